@@ -1,0 +1,67 @@
+#include "salary.h"
+
+#include <cmath>
+#include <utility>
+
+#include "readproblem.h"
+
+namespace quotello {
+
+SalaryFields SalaryFields::Initial(const NumberFormat& format) {
+    SalaryFields f;
+    ResetSalary(f, format);
+    return f;
+}
+
+std::optional<SalaryError> CalculateSalaryShares(SalaryFields& fields, const NumberFormat& format) {
+    // Work on a copy so that an error leaves every field as it was.
+    SalaryFields out = fields;
+    if (out.gross == format.ZeroText()) out.gross = format.GuardText();
+
+    const auto read = [&format](const std::string& text) { return ReadNumber(text, format); };
+    const ReadResult gross = read(out.gross);
+    if (!gross.ok()) return SalaryError{0, ReadProblem(gross)};
+    if (gross.value == 0) return SalaryError{0, Problem::ZeroDivisor};
+    for (int k = 0; k < kDeductionCount; ++k) {
+        const ReadResult d = read(out.deductions[k]);
+        if (!d.ok()) return SalaryError{k + 1, ReadProblem(d)};
+    }
+
+    for (int k = 0; k < kDeductionCount; ++k) {
+        const std::optional<std::string> share =
+            NumberToText(read(out.deductions[k]).value / read(out.gross).value * 100, format);
+        if (!share) return SalaryError{k + 1, Problem::ResultTooLarge};
+        out.shares[k] = *share;
+    }
+
+    double remaining = read(out.gross).value;
+    for (int k = 0; k < kDeductionCount; ++k) {
+        remaining -= read(out.deductions[k]).value;
+        if (!std::isfinite(remaining)) return SalaryError{k + 1, Problem::ResultTooLarge};
+    }
+    const std::optional<std::string> remainingText = NumberToText(remaining, format);
+    if (!remainingText) return SalaryError{0, Problem::ResultTooLarge};
+    out.remaining = *remainingText;
+
+    const std::optional<std::string> remainingShare =
+        NumberToText(read(out.remaining).value / read(out.gross).value * 100, format);
+    if (!remainingShare) return SalaryError{0, Problem::ResultTooLarge};
+    out.remainingShare = *remainingShare;
+
+    for (std::string& share : out.shares) share = DisplayOf(share, format);
+    out.remainingShare = DisplayOf(out.remainingShare, format);
+    out.remaining = DisplayOf(out.remaining, format);
+    fields = std::move(out);
+    return std::nullopt;
+}
+
+void ResetSalary(SalaryFields& fields, const NumberFormat& format) {
+    const std::string zero = format.ZeroText();
+    fields.gross = zero;
+    fields.deductions.fill(zero);
+    fields.remaining = zero;
+    fields.shares.fill(zero);
+    fields.remainingShare = zero;
+}
+
+}  // namespace quotello

@@ -1,0 +1,212 @@
+#include "numbertext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace quotello {
+namespace {
+
+const NumberFormat kGerman = NumberFormat::German();
+const NumberFormat kEnglish{".", ","};
+// French writes digit groups with a narrow no-break space (U+202F).
+const NumberFormat kFrench{",", "\u202F"};
+
+struct ReadRow {
+    const char* tag;
+    std::string text;
+    ReadStatus status;
+    double value;
+};
+
+void PrintTo(const ReadRow& r, std::ostream* os) { *os << r.tag; }
+
+class ReadNumberGerman : public testing::TestWithParam<ReadRow> {};
+
+TEST_P(ReadNumberGerman, ReadsOrRejects) {
+    const ReadRow& row = GetParam();
+    const ReadResult r = ReadNumber(row.text, kGerman);
+    ASSERT_EQ(r.status, row.status) << '"' << row.text << '"';
+    if (r.ok()) {
+        EXPECT_EQ(r.value, row.value) << '"' << row.text << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReadNumberGerman,
+    testing::Values(
+        ReadRow{"preset_zero", "0,00", ReadStatus::Ok, 0.0},
+        ReadRow{"preset_rate", "19", ReadStatus::Ok, 19.0},
+        ReadRow{"preset_guard", "0,01", ReadStatus::Ok, 0.01},
+        ReadRow{"fifteen_digits", "2100,84033613445", ReadStatus::Ok, 2100.84033613445},
+        ReadRow{"negative", "-119", ReadStatus::Ok, -119.0},
+        ReadRow{"plus_sign", "+7", ReadStatus::Ok, 7.0},
+        ReadRow{"blanks_around", " \t 2500 ", ReadStatus::Ok, 2500.0},
+        ReadRow{"grouped_with_fraction", "2.345,67", ReadStatus::Ok, 2345.67},
+        ReadRow{"grouped_millions", "1.000.000", ReadStatus::Ok, 1e6},
+        ReadRow{"grouped_negative", "-12.345", ReadStatus::Ok, -12345.0},
+        ReadRow{"no_integer_digits", ",5", ReadStatus::Ok, 0.5},
+        ReadRow{"no_fraction_digits", "5,", ReadStatus::Ok, 5.0},
+        ReadRow{"exponent_upper", "1E+16", ReadStatus::Ok, 1e16},
+        ReadRow{"exponent_lower_negative", "1e-05", ReadStatus::Ok, 1e-5},
+        ReadRow{"exponent_with_fraction", "1,5E3", ReadStatus::Ok, 1500.0},
+        ReadRow{"largest_double", "1,7976931348623157E+308", ReadStatus::Ok, 1.7976931348623157e308},
+        ReadRow{"underflow_is_zero", "1E-400", ReadStatus::Ok, 0.0},
+        ReadRow{"huge_exponent_of_zero", "0E+999999999999", ReadStatus::Ok, 0.0},
+        ReadRow{"many_leading_zeros", "000000000000000000000000012,5", ReadStatus::Ok, 12.5},
+        ReadRow{"beyond_double", "1E+309", ReadStatus::OutOfRange, 0.0},
+        ReadRow{"beyond_double_digits", std::string(400, '9'), ReadStatus::OutOfRange, 0.0},
+        ReadRow{"fifteen_digit_max_rounded_up", "1,79769313486232E+308", ReadStatus::OutOfRange, 0.0},
+        ReadRow{"huge_exponent", "1E999999999999999999", ReadStatus::OutOfRange, 0.0},
+        ReadRow{"empty", "", ReadStatus::NotANumber, 0.0},
+        ReadRow{"blank", "   ", ReadStatus::NotANumber, 0.0},
+        ReadRow{"lone_minus", "-", ReadStatus::NotANumber, 0.0},
+        ReadRow{"lone_separator", ",", ReadStatus::NotANumber, 0.0},
+        ReadRow{"lone_group_separator", ".", ReadStatus::NotANumber, 0.0},
+        ReadRow{"letters", "abc", ReadStatus::NotANumber, 0.0},
+        ReadRow{"trailing_letters", "12abc", ReadStatus::NotANumber, 0.0},
+        ReadRow{"currency_sign", "12 €", ReadStatus::NotANumber, 0.0},
+        ReadRow{"inf", "inf", ReadStatus::NotANumber, 0.0},
+        ReadRow{"nan", "nan", ReadStatus::NotANumber, 0.0},
+        ReadRow{"hexadecimal", "0x1A", ReadStatus::NotANumber, 0.0},
+        ReadRow{"two_decimal_separators", "1,2,3", ReadStatus::NotANumber, 0.0},
+        ReadRow{"english_decimal_point", "12.50", ReadStatus::NotANumber, 0.0},
+        ReadRow{"group_of_two", "1.23", ReadStatus::NotANumber, 0.0},
+        ReadRow{"group_of_four", "1.2345", ReadStatus::NotANumber, 0.0},
+        ReadRow{"lead_group_of_four", "1234.567", ReadStatus::NotANumber, 0.0},
+        ReadRow{"group_in_fraction", "1,234.567", ReadStatus::NotANumber, 0.0},
+        ReadRow{"group_at_start", ".123", ReadStatus::NotANumber, 0.0},
+        ReadRow{"group_at_end", "123.", ReadStatus::NotANumber, 0.0},
+        ReadRow{"double_sign", "--5", ReadStatus::NotANumber, 0.0},
+        ReadRow{"blank_after_sign", "- 5", ReadStatus::NotANumber, 0.0},
+        ReadRow{"blank_inside", "1 000", ReadStatus::NotANumber, 0.0},
+        ReadRow{"exponent_without_digits", "1E", ReadStatus::NotANumber, 0.0},
+        ReadRow{"exponent_without_mantissa", "E5", ReadStatus::NotANumber, 0.0},
+        ReadRow{"unicode_minus", "\u22125", ReadStatus::NotANumber, 0.0},
+        ReadRow{"arabic_indic_digit", "\u0661", ReadStatus::NotANumber, 0.0},
+        ReadRow{"fullwidth_digit", "\uFF11", ReadStatus::NotANumber, 0.0}),
+    [](const testing::TestParamInfo<ReadRow>& info) { return std::string(info.param.tag); });
+
+TEST(ReadNumber, FollowsTheFormatsSeparators) {
+    EXPECT_EQ(ReadNumber("12.50", kEnglish).value, 12.5);
+    EXPECT_EQ(ReadNumber("1,234.5", kEnglish).value, 1234.5);
+    EXPECT_EQ(ReadNumber("12,50", kEnglish).status, ReadStatus::NotANumber);
+    EXPECT_EQ(ReadNumber("1\u202F234,5", kFrench).value, 1234.5);
+    EXPECT_EQ(ReadNumber("1\u202F23", kFrench).status, ReadStatus::NotANumber);
+    // A lone first byte of the multi-byte separator is not a separator.
+    EXPECT_EQ(ReadNumber("1\xE2\x80" "234", kFrench).status, ReadStatus::NotANumber);
+    EXPECT_EQ(ReadNumber("1.234", NumberFormat{",", ""}).status, ReadStatus::NotANumber);
+}
+
+TEST(ReadNumber, KeepsTheSignOfZero) { EXPECT_TRUE(std::signbit(ReadNumber("-0", kGerman).value)); }
+
+struct TextRow {
+    const char* tag;
+    double value;
+    const char* text;
+};
+
+void PrintTo(const TextRow& r, std::ostream* os) { *os << r.tag; }
+
+class NumberToTextGerman : public testing::TestWithParam<TextRow> {};
+
+TEST_P(NumberToTextGerman, WritesFifteenDigits) {
+    EXPECT_EQ(NumberToText(GetParam().value, kGerman), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NumberToTextGerman,
+    testing::Values(TextRow{"net_of_2500", 2500.0 / (100 + 19) * 100, "2100,84033613445"},
+                    TextRow{"net_of_10", 10.0 / (100 + 19) * 100, "8,40336134453782"},
+                    TextRow{"whole_hundred", 100.0, "100"}, TextRow{"half", 0.5, "0,5"},
+                    TextRow{"negative", -19.5, "-19,5"}, TextRow{"no_grouping", 1234567.0, "1234567"},
+                    TextRow{"fifteen_nines_round_up", 9999999999999999.0, "1E+16"},
+                    TextRow{"large_exponent", 1e16, "1E+16"}, TextRow{"small_exponent", 0.00001, "1E-05"},
+                    TextRow{"just_plain", 0.0001, "0,0001"}, TextRow{"negative_zero", -0.0, "0"},
+                    TextRow{"largest_writable", 1.79769313486231e308, "1,79769313486231E+308"},
+                    TextRow{"smallest_subnormal", 4.9406564584124654e-324, "4,94065645841247E-324"}),
+    [](const testing::TestParamInfo<TextRow>& info) { return std::string(info.param.tag); });
+
+TEST(NumberToText, RefusesWhatCannotBeReadBack) {
+    EXPECT_EQ(NumberToText(INFINITY, kGerman), std::nullopt);
+    EXPECT_EQ(NumberToText(-INFINITY, kGerman), std::nullopt);
+    EXPECT_EQ(NumberToText(NAN, kGerman), std::nullopt);
+    // Rounded to 15 digits, the largest double becomes 1,79769313486232E+308,
+    // which lies beyond the range.
+    EXPECT_EQ(NumberToText(1.7976931348623157e308, kGerman), std::nullopt);
+    EXPECT_EQ(NumberToText(-1.7976931348623157e308, kGerman), std::nullopt);
+}
+
+TEST(NumberToText, UsesTheFormatsDecimalSeparator) {
+    EXPECT_EQ(NumberToText(8.5, kEnglish), "8.5");
+    EXPECT_EQ(NumberToText(1.5e-7, kEnglish), "1.5E-07");
+    EXPECT_EQ(NumberToText(8.5, NumberFormat{"\u066B", "\u066C"}), "8\u066B5");
+}
+
+struct DisplayRow {
+    const char* tag;
+    std::string text;
+    const char* display;  // nullptr: rejected
+};
+
+void PrintTo(const DisplayRow& r, std::ostream* os) { *os << r.tag; }
+
+class FormatDisplayGerman : public testing::TestWithParam<DisplayRow> {};
+
+TEST_P(FormatDisplayGerman, RoundsToTwoDecimals) {
+    const DisplayRow& row = GetParam();
+    const std::optional<std::string> out = FormatDisplay(row.text, kGerman);
+    if (row.display == nullptr) {
+        EXPECT_EQ(out, std::nullopt);
+    } else {
+        EXPECT_EQ(out, row.display);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FormatDisplayGerman,
+    testing::Values(
+        DisplayRow{"net_of_2500", "2100,84033613445", "2100,84"},
+        DisplayRow{"net_of_10", "8,40336134453782", "8,40"}, DisplayRow{"integer", "100", "100,00"},
+        DisplayRow{"negative_integer", "-100", "-100,00"}, DisplayRow{"zero", "0", "0,00"},
+        DisplayRow{"no_grouping", "1234567,891", "1234567,89"},
+        DisplayRow{"leading_zero", "0,752876576841585", "0,75"},
+        DisplayRow{"half_up_0825", "0,825", "0,83"}, DisplayRow{"half_down_negative", "-0,825", "-0,83"},
+        DisplayRow{"half_2675", "2,675", "2,68"}, DisplayRow{"half_1005", "1,005", "1,01"},
+        DisplayRow{"below_half", "1,00499999999999999999", "1,00"},
+        DisplayRow{"carry_through", "999,995", "1000,00"}, DisplayRow{"carry_negative", "-9,995", "-10,00"},
+        DisplayRow{"negative_rounds_to_zero", "-0,004", "0,00"}, DisplayRow{"negative_zero", "-0", "0,00"},
+        DisplayRow{"half_cent_rounds_up", "0,005", "0,01"}, DisplayRow{"grouped_input", "2.345,675", "2345,68"},
+        DisplayRow{"blanks_and_plus", " +3,1 ", "3,10"}, DisplayRow{"exponent", "1,5E+3", "1500,00"},
+        DisplayRow{"small_exponent", "5E-03", "0,01"}, DisplayRow{"tiny_exponent", "4,9E-324", "0,00"},
+        DisplayRow{"underflow", "-1E-400000", "0,00"},
+        DisplayRow{"all_digits_kept", "12345678901234567890,125", "12345678901234567890,13"},
+        DisplayRow{"large_exponent", "1E+20", "100000000000000000000,00"},
+        DisplayRow{"letters", "abc", nullptr}, DisplayRow{"empty", "", nullptr},
+        DisplayRow{"english_point", "12.50", nullptr}, DisplayRow{"out_of_range", "1E+309", nullptr}),
+    [](const testing::TestParamInfo<DisplayRow>& info) { return std::string(info.param.tag); });
+
+TEST(FormatDisplay, WritesTheLargestDoubleInFull) {
+    const std::optional<std::string> out = FormatDisplay("1,7976931348623157E+308", kGerman);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->size(), 309u + 3u);
+    EXPECT_EQ(out->substr(0, 17), "17976931348623157");
+    EXPECT_EQ(out->substr(out->size() - 3), ",00");
+}
+
+TEST(FormatDisplay, UsesTheFormatsDecimalSeparator) {
+    EXPECT_EQ(FormatDisplay("0.825", kEnglish), "0.83");
+    EXPECT_EQ(FormatDisplay("1,234.5", kEnglish), "1234.50");
+    EXPECT_EQ(FormatDisplay("1\u202F234,5", kFrench), "1234,50");
+}
+
+TEST(NumberFormat, PresetsFollowTheDecimalSeparator) {
+    EXPECT_EQ(kGerman.ZeroText(), "0,00");
+    EXPECT_EQ(kGerman.GuardText(), "0,01");
+    EXPECT_EQ(kEnglish.ZeroText(), "0.00");
+    EXPECT_EQ(kEnglish.GuardText(), "0.01");
+}
+
+}  // namespace
+}  // namespace quotello
