@@ -1,0 +1,41 @@
+// Writes a PNG of each state of the window, to be looked at.
+#include <QDir>
+#include <QtTest>
+
+#include "uitest.h"
+
+using namespace quotello::ui;
+
+class TestScreenshots : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void eachState() {
+        const QString dir = qEnvironmentVariable("QUOTELLO_SCREENSHOT_DIR", QStringLiteral("screenshots"));
+        QVERIFY(QDir().mkpath(dir));
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto shot = [&](const char* name) { QVERIFY(w.grab().save(dir + QLatin1Char('/') + QLatin1String(name))); };
+        shot("home.png");
+        w.Command1->click();
+        w.Frame2->Text1->selectAll();
+        QTest::keyClicks(w.Frame2->Text1, QStringLiteral("2500"));
+        w.Frame2->Command5->click();
+        shot("netprice.png");
+        w.Frame2->Command14->click();
+        shot("netprice-help.png");
+        w.Command2->click();
+        const char* values[] = {"321,09", "191,23", "228,70", "76,23", "23,46", "28,90", "17,66", "50"};
+        w.Frame3->Text3->setText(QStringLiteral("2345,67"));
+        for (int k = 0; k < 8; ++k) w.Frame3->Deductions[k]->setText(QString::fromLatin1(values[k]));
+        w.Frame3->Command6->click();
+        shot("salary.png");
+        w.Frame3->Command9->click();
+        shot("salary-help.png");
+        w.Command12->click();
+        shot("instructions.png");
+    }
+};
+
+QUOTELLO_UI_TEST_MAIN(TestScreenshots)
+#include "tst_screenshots.moc"

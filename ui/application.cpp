@@ -1,0 +1,29 @@
+#include "application.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include "controls.h"
+
+namespace quotello::ui {
+
+void SetUpApplication(QApplication& app) {
+    // One look on every desktop; it honours the colours the window sets.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setApplicationName(QStringLiteral("quotello"));
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setDesktopFileName(QStringLiteral("quotello"));
+
+    // The program speaks only German, so Qt's own texts ("OK", "Kopieren",
+    // "Einfügen" ...) do too, whatever the user's language.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+    ResultLabel::InstallAccessibility();
+}
+
+}  // namespace quotello::ui

@@ -1,0 +1,12 @@
+// Application-wide setup shared by the program and its tests.
+#pragma once
+
+#include <QApplication>
+
+namespace quotello::ui {
+
+// The style, Qt's own German texts and the accessibility of results. Call
+// once, after the QApplication exists and before the window is built.
+void SetUpApplication(QApplication& app);
+
+}  // namespace quotello::ui

@@ -1,0 +1,165 @@
+#include "controls.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include "look.h"
+
+namespace quotello::ui {
+
+QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& background) {
+    auto* panel = new QFrame(parent);
+    SetUpPanel(panel, geometry, background);
+    return panel;
+}
+
+void SetUpPanel(QFrame* panel, const QRect& geometry, const QColor& background) {
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setGeometry(geometry);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, background);
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+}
+
+QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(SansFont(kCaptionPoints, FontStyle::Bold));
+    label->setAlignment(alignment | Qt::AlignTop);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(pal);
+    return label;
+}
+
+QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName) {
+    auto* field = new QLineEdit(text, parent);
+    field->setGeometry(geometry);
+    field->setFont(SansFont(kCaptionPoints, FontStyle::Bold));
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    field->setPalette(pal);
+    field->setAccessibleName(accessibleName);
+    return field;
+}
+
+QTextEdit* MakeReadOnlyText(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
+                            const QColor& background) {
+    auto* area = new QTextEdit(parent);
+    area->setGeometry(geometry);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setReadOnly(true);
+    area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    area->setFocusPolicy(Qt::StrongFocus);
+    area->setTabChangesFocus(true);
+    area->setAcceptRichText(false);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFont(font);
+    area->document()->setDefaultFont(font);
+    area->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    QPalette pal = area->palette();
+    pal.setColor(QPalette::Base, background);
+    pal.setColor(QPalette::Text, Qt::black);
+    area->setPalette(pal);
+    // Lines end in CR LF; the document keeps one paragraph per line.
+    area->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    return area;
+}
+
+CaptionButton::CaptionButton(QWidget* parent, const QString& caption, const QRect& geometry,
+                             const QColor& background)
+    : QPushButton(caption, parent) {
+    setGeometry(geometry);
+    setAutoDefault(false);
+    setDefault(false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, background);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(pal);
+}
+
+QRect CaptionButton::CaptionRect() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.drawItemText(area, kCaptionFlags, palette(), isEnabled(), caption, QPalette::ButtonText);
+}
+
+namespace {
+
+// Name: what the result is ("Nettopreis"); value and description: the text
+// it shows ("2100,84").
+class ResultAccessible : public QAccessibleWidget {
+public:
+    explicit ResultAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value || t == QAccessible::Description) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* ResultFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("quotello::ui::ResultLabel") && object->isWidgetType()) {
+        return new ResultAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ResultLabel::InstallAccessibility() { QAccessible::installFactory(ResultFactory); }
+
+ResultLabel::ResultLabel(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName)
+    : QLabel(parent) {
+    setGeometry(geometry);
+    setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable with the keyboard once clicked, but not a Tab stop.
+    setFocusPolicy(Qt::ClickFocus);
+    setAccessibleName(accessibleName);
+    SetResult(text);
+}
+
+void ResultLabel::SetResult(const QString& text) {
+    QFont font = SansFont(kCaptionPoints, FontStyle::Bold);
+    const int room = contentsRect().width();
+    while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(text) > room) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    setFont(font);
+    setText(text);
+    setToolTip(text);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, text);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+}  // namespace quotello::ui

@@ -1,0 +1,66 @@
+// The kinds of control the window is built from.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace quotello::ui {
+
+// Gives a control the name it is known by, as "Command5" or "Text1".
+template <typename T>
+T* Named(T* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// A borderless coloured container that shows and hides with its contents.
+void SetUpPanel(QFrame* panel, const QRect& geometry, const QColor& background);
+QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& background);
+
+// A static caption in the captions' font (bold), black on its container.
+QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment);
+
+// A single-line input field: right-aligned, black on white whatever the
+// desktop theme, named for screen readers.
+QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName);
+
+// A multi-line read-only text without border, its lines centred. It takes
+// the keyboard focus (Tab moves on) but its text cannot be changed.
+QTextEdit* MakeReadOnlyText(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
+                            const QColor& background);
+
+// A push button whose caption wraps onto a second line where one is too
+// narrow for it. Never a default button, so Enter and Escape press nothing.
+class CaptionButton : public QPushButton {
+    Q_OBJECT
+public:
+    CaptionButton(QWidget* parent, const QString& caption, const QRect& geometry, const QColor& background);
+
+    // Flags for drawing the caption within the button.
+    static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+    // Where the caption is drawn.
+    [[nodiscard]] QRect CaptionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A calculation's result: looks like a caption and cannot be edited, but can
+// be selected and copied. A text too long for the box is drawn smaller until
+// it fits; the tooltip always holds the full text. Screen readers get the
+// result's name and its current value.
+class ResultLabel : public QLabel {
+    Q_OBJECT
+public:
+    ResultLabel(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName);
+
+    void SetResult(const QString& text);
+
+    // Registers the accessibility interface that exposes the value.
+    static void InstallAccessibility();
+};
+
+}  // namespace quotello::ui

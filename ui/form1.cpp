@@ -1,0 +1,149 @@
+#include "form1.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "author.h"
+#include "look.h"
+
+namespace quotello::ui {
+
+Form1::Form1(const NumberFormat& format, QWidget* parent) : QWidget(parent), overlays_(this) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quotello"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips(8175), Twips(8160));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kCyan);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(SansFont(kDefaultPoints));
+
+    // Created back to front: the home screen, the top row, the panels, and
+    // the instructions overlay in front of everything.
+    BuildHomeScreen();
+    const QRect button = TwipsRect(0, 360, 1215, 615);
+    const auto topButton = [&](const char* name, const QString& caption, int x) {
+        return Named(new CaptionButton(this, caption, button.translated(Twips(x), 0), kYellow), name);
+    };
+    Command2 = topButton("Command2", QStringLiteral("Gehaltsabzüge"), 360);
+    Command1 = topButton("Command1", QStringLiteral("Nettopreis"), 1920);
+    Command12 = topButton("Command12", QStringLiteral("Anleitung"), 3480);
+    Command10 = topButton("Command10", QStringLiteral("Autor"), 5040);
+    Command4 = topButton("Command4", QStringLiteral("Ende"), 6600);
+
+    Frame3 = new SalaryPanel(this, overlays_, format);
+    Frame3->hide();
+    Frame2 = new NetPricePanel(this, overlays_, format);
+    Frame2->hide();
+    Frame5 = new InstructionsOverlay(this, overlays_);
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command12, &QPushButton::clicked, this, &Form1::Command12_Click);
+    connect(Command10, &QPushButton::clicked, this, &Form1::Command10_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(Frame2->Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
+    connect(Frame3->Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
+
+    SetTabOrder();
+    Command1->setFocus();
+}
+
+void Form1::BuildHomeScreen() {
+    const QFont font = SansFont(kHomePoints, FontStyle::BoldItalic);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, kRed);
+    const auto add = [&](const QString& text, const QRect& geometry, Qt::Alignment alignment) {
+        auto* label = new QLabel(text, this);
+        label->setGeometry(geometry);
+        label->setFont(font);
+        label->setPalette(pal);
+        label->setAlignment(alignment | Qt::AlignTop);
+        label->setAccessibleName(QString());
+        Label1.append(label);
+    };
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (r == 3 && c >= 2 && c <= 7) continue;  // where the title stands
+            add(QStringLiteral("%"), TwipsRect(360 + 840 * c, 1440 + 840 * r, 735, 495), Qt::AlignLeft);
+        }
+    }
+    add(QStringLiteral("Quotello"), TwipsRect(1920, 3960, 4335, 495), Qt::AlignHCenter);
+}
+
+void Form1::SetTabOrder() {
+    const QList<QWidget*> order{
+        Command1, Command2, Command4,                                        //
+        Frame2->Command5, Frame2->Text1, Frame2->Text2,                     //
+        Frame3->Text3, Frame3->Deductions[0], Frame3->Deductions[1],        //
+        Frame3->Deductions[2], Frame3->Deductions[3], Frame3->Deductions[4],  //
+        Frame3->Deductions[5], Frame3->Deductions[6],                       //
+        Frame3->Deductions[7], Frame3->Command6, Frame3->Command7,          //
+        Frame2->Command8,                                                   //
+        Frame3->Command3, Frame3->Command9, Frame3->Command11, Frame3->Text12,  //
+        Frame2->Command13, Frame2->Command14, Frame2->Command15, Frame2->Text13,  //
+        Command10, Command12,                                               //
+        Frame5->Command16, Frame5->Text14, Frame5->Text15, Frame5->Text16,
+    };
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+QString Form1::AuthorLine() {
+    return QStringLiteral(QUOTELLO_AUTHOR_NAME ",  " QUOTELLO_AUTHOR_STREET ",  " QUOTELLO_AUTHOR_TOWN);
+}
+
+void Form1::CenterOnScreen() {
+    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (s == nullptr) return;
+    const QRect area = s->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Form1::Command1_Click() {
+    overlays_.Close(Frame3->Frame1);
+    overlays_.Close(Frame2->Frame4);
+    Frame3->hide();
+    Frame2->show();
+    overlays_.UpdateCoverage();
+}
+
+void Form1::Command2_Click() {
+    overlays_.Close(Frame3->Frame1);
+    overlays_.Close(Frame2->Frame4);
+    Frame2->hide();
+    Frame3->show();
+    overlays_.UpdateCoverage();
+}
+
+void Form1::Command12_Click() { overlays_.Open(Frame5); }
+
+void Form1::ClosePanels(QWidget* focusAfter) {
+    const QWidget* focused = focusWidget();
+    const bool focusInPanel = focused != nullptr && (Frame2->isAncestorOf(focused) || Frame3->isAncestorOf(focused));
+    Frame2->hide();
+    Frame3->hide();
+    overlays_.UpdateCoverage();
+    if (focusInPanel) focusAfter->setFocus();
+}
+
+void Form1::Command8_Click() {
+    overlays_.Close(Frame2->Frame4);
+    ClosePanels(Command1);
+}
+
+void Form1::Command7_Click() {
+    overlays_.Close(Frame3->Frame1);
+    ClosePanels(Command2);
+}
+
+void Form1::Command10_Click() {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quotello"), AuthorLine(), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void Form1::Command4_Click() { close(); }
+
+}  // namespace quotello::ui

@@ -1,0 +1,56 @@
+// The program's one window: the top row of buttons, the home screen of red
+// percent signs, the two calculator panels and the instructions overlay.
+#pragma once
+
+#include <QLabel>
+#include <QList>
+#include <QWidget>
+
+#include "controls.h"
+#include "instructionsoverlay.h"
+#include "netpricepanel.h"
+#include "overlays.h"
+#include "salarypanel.h"
+
+namespace quotello::ui {
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(const NumberFormat& format, QWidget* parent = nullptr);
+
+    // The author line of the "Autor" box: name, street, postcode and town.
+    static QString AuthorLine();
+
+    // Moves the window to the middle of its screen.
+    void CenterOnScreen();
+
+    QList<QLabel*> Label1;  // the home screen: 66 percent signs and the title
+
+    CaptionButton* Command2;   // "Gehaltsabzüge"
+    CaptionButton* Command1;   // "Nettopreis"
+    CaptionButton* Command12;  // "Anleitung"
+    CaptionButton* Command10;  // "Autor"
+    CaptionButton* Command4;   // "Ende"
+
+    SalaryPanel* Frame3;
+    NetPricePanel* Frame2;
+    InstructionsOverlay* Frame5;
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command12_Click();
+    void Command8_Click();
+    void Command7_Click();
+    void Command10_Click();
+    void Command4_Click();
+
+private:
+    void BuildHomeScreen();
+    void SetTabOrder();
+    void ClosePanels(QWidget* focusAfter);
+
+    Overlays overlays_;
+};
+
+}  // namespace quotello::ui

@@ -1,0 +1,12 @@
+#include "localeformat.h"
+
+namespace quotello::ui {
+
+NumberFormat FormatFromLocale(const QLocale& locale) {
+    if (locale.language() == QLocale::C) return NumberFormat::German();
+    NumberFormat format{locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+    if (format.decimal.empty()) return NumberFormat::German();
+    return format;
+}
+
+}  // namespace quotello::ui

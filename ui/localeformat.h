@@ -1,0 +1,14 @@
+// The number format of the user's locale.
+#pragma once
+
+#include <QLocale>
+
+#include "numbertext.h"
+
+namespace quotello::ui {
+
+// The locale's decimal and digit-group separators; German conventions where
+// the locale is C/POSIX, which says nothing about them.
+NumberFormat FormatFromLocale(const QLocale& locale);
+
+}  // namespace quotello::ui

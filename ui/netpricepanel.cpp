@@ -1,0 +1,102 @@
+#include "netpricepanel.h"
+
+#include "look.h"
+#include "messages.h"
+#include "texts.h"
+
+namespace quotello::ui {
+
+NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, const NumberFormat& format)
+    : QFrame(parent), overlays_(overlays), format_(format) {
+    setObjectName(QStringLiteral("Frame2"));
+    SetUpPanel(this, TwipsRect(1080, 2040, 6015, 4455), kYellow);
+    const NetPriceFields initial = NetPriceFields::Initial(format_);
+    const QString euro = QStringLiteral("Euro");
+
+    Named(MakeCaption(this, QStringLiteral("Kaufpreis:"), TwipsRect(1200, 480, 1215, 255), Qt::AlignRight), "Label2");
+    Text1 = Named(MakeInput(this, QString::fromStdString(initial.price), TwipsRect(2520, 480, 1455, 330),
+                            QStringLiteral("Kaufpreis")),
+                  "Text1");
+    Named(MakeCaption(this, euro, TwipsRect(4080, 480, 1215, 255), Qt::AlignLeft), "Label9");
+    Named(MakeCaption(this, QStringLiteral("Mehrwertsteuer:"), TwipsRect(720, 960, 1695, 255), Qt::AlignRight), "Label6");
+    Text2 = Named(MakeInput(this, QString::fromStdString(initial.rate), TwipsRect(2520, 960, 1455, 330),
+                            QStringLiteral("Mehrwertsteuersatz")),
+                  "Text2");
+    Named(MakeCaption(this, QStringLiteral("%"), TwipsRect(4080, 960, 1215, 255), Qt::AlignLeft), "Label10");
+    Named(MakeCaption(this, QStringLiteral("Nettopreis:"), TwipsRect(1200, 1800, 1215, 255), Qt::AlignRight), "Label7");
+    Label4 = Named(new ResultLabel(this, QString::fromStdString(initial.net), TwipsRect(2520, 1800, 1455, 255),
+                                   QStringLiteral("Nettopreis")),
+                   "Label4");
+    Named(MakeCaption(this, euro, TwipsRect(4080, 1800, 1215, 255), Qt::AlignLeft), "Label11");
+    Named(MakeCaption(this, QStringLiteral("Mehrwertsteuer:"), TwipsRect(720, 2280, 1695, 255), Qt::AlignRight), "Label8");
+    Label5 = Named(new ResultLabel(this, QString::fromStdString(initial.vat), TwipsRect(2520, 2280, 1455, 255),
+                                   QStringLiteral("Mehrwertsteuer")),
+                   "Label5");
+    Named(MakeCaption(this, euro, TwipsRect(4080, 2280, 1215, 255), Qt::AlignLeft), "Label12");
+
+    const QString panelName = QStringLiteral("Nettopreis");
+    Command5 = Named(new CaptionButton(this, QStringLiteral("Berechnen"), TwipsRect(240, 3720, 1215, 495), kCyan),
+                     "Command5");
+    Command13 =
+        Named(new CaptionButton(this, QStringLiteral("Neu"), TwipsRect(1680, 3720, 1215, 495), kCyan), "Command13");
+    Command14 =
+        Named(new CaptionButton(this, QStringLiteral("Hilfe"), TwipsRect(3120, 3720, 1215, 495), kCyan), "Command14");
+    Command8 = Named(
+        new CaptionButton(this, QStringLiteral("Fenster schließen"), TwipsRect(4560, 3720, 1215, 495), kCyan),
+        "Command8");
+    for (QWidget* w : {Command5, Command13, Command14, Command8}) w->setAccessibleDescription(panelName);
+
+    // The help overlay is created last, so that it lies in front.
+    Frame4 = Named(MakePanel(this, TwipsRect(240, 240, 5535, 3255), kCyan), "Frame4");
+    Text13 = Named(MakeReadOnlyText(Frame4, QString::fromUtf16(kNetPriceHelp), TwipsRect(360, 360, 4935, 1695),
+                                    SansFont(kTextPoints), kCyan),
+                   "Text13");
+    Text13->setAccessibleName(QStringLiteral("Hilfe zum Nettopreis"));
+    Command15 = Named(
+        new CaptionButton(Frame4, QStringLiteral("Schließen"), TwipsRect(2160, 2280, 1335, 495), kYellow),
+        "Command15");
+    Command15->setAccessibleDescription(QStringLiteral("Hilfe zum Nettopreis"));
+    Frame4->hide();
+    overlays_.Add(Frame4, Command15);
+
+    connect(Command5, &QPushButton::clicked, this, &NetPricePanel::Command5_Click);
+    connect(Command13, &QPushButton::clicked, this, &NetPricePanel::Command13_Click);
+    connect(Command14, &QPushButton::clicked, this, &NetPricePanel::Command14_Click);
+    connect(Command15, &QPushButton::clicked, this, &NetPricePanel::Command15_Click);
+}
+
+NetPriceFields NetPricePanel::Fields() const {
+    return {Text1->text().toStdString(), Text2->text().toStdString(), Label4->text().toStdString(),
+            Label5->text().toStdString()};
+}
+
+void NetPricePanel::Show(const NetPriceFields& fields) {
+    // setText on an unchanged field would lose its cursor and undo history.
+    const QString price = QString::fromStdString(fields.price);
+    if (Text1->text() != price) Text1->setText(price);
+    Label4->SetResult(QString::fromStdString(fields.net));
+    Label5->SetResult(QString::fromStdString(fields.vat));
+}
+
+void NetPricePanel::Command5_Click() {
+    NetPriceFields fields = Fields();
+    if (const auto error = CalculateNetPrice(fields, format_)) {
+        const bool rate = error->field == NetPriceInput::Rate;
+        ReportInputError(rate ? Text2 : Text1, rate ? Quantity::Percentage : Quantity::Amount, error->problem,
+                         format_);
+        return;
+    }
+    Show(fields);
+}
+
+void NetPricePanel::Command13_Click() {
+    NetPriceFields fields = Fields();
+    ResetNetPrice(fields, format_);
+    Show(fields);
+}
+
+void NetPricePanel::Command14_Click() { overlays_.Open(Frame4); }
+
+void NetPricePanel::Command15_Click() { overlays_.Close(Frame4); }
+
+}  // namespace quotello::ui

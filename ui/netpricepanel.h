@@ -1,0 +1,47 @@
+// The net price panel: a purchase price and VAT rate in, the net price and
+// the VAT it contains out. Holds its help overlay.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include "controls.h"
+#include "netprice.h"
+#include "overlays.h"
+
+namespace quotello::ui {
+
+class NetPricePanel : public QFrame {
+    Q_OBJECT
+public:
+    NetPricePanel(QWidget* parent, Overlays& overlays, const NumberFormat& format);
+
+    QLineEdit* Text1;   // price
+    QLineEdit* Text2;   // rate
+    ResultLabel* Label4;  // net price
+    ResultLabel* Label5;  // VAT amount
+    CaptionButton* Command5;   // "Berechnen"
+    CaptionButton* Command13;  // "Neu"
+    CaptionButton* Command14;  // "Hilfe"
+    CaptionButton* Command8;   // "Fenster schließen"
+
+    QFrame* Frame4;  // help overlay
+    QTextEdit* Text13;
+    CaptionButton* Command15;  // "Schließen"
+
+    void Command5_Click();
+    void Command13_Click();
+    void Command14_Click();
+    void Command15_Click();
+
+private:
+    [[nodiscard]] NetPriceFields Fields() const;
+    void Show(const NetPriceFields& fields);
+
+    Overlays& overlays_;
+    NumberFormat format_;
+};
+
+}  // namespace quotello::ui

@@ -1,0 +1,166 @@
+#include "salarypanel.h"
+
+#include "look.h"
+#include "messages.h"
+#include "texts.h"
+
+namespace quotello::ui {
+
+namespace {
+
+// One row per deduction: name caption, input field, "Euro =", share, "%".
+struct DeductionRow {
+    int y;
+    const char* nameControl;
+    const char* name;
+    int nameX;
+    int nameWidth;
+    const char* input;
+    const char* accessibleName;
+    const char* euroControl;
+    int euroHeight;
+    const char* share;
+    const char* percent;
+};
+
+constexpr std::array<DeductionRow, kDeductionCount> kRows{{
+    {1200, "Label14", "Lohnsteuer:", 1320, 1335, "Text4", "Lohnsteuer", "Label21", 255, "Label28", "Label35"},
+    {1680, "Label18", "Krankenversicherung:", 360, 2295, "Text5", "Krankenversicherung", "Label22", 375, "Label29",
+     "Label36"},
+    {2160, "Label19", "Rentenversicherung:", 480, 2175, "Text6", "Rentenversicherung", "Label23", 375, "Label30",
+     "Label37"},
+    {2640, "Label16", "Arbeitslosenvers:", 720, 1935, "Text7", "Arbeitslosenversicherung", "Label24", 375,
+     "Label31", "Label38"},
+    {3120, "Label20", "Pflegeversicherung:", 480, 2175, "Text8", "Pflegeversicherung", "Label25", 375, "Label32",
+     "Label39"},
+    {3600, "Label15", "Kirchensteuer:", 1080, 1575, "Text9", "Kirchensteuer", "Label26", 375, "Label33", "Label40"},
+    {4080, "Label17", "Solidaritätszuschlag:", 360, 2295, "Text10", "Solidaritätszuschlag", "Label27", 375,
+     "Label34", "Label41"},
+    {4560, "Label42", "Sonstiges:", 1440, 1215, "Text11", "Sonstiges", "Label43", 375, "Label44", "Label45"},
+}};
+
+constexpr int kInputX = 2760;
+constexpr int kEuroX = 4080;
+constexpr int kShareX = 4800;
+constexpr int kPercentX = 5640;
+
+}  // namespace
+
+SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, const NumberFormat& format)
+    : QFrame(parent), overlays_(overlays), format_(format) {
+    setObjectName(QStringLiteral("Frame3"));
+    SetUpPanel(this, TwipsRect(1080, 1320, 6015, 6495), kYellow);
+    const QString zero = QString::fromStdString(format_.ZeroText());
+    const QString euroIs = QStringLiteral("Euro =");
+    const QString percent = QStringLiteral("%");
+
+    Named(MakeCaption(this, QStringLiteral("Bruttogehalt:"), TwipsRect(1320, 600, 1320, 240), Qt::AlignRight),
+          "Label13");
+    Text3 = Named(MakeInput(this, zero, TwipsRect(kInputX, 600, 1215, 330), QStringLiteral("Bruttogehalt")), "Text3");
+    Named(MakeCaption(this, QStringLiteral("Euro"), TwipsRect(kEuroX, 600, 615, 255), Qt::AlignLeft), "Label3");
+
+    for (std::size_t k = 0; k < kRows.size(); ++k) {
+        const DeductionRow& row = kRows[k];
+        const QString name = QString::fromUtf8(row.accessibleName);
+        Named(MakeCaption(this, QString::fromUtf8(row.name), TwipsRect(row.nameX, row.y, row.nameWidth, 375),
+                          Qt::AlignRight),
+              row.nameControl);
+        Deductions[k] = Named(MakeInput(this, zero, TwipsRect(kInputX, row.y, 1215, 330), name), row.input);
+        Named(MakeCaption(this, euroIs, TwipsRect(kEuroX, row.y, 735, row.euroHeight), Qt::AlignLeft),
+              row.euroControl);
+        Shares[k] = Named(new ResultLabel(this, zero, TwipsRect(kShareX, row.y, 735, 255),
+                                          name + QStringLiteral(" in Prozent")),
+                          row.share);
+        Named(MakeCaption(this, percent, TwipsRect(kPercentX, row.y, 375, 255), Qt::AlignLeft), row.percent);
+    }
+
+    Named(MakeCaption(this, QStringLiteral("Es verbleiben:"), TwipsRect(840, 5160, 1815, 375), Qt::AlignRight),
+          "Label46");
+    Label47 = Named(new ResultLabel(this, zero, TwipsRect(2880, 5160, 1095, 255), QStringLiteral("Es verbleiben")),
+                    "Label47");
+    Named(MakeCaption(this, euroIs, TwipsRect(kEuroX, 5160, 855, 255), Qt::AlignLeft), "Label48");
+    Label49 = Named(new ResultLabel(this, zero, TwipsRect(kShareX, 5160, 735, 255),
+                                    QStringLiteral("Es verbleiben in Prozent")),
+                    "Label49");
+    Named(MakeCaption(this, percent, TwipsRect(kPercentX, 5160, 375, 255), Qt::AlignLeft), "Label50");
+
+    Command6 = Named(new CaptionButton(this, QStringLiteral("Berechnen"), TwipsRect(240, 5760, 1215, 495), kCyan),
+                     "Command6");
+    Command3 =
+        Named(new CaptionButton(this, QStringLiteral("Neu"), TwipsRect(1680, 5760, 1215, 495), kCyan), "Command3");
+    Command9 =
+        Named(new CaptionButton(this, QStringLiteral("Hilfe"), TwipsRect(3120, 5760, 1215, 495), kCyan), "Command9");
+    Command7 = Named(
+        new CaptionButton(this, QStringLiteral("Fenster schließen"), TwipsRect(4560, 5760, 1215, 495), kCyan),
+        "Command7");
+    for (QWidget* w : {Command6, Command3, Command9, Command7}) {
+        w->setAccessibleDescription(QStringLiteral("Gehaltsabzüge"));
+    }
+
+    // The help overlay is created last, so that it lies in front.
+    Frame1 = Named(MakePanel(this, TwipsRect(240, 240, 5535, 3375), kCyan), "Frame1");
+    Text12 = Named(MakeReadOnlyText(Frame1, QString::fromUtf16(kSalaryHelp), TwipsRect(720, 480, 4335, 1695),
+                                    SansFont(kTextPoints), kCyan),
+                   "Text12");
+    Text12->setAccessibleName(QStringLiteral("Hilfe zu den Gehaltsabzügen"));
+    Command11 = Named(
+        new CaptionButton(Frame1, QStringLiteral("Schließen"), TwipsRect(2160, 2520, 1455, 495), kYellow),
+        "Command11");
+    Command11->setAccessibleDescription(QStringLiteral("Hilfe zu den Gehaltsabzügen"));
+    Frame1->hide();
+    overlays_.Add(Frame1, Command11);
+
+    connect(Command6, &QPushButton::clicked, this, &SalaryPanel::Command6_Click);
+    connect(Command3, &QPushButton::clicked, this, &SalaryPanel::Command3_Click);
+    connect(Command9, &QPushButton::clicked, this, &SalaryPanel::Command9_Click);
+    connect(Command11, &QPushButton::clicked, this, &SalaryPanel::Command11_Click);
+}
+
+SalaryFields SalaryPanel::Fields() const {
+    SalaryFields f;
+    f.gross = Text3->text().toStdString();
+    for (std::size_t k = 0; k < Deductions.size(); ++k) {
+        f.deductions[k] = Deductions[k]->text().toStdString();
+        f.shares[k] = Shares[k]->text().toStdString();
+    }
+    f.remaining = Label47->text().toStdString();
+    f.remainingShare = Label49->text().toStdString();
+    return f;
+}
+
+void SalaryPanel::Show(const SalaryFields& f) {
+    // setText on an unchanged field would lose its cursor and undo history.
+    const auto write = [](QLineEdit* field, const std::string& text) {
+        const QString t = QString::fromStdString(text);
+        if (field->text() != t) field->setText(t);
+    };
+    write(Text3, f.gross);
+    for (std::size_t k = 0; k < Deductions.size(); ++k) {
+        write(Deductions[k], f.deductions[k]);
+        Shares[k]->SetResult(QString::fromStdString(f.shares[k]));
+    }
+    Label47->SetResult(QString::fromStdString(f.remaining));
+    Label49->SetResult(QString::fromStdString(f.remainingShare));
+}
+
+void SalaryPanel::Command6_Click() {
+    SalaryFields fields = Fields();
+    if (const auto error = CalculateSalaryShares(fields, format_)) {
+        QLineEdit* field = error->field == 0 ? Text3 : Deductions[static_cast<std::size_t>(error->field - 1)];
+        ReportInputError(field, Quantity::Amount, error->problem, format_);
+        return;
+    }
+    Show(fields);
+}
+
+void SalaryPanel::Command3_Click() {
+    SalaryFields fields = Fields();
+    ResetSalary(fields, format_);
+    Show(fields);
+}
+
+void SalaryPanel::Command9_Click() { overlays_.Open(Frame1); }
+
+void SalaryPanel::Command11_Click() { overlays_.Close(Frame1); }
+
+}  // namespace quotello::ui

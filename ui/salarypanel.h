@@ -1,0 +1,49 @@
+// The salary deductions panel: a gross salary and eight deductions in, each
+// deduction's share of the gross salary, the remainder and its share out.
+// Holds its help overlay.
+#pragma once
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <array>
+
+#include "controls.h"
+#include "overlays.h"
+#include "salary.h"
+
+namespace quotello::ui {
+
+class SalaryPanel : public QFrame {
+    Q_OBJECT
+public:
+    SalaryPanel(QWidget* parent, Overlays& overlays, const NumberFormat& format);
+
+    QLineEdit* Text3;                                  // gross salary
+    std::array<QLineEdit*, kDeductionCount> Deductions;  // Text4 ... Text11
+    std::array<ResultLabel*, kDeductionCount> Shares;    // Label28 ... Label34, Label44
+    ResultLabel* Label47;  // remaining, in euro
+    ResultLabel* Label49;  // remaining share
+    CaptionButton* Command6;  // "Berechnen"
+    CaptionButton* Command3;  // "Neu"
+    CaptionButton* Command9;  // "Hilfe"
+    CaptionButton* Command7;  // "Fenster schließen"
+
+    QFrame* Frame1;  // help overlay
+    QTextEdit* Text12;
+    CaptionButton* Command11;  // "Schließen"
+
+    void Command6_Click();
+    void Command3_Click();
+    void Command9_Click();
+    void Command11_Click();
+
+private:
+    [[nodiscard]] SalaryFields Fields() const;
+    void Show(const SalaryFields& fields);
+
+    Overlays& overlays_;
+    NumberFormat format_;
+};
+
+}  // namespace quotello::ui
