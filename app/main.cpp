@@ -23,9 +23,10 @@ bool HasDisplay() {
 
 int main(int argc, char* argv[]) {
     if (!HasDisplay()) {
-        std::fputs("quotello: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n"
-                   "Quotello ist ein Programm mit Fenster und braucht eine grafische Arbeitsoberfläche.\n",
-                   stderr);
+        std::fputs(
+            "quotello: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n"
+            "Quotello ist ein Programm mit Fenster und braucht eine grafische Arbeitsoberfläche.\n",
+            stderr);
         return 1;
     }
     QApplication app(argc, argv);

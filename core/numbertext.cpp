@@ -5,15 +5,22 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ranges>
 #include <system_error>
 
 namespace quotello {
 
-NumberFormat NumberFormat::German() { return NumberFormat{",", "."}; }
+NumberFormat NumberFormat::German() {
+    return NumberFormat{",", "."};
+}
 
-std::string NumberFormat::ZeroText() const { return "0" + decimal + "00"; }
+std::string NumberFormat::ZeroText() const {
+    return "0" + decimal + "00";
+}
 
-std::string NumberFormat::GuardText() const { return "0" + decimal + "01"; }
+std::string NumberFormat::GuardText() const {
+    return "0" + decimal + "01";
+}
 
 namespace {
 
@@ -28,8 +35,12 @@ struct Decimal {
 
 constexpr std::int64_t kExponentLimit = 1'000'000'000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -133,12 +144,12 @@ ReadResult ToDouble(const Decimal& d) {
 
 // Adds one to a string of decimal digits.
 void Increment(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
+    for (char& digit : std::ranges::reverse_view(digits)) {
+        if (digit != '9') {
+            ++digit;
             return;
         }
-        *it = '0';
+        digit = '0';
     }
     digits.insert(digits.begin(), '1');
 }

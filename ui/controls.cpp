@@ -76,8 +76,7 @@ QTextEdit* MakeReadOnlyText(QWidget* parent, const QString& text, const QRect& g
     return area;
 }
 
-CaptionButton::CaptionButton(QWidget* parent, const QString& caption, const QRect& geometry,
-                             const QColor& background)
+CaptionButton::CaptionButton(QWidget* parent, const QString& caption, const QRect& geometry, const QColor& background)
     : QPushButton(caption, parent) {
     setGeometry(geometry);
     setAutoDefault(false);
@@ -130,7 +129,9 @@ QAccessibleInterface* ResultFactory(const QString& key, QObject* object) {
 
 }  // namespace
 
-void ResultLabel::InstallAccessibility() { QAccessible::installFactory(ResultFactory); }
+void ResultLabel::InstallAccessibility() {
+    QAccessible::installFactory(ResultFactory);
+}
 
 ResultLabel::ResultLabel(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName)
     : QLabel(parent) {

@@ -61,32 +61,54 @@ void Form1::BuildHomeScreen() {
         label->setGeometry(geometry);
         label->setFont(font);
         label->setPalette(pal);
-        label->setAlignment(alignment | Qt::AlignTop);
-        label->setAccessibleName(QString());
+        label->setAlignment(alignment);
         Label1.append(label);
     };
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 9; ++c) {
             if (r == 3 && c >= 2 && c <= 7) continue;  // where the title stands
-            add(QStringLiteral("%"), TwipsRect(360 + 840 * c, 1440 + 840 * r, 735, 495), Qt::AlignLeft);
+            add(QStringLiteral("%"), TwipsRect(360 + 840 * c, 1440 + 840 * r, 735, 495), Qt::AlignLeft | Qt::AlignTop);
         }
     }
-    add(QStringLiteral("Quotello"), TwipsRect(1920, 3960, 4335, 495), Qt::AlignHCenter);
+    // Its line is taller than its box: standing on the bottom edge keeps the
+    // tail of the "Q" inside, with room to spare above the capitals.
+    add(QStringLiteral("Quotello"), TwipsRect(1920, 3960, 4335, 495), Qt::AlignHCenter | Qt::AlignBottom);
 }
 
 void Form1::SetTabOrder() {
     const QList<QWidget*> order{
-        Command1, Command2, Command4,                                        //
-        Frame2->Command5, Frame2->Text1, Frame2->Text2,                     //
-        Frame3->Text3, Frame3->Deductions[0], Frame3->Deductions[1],        //
-        Frame3->Deductions[2], Frame3->Deductions[3], Frame3->Deductions[4],  //
-        Frame3->Deductions[5], Frame3->Deductions[6],                       //
-        Frame3->Deductions[7], Frame3->Command6, Frame3->Command7,          //
-        Frame2->Command8,                                                   //
-        Frame3->Command3, Frame3->Command9, Frame3->Command11, Frame3->Text12,  //
-        Frame2->Command13, Frame2->Command14, Frame2->Command15, Frame2->Text13,  //
-        Command10, Command12,                                               //
-        Frame5->Command16, Frame5->Text14, Frame5->Text15, Frame5->Text16,
+        Command1,
+        Command2,
+        Command4,  //
+        Frame2->Command5,
+        Frame2->Text1,
+        Frame2->Text2,  //
+        Frame3->Text3,
+        Frame3->Deductions[0],
+        Frame3->Deductions[1],  //
+        Frame3->Deductions[2],
+        Frame3->Deductions[3],
+        Frame3->Deductions[4],  //
+        Frame3->Deductions[5],
+        Frame3->Deductions[6],  //
+        Frame3->Deductions[7],
+        Frame3->Command6,
+        Frame3->Command7,  //
+        Frame2->Command8,  //
+        Frame3->Command3,
+        Frame3->Command9,
+        Frame3->Command11,
+        Frame3->Text12,  //
+        Frame2->Command13,
+        Frame2->Command14,
+        Frame2->Command15,
+        Frame2->Text13,  //
+        Command10,
+        Command12,  //
+        Frame5->Command16,
+        Frame5->Text14,
+        Frame5->Text15,
+        Frame5->Text16,
     };
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -118,7 +140,9 @@ void Form1::Command2_Click() {
     overlays_.UpdateCoverage();
 }
 
-void Form1::Command12_Click() { overlays_.Open(Frame5); }
+void Form1::Command12_Click() {
+    overlays_.Open(Frame5);
+}
 
 void Form1::ClosePanels(QWidget* focusAfter) {
     const QWidget* focused = focusWidget();
@@ -144,6 +168,8 @@ void Form1::Command10_Click() {
     box.exec();
 }
 
-void Form1::Command4_Click() { close(); }
+void Form1::Command4_Click() {
+    close();
+}
 
 }  // namespace quotello::ui

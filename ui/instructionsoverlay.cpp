@@ -27,6 +27,8 @@ InstructionsOverlay::InstructionsOverlay(QWidget* parent, Overlays& overlays) : 
     connect(Command16, &QPushButton::clicked, this, &InstructionsOverlay::Command16_Click);
 }
 
-void InstructionsOverlay::Command16_Click() { overlays_.Close(this); }
+void InstructionsOverlay::Command16_Click() {
+    overlays_.Close(this);
+}
 
 }  // namespace quotello::ui

@@ -15,9 +15,9 @@ class InstructionsOverlay : public QFrame {
 public:
     InstructionsOverlay(QWidget* parent, Overlays& overlays);
 
-    QTextEdit* Text16;  // the thin strip above the heading
-    QTextEdit* Text15;  // welcome heading
-    QTextEdit* Text14;  // instructions text
+    QTextEdit* Text16;         // the thin strip above the heading
+    QTextEdit* Text15;         // welcome heading
+    QTextEdit* Text14;         // instructions text
     CaptionButton* Command16;  // "Schließen"
 
     void Command16_Click();

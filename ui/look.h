@@ -14,7 +14,9 @@ namespace quotello::ui {
 
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int Twips(int twips) { return twips / kTwipsPerPixel; }
+constexpr int Twips(int twips) {
+    return twips / kTwipsPerPixel;
+}
 
 constexpr QRect TwipsRect(int x, int y, int width, int height) {
     return {Twips(x), Twips(y), Twips(width), Twips(height)};
@@ -32,10 +34,10 @@ enum class FontStyle { Plain, Bold, BoldItalic };
 QFont SansFont(double points, FontStyle style = FontStyle::Plain);
 
 // Font sizes used by the window, in points.
-inline constexpr double kDefaultPoints = 8.0;    // button captions
-inline constexpr double kCaptionPoints = 9.75;   // captions, fields, results
-inline constexpr double kTextPoints = 12.0;      // help and instructions texts
-inline constexpr double kHeadingPoints = 13.5;   // welcome heading
-inline constexpr double kHomePoints = 24.0;      // the home screen
+inline constexpr double kDefaultPoints = 8.0;   // button captions
+inline constexpr double kCaptionPoints = 9.75;  // captions, fields, results
+inline constexpr double kTextPoints = 12.0;     // help and instructions texts
+inline constexpr double kHeadingPoints = 13.5;  // welcome heading
+inline constexpr double kHomePoints = 24.0;     // the home screen
 
 }  // namespace quotello::ui

@@ -6,7 +6,9 @@ namespace quotello::ui {
 
 namespace {
 
-QString Quoted(const QString& s) { return QStringLiteral("„%1“").arg(s); }
+QString Quoted(const QString& s) {
+    return QStringLiteral("„%1“").arg(s);
+}
 
 // A field may hold a pasted megabyte: quote only its beginning.
 QString Excerpt(const QString& text) {
@@ -25,8 +27,9 @@ QString Example(Quantity quantity, const NumberFormat& format) {
     QString hint = QStringLiteral("Bitte geben Sie einen Betrag ein, zum Beispiel %1")
                        .arg(Quoted(QStringLiteral("1234") + dec + QStringLiteral("56")));
     if (!grp.isEmpty()) {
-        hint += QStringLiteral(" oder %1. Das Zeichen %2 trennt die Nachkommastellen ab, %3 steht nur zwischen "
-                               "Dreiergruppen von Ziffern vor ihm.")
+        hint += QStringLiteral(
+                    " oder %1. Das Zeichen %2 trennt die Nachkommastellen ab, %3 steht nur zwischen "
+                    "Dreiergruppen von Ziffern vor ihm.")
                     .arg(Quoted(QStringLiteral("1") + grp + QStringLiteral("234") + dec + QStringLiteral("56")),
                          Quoted(dec), Quoted(grp));
     } else {
@@ -55,16 +58,19 @@ QString ErrorMessage(const QString& fieldName, Quantity quantity, const QString&
             return QStringLiteral("Die Zahl im Feld %1 ist zu groß, um damit zu rechnen.\n\n%2").arg(field, example);
         case Problem::ZeroDivisor:
             if (quantity == Quantity::Percentage) {
-                return QStringLiteral("Ein Mehrwertsteuersatz von -100 % ist nicht möglich: Der Kaufpreis "
-                                      "müsste durch null geteilt werden.\n\n%1")
+                return QStringLiteral(
+                           "Ein Mehrwertsteuersatz von -100 % ist nicht möglich: Der Kaufpreis "
+                           "müsste durch null geteilt werden.\n\n%1")
                     .arg(example);
             }
-            return QStringLiteral("Das Feld %1 darf nicht null sein: Die Anteile müssten durch null geteilt "
-                                  "werden.\n\n%2")
+            return QStringLiteral(
+                       "Das Feld %1 darf nicht null sein: Die Anteile müssten durch null geteilt "
+                       "werden.\n\n%2")
                 .arg(field, example);
         case Problem::ResultTooLarge:
-            return QStringLiteral("Mit dem Wert im Feld %1 würde das Ergebnis zu groß, um es anzuzeigen.\n\n"
-                                  "Bitte prüfen Sie die Eingabe.")
+            return QStringLiteral(
+                       "Mit dem Wert im Feld %1 würde das Ergebnis zu groß, um es anzuzeigen.\n\n"
+                       "Bitte prüfen Sie die Eingabe.")
                 .arg(field);
     }
     return {};

@@ -1,13 +1,15 @@
 #include "netpricepanel.h"
 
+#include <utility>
+
 #include "look.h"
 #include "messages.h"
 #include "texts.h"
 
 namespace quotello::ui {
 
-NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, const NumberFormat& format)
-    : QFrame(parent), overlays_(overlays), format_(format) {
+NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, NumberFormat format)
+    : QFrame(parent), overlays_(overlays), format_(std::move(format)) {
     setObjectName(QStringLiteral("Frame2"));
     SetUpPanel(this, TwipsRect(1080, 2040, 6015, 4455), kYellow);
     const NetPriceFields initial = NetPriceFields::Initial(format_);
@@ -18,7 +20,8 @@ NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, const NumberFo
                             QStringLiteral("Kaufpreis")),
                   "Text1");
     Named(MakeCaption(this, euro, TwipsRect(4080, 480, 1215, 255), Qt::AlignLeft), "Label9");
-    Named(MakeCaption(this, QStringLiteral("Mehrwertsteuer:"), TwipsRect(720, 960, 1695, 255), Qt::AlignRight), "Label6");
+    Named(MakeCaption(this, QStringLiteral("Mehrwertsteuer:"), TwipsRect(720, 960, 1695, 255), Qt::AlignRight),
+          "Label6");
     Text2 = Named(MakeInput(this, QString::fromStdString(initial.rate), TwipsRect(2520, 960, 1455, 330),
                             QStringLiteral("Mehrwertsteuersatz")),
                   "Text2");
@@ -28,22 +31,23 @@ NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, const NumberFo
                                    QStringLiteral("Nettopreis")),
                    "Label4");
     Named(MakeCaption(this, euro, TwipsRect(4080, 1800, 1215, 255), Qt::AlignLeft), "Label11");
-    Named(MakeCaption(this, QStringLiteral("Mehrwertsteuer:"), TwipsRect(720, 2280, 1695, 255), Qt::AlignRight), "Label8");
+    Named(MakeCaption(this, QStringLiteral("Mehrwertsteuer:"), TwipsRect(720, 2280, 1695, 255), Qt::AlignRight),
+          "Label8");
     Label5 = Named(new ResultLabel(this, QString::fromStdString(initial.vat), TwipsRect(2520, 2280, 1455, 255),
                                    QStringLiteral("Mehrwertsteuer")),
                    "Label5");
     Named(MakeCaption(this, euro, TwipsRect(4080, 2280, 1215, 255), Qt::AlignLeft), "Label12");
 
     const QString panelName = QStringLiteral("Nettopreis");
-    Command5 = Named(new CaptionButton(this, QStringLiteral("Berechnen"), TwipsRect(240, 3720, 1215, 495), kCyan),
-                     "Command5");
+    Command5 =
+        Named(new CaptionButton(this, QStringLiteral("Berechnen"), TwipsRect(240, 3720, 1215, 495), kCyan), "Command5");
     Command13 =
         Named(new CaptionButton(this, QStringLiteral("Neu"), TwipsRect(1680, 3720, 1215, 495), kCyan), "Command13");
     Command14 =
         Named(new CaptionButton(this, QStringLiteral("Hilfe"), TwipsRect(3120, 3720, 1215, 495), kCyan), "Command14");
-    Command8 = Named(
-        new CaptionButton(this, QStringLiteral("Fenster schließen"), TwipsRect(4560, 3720, 1215, 495), kCyan),
-        "Command8");
+    Command8 =
+        Named(new CaptionButton(this, QStringLiteral("Fenster schließen"), TwipsRect(4560, 3720, 1215, 495), kCyan),
+              "Command8");
     for (QWidget* w : {Command5, Command13, Command14, Command8}) w->setAccessibleDescription(panelName);
 
     // The help overlay is created last, so that it lies in front.
@@ -52,9 +56,8 @@ NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, const NumberFo
                                     SansFont(kTextPoints), kCyan),
                    "Text13");
     Text13->setAccessibleName(QStringLiteral("Hilfe zum Nettopreis"));
-    Command15 = Named(
-        new CaptionButton(Frame4, QStringLiteral("Schließen"), TwipsRect(2160, 2280, 1335, 495), kYellow),
-        "Command15");
+    Command15 = Named(new CaptionButton(Frame4, QStringLiteral("Schließen"), TwipsRect(2160, 2280, 1335, 495), kYellow),
+                      "Command15");
     Command15->setAccessibleDescription(QStringLiteral("Hilfe zum Nettopreis"));
     Frame4->hide();
     overlays_.Add(Frame4, Command15);
@@ -82,8 +85,7 @@ void NetPricePanel::Command5_Click() {
     NetPriceFields fields = Fields();
     if (const auto error = CalculateNetPrice(fields, format_)) {
         const bool rate = error->field == NetPriceInput::Rate;
-        ReportInputError(rate ? Text2 : Text1, rate ? Quantity::Percentage : Quantity::Amount, error->problem,
-                         format_);
+        ReportInputError(rate ? Text2 : Text1, rate ? Quantity::Percentage : Quantity::Amount, error->problem, format_);
         return;
     }
     Show(fields);
@@ -95,8 +97,12 @@ void NetPricePanel::Command13_Click() {
     Show(fields);
 }
 
-void NetPricePanel::Command14_Click() { overlays_.Open(Frame4); }
+void NetPricePanel::Command14_Click() {
+    overlays_.Open(Frame4);
+}
 
-void NetPricePanel::Command15_Click() { overlays_.Close(Frame4); }
+void NetPricePanel::Command15_Click() {
+    overlays_.Close(Frame4);
+}
 
 }  // namespace quotello::ui

@@ -16,12 +16,12 @@ namespace quotello::ui {
 class NetPricePanel : public QFrame {
     Q_OBJECT
 public:
-    NetPricePanel(QWidget* parent, Overlays& overlays, const NumberFormat& format);
+    NetPricePanel(QWidget* parent, Overlays& overlays, NumberFormat format);
 
-    QLineEdit* Text1;   // price
-    QLineEdit* Text2;   // rate
-    ResultLabel* Label4;  // net price
-    ResultLabel* Label5;  // VAT amount
+    QLineEdit* Text1;          // price
+    QLineEdit* Text2;          // rate
+    ResultLabel* Label4;       // net price
+    ResultLabel* Label5;       // VAT amount
     CaptionButton* Command5;   // "Berechnen"
     CaptionButton* Command13;  // "Neu"
     CaptionButton* Command14;  // "Hilfe"

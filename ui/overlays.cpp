@@ -1,5 +1,7 @@
 #include "overlays.h"
 
+#include <algorithm>
+
 namespace quotello::ui {
 
 namespace {
@@ -10,7 +12,9 @@ QRect RectInWindow(const QWidget* w, const QWidget* window) {
 
 }  // namespace
 
-void Overlays::Add(QWidget* overlay, QWidget* closeButton) { entries_.append({overlay, closeButton, nullptr}); }
+void Overlays::Add(QWidget* overlay, QWidget* closeButton) {
+    entries_.append({overlay, closeButton, nullptr});
+}
 
 Overlays::Entry* Overlays::Find(const QWidget* overlay) {
     for (Entry& e : entries_) {
@@ -44,15 +48,13 @@ void Overlays::Close(QWidget* overlay) {
 
 bool Overlays::IsCovered(const QWidget* control) const {
     const QPoint centre = RectInWindow(control, window_).center();
-    for (const Entry& e : entries_) {
+    return std::ranges::any_of(entries_, [&](const Entry& e) {
         const QWidget* o = e.overlay;
         // An overlay is the front-most child of its container, so it hides
         // whatever else that container holds beneath it.
-        if (!o->isVisibleTo(window_) || o == control || o->isAncestorOf(control)) continue;
-        if (!o->parentWidget()->isAncestorOf(control)) continue;
-        if (RectInWindow(o, window_).contains(centre)) return true;
-    }
-    return false;
+        return o->isVisibleTo(window_) && o != control && !o->isAncestorOf(control) &&
+               o->parentWidget()->isAncestorOf(control) && RectInWindow(o, window_).contains(centre);
+    });
 }
 
 void Overlays::UpdateCoverage() {

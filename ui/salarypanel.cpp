@@ -1,5 +1,7 @@
 #include "salarypanel.h"
 
+#include <utility>
+
 #include "look.h"
 #include "messages.h"
 #include "texts.h"
@@ -29,13 +31,13 @@ constexpr std::array<DeductionRow, kDeductionCount> kRows{{
      "Label36"},
     {2160, "Label19", "Rentenversicherung:", 480, 2175, "Text6", "Rentenversicherung", "Label23", 375, "Label30",
      "Label37"},
-    {2640, "Label16", "Arbeitslosenvers:", 720, 1935, "Text7", "Arbeitslosenversicherung", "Label24", 375,
-     "Label31", "Label38"},
+    {2640, "Label16", "Arbeitslosenvers:", 720, 1935, "Text7", "Arbeitslosenversicherung", "Label24", 375, "Label31",
+     "Label38"},
     {3120, "Label20", "Pflegeversicherung:", 480, 2175, "Text8", "Pflegeversicherung", "Label25", 375, "Label32",
      "Label39"},
     {3600, "Label15", "Kirchensteuer:", 1080, 1575, "Text9", "Kirchensteuer", "Label26", 375, "Label33", "Label40"},
-    {4080, "Label17", "Solidaritätszuschlag:", 360, 2295, "Text10", "Solidaritätszuschlag", "Label27", 375,
-     "Label34", "Label41"},
+    {4080, "Label17", "Solidaritätszuschlag:", 360, 2295, "Text10", "Solidaritätszuschlag", "Label27", 375, "Label34",
+     "Label41"},
     {4560, "Label42", "Sonstiges:", 1440, 1215, "Text11", "Sonstiges", "Label43", 375, "Label44", "Label45"},
 }};
 
@@ -46,8 +48,8 @@ constexpr int kPercentX = 5640;
 
 }  // namespace
 
-SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, const NumberFormat& format)
-    : QFrame(parent), overlays_(overlays), format_(format) {
+SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, NumberFormat format)
+    : QFrame(parent), overlays_(overlays), format_(std::move(format)) {
     setObjectName(QStringLiteral("Frame3"));
     SetUpPanel(this, TwipsRect(1080, 1320, 6015, 6495), kYellow);
     const QString zero = QString::fromStdString(format_.ZeroText());
@@ -66,11 +68,10 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, const NumberFormat
                           Qt::AlignRight),
               row.nameControl);
         Deductions[k] = Named(MakeInput(this, zero, TwipsRect(kInputX, row.y, 1215, 330), name), row.input);
-        Named(MakeCaption(this, euroIs, TwipsRect(kEuroX, row.y, 735, row.euroHeight), Qt::AlignLeft),
-              row.euroControl);
-        Shares[k] = Named(new ResultLabel(this, zero, TwipsRect(kShareX, row.y, 735, 255),
-                                          name + QStringLiteral(" in Prozent")),
-                          row.share);
+        Named(MakeCaption(this, euroIs, TwipsRect(kEuroX, row.y, 735, row.euroHeight), Qt::AlignLeft), row.euroControl);
+        Shares[k] = Named(
+            new ResultLabel(this, zero, TwipsRect(kShareX, row.y, 735, 255), name + QStringLiteral(" in Prozent")),
+            row.share);
         Named(MakeCaption(this, percent, TwipsRect(kPercentX, row.y, 375, 255), Qt::AlignLeft), row.percent);
     }
 
@@ -79,20 +80,20 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, const NumberFormat
     Label47 = Named(new ResultLabel(this, zero, TwipsRect(2880, 5160, 1095, 255), QStringLiteral("Es verbleiben")),
                     "Label47");
     Named(MakeCaption(this, euroIs, TwipsRect(kEuroX, 5160, 855, 255), Qt::AlignLeft), "Label48");
-    Label49 = Named(new ResultLabel(this, zero, TwipsRect(kShareX, 5160, 735, 255),
-                                    QStringLiteral("Es verbleiben in Prozent")),
-                    "Label49");
+    Label49 = Named(
+        new ResultLabel(this, zero, TwipsRect(kShareX, 5160, 735, 255), QStringLiteral("Es verbleiben in Prozent")),
+        "Label49");
     Named(MakeCaption(this, percent, TwipsRect(kPercentX, 5160, 375, 255), Qt::AlignLeft), "Label50");
 
-    Command6 = Named(new CaptionButton(this, QStringLiteral("Berechnen"), TwipsRect(240, 5760, 1215, 495), kCyan),
-                     "Command6");
+    Command6 =
+        Named(new CaptionButton(this, QStringLiteral("Berechnen"), TwipsRect(240, 5760, 1215, 495), kCyan), "Command6");
     Command3 =
         Named(new CaptionButton(this, QStringLiteral("Neu"), TwipsRect(1680, 5760, 1215, 495), kCyan), "Command3");
     Command9 =
         Named(new CaptionButton(this, QStringLiteral("Hilfe"), TwipsRect(3120, 5760, 1215, 495), kCyan), "Command9");
-    Command7 = Named(
-        new CaptionButton(this, QStringLiteral("Fenster schließen"), TwipsRect(4560, 5760, 1215, 495), kCyan),
-        "Command7");
+    Command7 =
+        Named(new CaptionButton(this, QStringLiteral("Fenster schließen"), TwipsRect(4560, 5760, 1215, 495), kCyan),
+              "Command7");
     for (QWidget* w : {Command6, Command3, Command9, Command7}) {
         w->setAccessibleDescription(QStringLiteral("Gehaltsabzüge"));
     }
@@ -103,9 +104,8 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, const NumberFormat
                                     SansFont(kTextPoints), kCyan),
                    "Text12");
     Text12->setAccessibleName(QStringLiteral("Hilfe zu den Gehaltsabzügen"));
-    Command11 = Named(
-        new CaptionButton(Frame1, QStringLiteral("Schließen"), TwipsRect(2160, 2520, 1455, 495), kYellow),
-        "Command11");
+    Command11 = Named(new CaptionButton(Frame1, QStringLiteral("Schließen"), TwipsRect(2160, 2520, 1455, 495), kYellow),
+                      "Command11");
     Command11->setAccessibleDescription(QStringLiteral("Hilfe zu den Gehaltsabzügen"));
     Frame1->hide();
     overlays_.Add(Frame1, Command11);
@@ -159,8 +159,12 @@ void SalaryPanel::Command3_Click() {
     Show(fields);
 }
 
-void SalaryPanel::Command9_Click() { overlays_.Open(Frame1); }
+void SalaryPanel::Command9_Click() {
+    overlays_.Open(Frame1);
+}
 
-void SalaryPanel::Command11_Click() { overlays_.Close(Frame1); }
+void SalaryPanel::Command11_Click() {
+    overlays_.Close(Frame1);
+}
 
 }  // namespace quotello::ui

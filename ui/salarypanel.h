@@ -17,17 +17,17 @@ namespace quotello::ui {
 class SalaryPanel : public QFrame {
     Q_OBJECT
 public:
-    SalaryPanel(QWidget* parent, Overlays& overlays, const NumberFormat& format);
+    SalaryPanel(QWidget* parent, Overlays& overlays, NumberFormat format);
 
-    QLineEdit* Text3;                                  // gross salary
+    QLineEdit* Text3;                                    // gross salary
     std::array<QLineEdit*, kDeductionCount> Deductions;  // Text4 ... Text11
     std::array<ResultLabel*, kDeductionCount> Shares;    // Label28 ... Label34, Label44
-    ResultLabel* Label47;  // remaining, in euro
-    ResultLabel* Label49;  // remaining share
-    CaptionButton* Command6;  // "Berechnen"
-    CaptionButton* Command3;  // "Neu"
-    CaptionButton* Command9;  // "Hilfe"
-    CaptionButton* Command7;  // "Fenster schließen"
+    ResultLabel* Label47;                                // remaining, in euro
+    ResultLabel* Label49;                                // remaining share
+    CaptionButton* Command6;                             // "Berechnen"
+    CaptionButton* Command3;                             // "Neu"
+    CaptionButton* Command9;                             // "Hilfe"
+    CaptionButton* Command7;                             // "Fenster schließen"
 
     QFrame* Frame1;  // help overlay
     QTextEdit* Text12;

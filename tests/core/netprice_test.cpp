@@ -15,7 +15,9 @@ struct NetRow {
     const char* vat;
 };
 
-void PrintTo(const NetRow& r, std::ostream* os) { *os << r.tag; }
+void PrintTo(const NetRow& r, std::ostream* os) {
+    *os << r.tag;
+}
 
 class CalculateNetPriceRows : public testing::TestWithParam<NetRow> {};
 
@@ -29,20 +31,19 @@ TEST_P(CalculateNetPriceRows, ShowsNetAndVat) {
     EXPECT_EQ(f, (NetPriceFields{row.price, row.rate, row.net, row.vat}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CalculateNetPriceRows,
-    testing::Values(NetRow{"price_119", "119,00", "19", "100,00", "19,00"},
-                    NetRow{"price_10", "10,00", "19", "8,40", "1,60"},
-                    // The VAT comes from "2100,84033613445", not from the display text.
-                    NetRow{"price_2500", "2500", "19", "2100,84", "399,16"},
-                    NetRow{"rate_typed_over", "100", "7", "93,46", "6,54"},
-                    NetRow{"rate_zero", "50", "0", "50,00", "0,00"},
-                    NetRow{"initial_state", "0,00", "19", "0,00", "0,00"},
-                    NetRow{"negative_price", "-119", "19", "-100,00", "-19,00"},
-                    NetRow{"grouped_price", "1.190,00", "19", "1000,00", "190,00"},
-                    NetRow{"fractional_rate", "107", "7,0", "100,00", "7,00"},
-                    NetRow{"rate_just_off_minus_100", "1", "-99,5", "200,00", "-199,00"}),
-    [](const testing::TestParamInfo<NetRow>& info) { return std::string(info.param.tag); });
+INSTANTIATE_TEST_SUITE_P(Rows, CalculateNetPriceRows,
+                         testing::Values(NetRow{"price_119", "119,00", "19", "100,00", "19,00"},
+                                         NetRow{"price_10", "10,00", "19", "8,40", "1,60"},
+                                         // The VAT comes from "2100,84033613445", not from the display text.
+                                         NetRow{"price_2500", "2500", "19", "2100,84", "399,16"},
+                                         NetRow{"rate_typed_over", "100", "7", "93,46", "6,54"},
+                                         NetRow{"rate_zero", "50", "0", "50,00", "0,00"},
+                                         NetRow{"initial_state", "0,00", "19", "0,00", "0,00"},
+                                         NetRow{"negative_price", "-119", "19", "-100,00", "-19,00"},
+                                         NetRow{"grouped_price", "1.190,00", "19", "1000,00", "190,00"},
+                                         NetRow{"fractional_rate", "107", "7,0", "100,00", "7,00"},
+                                         NetRow{"rate_just_off_minus_100", "1", "-99,5", "200,00", "-199,00"}),
+                         [](const testing::TestParamInfo<NetRow>& info) { return std::string(info.param.tag); });
 
 struct NetErrorRow {
     const char* tag;
@@ -51,7 +52,9 @@ struct NetErrorRow {
     NetPriceError error;
 };
 
-void PrintTo(const NetErrorRow& r, std::ostream* os) { *os << r.tag; }
+void PrintTo(const NetErrorRow& r, std::ostream* os) {
+    *os << r.tag;
+}
 
 class CalculateNetPriceErrors : public testing::TestWithParam<NetErrorRow> {};
 
@@ -65,17 +68,17 @@ TEST_P(CalculateNetPriceErrors, NamesTheFieldAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CalculateNetPriceErrors,
-    testing::Values(
-        NetErrorRow{"empty_price", "", "19", {NetPriceInput::Price, Problem::NotANumber}},
-        NetErrorRow{"english_price", "12.50", "19", {NetPriceInput::Price, Problem::NotANumber}},
-        NetErrorRow{"price_beyond_double", "1E+400", "19", {NetPriceInput::Price, Problem::OutOfRange}},
-        NetErrorRow{"letters_in_rate", "100", "neunzehn", {NetPriceInput::Rate, Problem::NotANumber}},
-        NetErrorRow{"empty_rate", "100", "", {NetPriceInput::Rate, Problem::NotANumber}},
-        NetErrorRow{"rate_minus_100", "100", "-100", {NetPriceInput::Rate, Problem::ZeroDivisor}},
-        NetErrorRow{"rate_minus_100_written_long", "100", "-100,000", {NetPriceInput::Rate, Problem::ZeroDivisor}},
-        NetErrorRow{"price_checked_first", "x", "-100", {NetPriceInput::Price, Problem::NotANumber}},
-        NetErrorRow{"net_too_large", "1E+308", "-99,99", {NetPriceInput::Price, Problem::ResultTooLarge}},
-        NetErrorRow{"vat_too_large", "1,7E+308", "-200", {NetPriceInput::Price, Problem::ResultTooLarge}}),
+    testing::Values(NetErrorRow{"empty_price", "", "19", {NetPriceInput::Price, Problem::NotANumber}},
+                    NetErrorRow{"english_price", "12.50", "19", {NetPriceInput::Price, Problem::NotANumber}},
+                    NetErrorRow{"price_beyond_double", "1E+400", "19", {NetPriceInput::Price, Problem::OutOfRange}},
+                    NetErrorRow{"letters_in_rate", "100", "neunzehn", {NetPriceInput::Rate, Problem::NotANumber}},
+                    NetErrorRow{"empty_rate", "100", "", {NetPriceInput::Rate, Problem::NotANumber}},
+                    NetErrorRow{"rate_minus_100", "100", "-100", {NetPriceInput::Rate, Problem::ZeroDivisor}},
+                    NetErrorRow{
+                        "rate_minus_100_written_long", "100", "-100,000", {NetPriceInput::Rate, Problem::ZeroDivisor}},
+                    NetErrorRow{"price_checked_first", "x", "-100", {NetPriceInput::Price, Problem::NotANumber}},
+                    NetErrorRow{"net_too_large", "1E+308", "-99,99", {NetPriceInput::Price, Problem::ResultTooLarge}},
+                    NetErrorRow{"vat_too_large", "1,7E+308", "-200", {NetPriceInput::Price, Problem::ResultTooLarge}}),
     [](const testing::TestParamInfo<NetErrorRow>& info) { return std::string(info.param.tag); });
 
 TEST(ResetNetPrice, ClearsPriceAndResultsButKeepsTheRate) {

@@ -20,7 +20,9 @@ struct ReadRow {
     double value;
 };
 
-void PrintTo(const ReadRow& r, std::ostream* os) { *os << r.tag; }
+void PrintTo(const ReadRow& r, std::ostream* os) {
+    *os << r.tag;
+}
 
 class ReadNumberGerman : public testing::TestWithParam<ReadRow> {};
 
@@ -36,12 +38,10 @@ TEST_P(ReadNumberGerman, ReadsOrRejects) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ReadNumberGerman,
     testing::Values(
-        ReadRow{"preset_zero", "0,00", ReadStatus::Ok, 0.0},
-        ReadRow{"preset_rate", "19", ReadStatus::Ok, 19.0},
+        ReadRow{"preset_zero", "0,00", ReadStatus::Ok, 0.0}, ReadRow{"preset_rate", "19", ReadStatus::Ok, 19.0},
         ReadRow{"preset_guard", "0,01", ReadStatus::Ok, 0.01},
         ReadRow{"fifteen_digits", "2100,84033613445", ReadStatus::Ok, 2100.84033613445},
-        ReadRow{"negative", "-119", ReadStatus::Ok, -119.0},
-        ReadRow{"plus_sign", "+7", ReadStatus::Ok, 7.0},
+        ReadRow{"negative", "-119", ReadStatus::Ok, -119.0}, ReadRow{"plus_sign", "+7", ReadStatus::Ok, 7.0},
         ReadRow{"blanks_around", " \t 2500 ", ReadStatus::Ok, 2500.0},
         ReadRow{"grouped_with_fraction", "2.345,67", ReadStatus::Ok, 2345.67},
         ReadRow{"grouped_millions", "1.000.000", ReadStatus::Ok, 1e6},
@@ -59,16 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadRow{"beyond_double_digits", std::string(400, '9'), ReadStatus::OutOfRange, 0.0},
         ReadRow{"fifteen_digit_max_rounded_up", "1,79769313486232E+308", ReadStatus::OutOfRange, 0.0},
         ReadRow{"huge_exponent", "1E999999999999999999", ReadStatus::OutOfRange, 0.0},
-        ReadRow{"empty", "", ReadStatus::NotANumber, 0.0},
-        ReadRow{"blank", "   ", ReadStatus::NotANumber, 0.0},
+        ReadRow{"empty", "", ReadStatus::NotANumber, 0.0}, ReadRow{"blank", "   ", ReadStatus::NotANumber, 0.0},
         ReadRow{"lone_minus", "-", ReadStatus::NotANumber, 0.0},
         ReadRow{"lone_separator", ",", ReadStatus::NotANumber, 0.0},
         ReadRow{"lone_group_separator", ".", ReadStatus::NotANumber, 0.0},
         ReadRow{"letters", "abc", ReadStatus::NotANumber, 0.0},
         ReadRow{"trailing_letters", "12abc", ReadStatus::NotANumber, 0.0},
         ReadRow{"currency_sign", "12 €", ReadStatus::NotANumber, 0.0},
-        ReadRow{"inf", "inf", ReadStatus::NotANumber, 0.0},
-        ReadRow{"nan", "nan", ReadStatus::NotANumber, 0.0},
+        ReadRow{"inf", "inf", ReadStatus::NotANumber, 0.0}, ReadRow{"nan", "nan", ReadStatus::NotANumber, 0.0},
         ReadRow{"hexadecimal", "0x1A", ReadStatus::NotANumber, 0.0},
         ReadRow{"two_decimal_separators", "1,2,3", ReadStatus::NotANumber, 0.0},
         ReadRow{"english_decimal_point", "12.50", ReadStatus::NotANumber, 0.0},
@@ -95,11 +93,17 @@ TEST(ReadNumber, FollowsTheFormatsSeparators) {
     EXPECT_EQ(ReadNumber("1\u202F234,5", kFrench).value, 1234.5);
     EXPECT_EQ(ReadNumber("1\u202F23", kFrench).status, ReadStatus::NotANumber);
     // A lone first byte of the multi-byte separator is not a separator.
-    EXPECT_EQ(ReadNumber("1\xE2\x80" "234", kFrench).status, ReadStatus::NotANumber);
+    EXPECT_EQ(ReadNumber("1\xE2\x80"
+                         "234",
+                         kFrench)
+                  .status,
+              ReadStatus::NotANumber);
     EXPECT_EQ(ReadNumber("1.234", NumberFormat{",", ""}).status, ReadStatus::NotANumber);
 }
 
-TEST(ReadNumber, KeepsTheSignOfZero) { EXPECT_TRUE(std::signbit(ReadNumber("-0", kGerman).value)); }
+TEST(ReadNumber, KeepsTheSignOfZero) {
+    EXPECT_TRUE(std::signbit(ReadNumber("-0", kGerman).value));
+}
 
 struct TextRow {
     const char* tag;
@@ -107,7 +111,9 @@ struct TextRow {
     const char* text;
 };
 
-void PrintTo(const TextRow& r, std::ostream* os) { *os << r.tag; }
+void PrintTo(const TextRow& r, std::ostream* os) {
+    *os << r.tag;
+}
 
 class NumberToTextGerman : public testing::TestWithParam<TextRow> {};
 
@@ -150,7 +156,9 @@ struct DisplayRow {
     const char* display;  // nullptr: rejected
 };
 
-void PrintTo(const DisplayRow& r, std::ostream* os) { *os << r.tag; }
+void PrintTo(const DisplayRow& r, std::ostream* os) {
+    *os << r.tag;
+}
 
 class FormatDisplayGerman : public testing::TestWithParam<DisplayRow> {};
 
@@ -167,14 +175,12 @@ TEST_P(FormatDisplayGerman, RoundsToTwoDecimals) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, FormatDisplayGerman,
     testing::Values(
-        DisplayRow{"net_of_2500", "2100,84033613445", "2100,84"},
-        DisplayRow{"net_of_10", "8,40336134453782", "8,40"}, DisplayRow{"integer", "100", "100,00"},
-        DisplayRow{"negative_integer", "-100", "-100,00"}, DisplayRow{"zero", "0", "0,00"},
-        DisplayRow{"no_grouping", "1234567,891", "1234567,89"},
-        DisplayRow{"leading_zero", "0,752876576841585", "0,75"},
-        DisplayRow{"half_up_0825", "0,825", "0,83"}, DisplayRow{"half_down_negative", "-0,825", "-0,83"},
-        DisplayRow{"half_2675", "2,675", "2,68"}, DisplayRow{"half_1005", "1,005", "1,01"},
-        DisplayRow{"below_half", "1,00499999999999999999", "1,00"},
+        DisplayRow{"net_of_2500", "2100,84033613445", "2100,84"}, DisplayRow{"net_of_10", "8,40336134453782", "8,40"},
+        DisplayRow{"integer", "100", "100,00"}, DisplayRow{"negative_integer", "-100", "-100,00"},
+        DisplayRow{"zero", "0", "0,00"}, DisplayRow{"no_grouping", "1234567,891", "1234567,89"},
+        DisplayRow{"leading_zero", "0,752876576841585", "0,75"}, DisplayRow{"half_up_0825", "0,825", "0,83"},
+        DisplayRow{"half_down_negative", "-0,825", "-0,83"}, DisplayRow{"half_2675", "2,675", "2,68"},
+        DisplayRow{"half_1005", "1,005", "1,01"}, DisplayRow{"below_half", "1,00499999999999999999", "1,00"},
         DisplayRow{"carry_through", "999,995", "1000,00"}, DisplayRow{"carry_negative", "-9,995", "-10,00"},
         DisplayRow{"negative_rounds_to_zero", "-0,004", "0,00"}, DisplayRow{"negative_zero", "-0", "0,00"},
         DisplayRow{"half_cent_rounds_up", "0,005", "0,01"}, DisplayRow{"grouped_input", "2.345,675", "2345,68"},
@@ -182,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayRow{"small_exponent", "5E-03", "0,01"}, DisplayRow{"tiny_exponent", "4,9E-324", "0,00"},
         DisplayRow{"underflow", "-1E-400000", "0,00"},
         DisplayRow{"all_digits_kept", "12345678901234567890,125", "12345678901234567890,13"},
-        DisplayRow{"large_exponent", "1E+20", "100000000000000000000,00"},
-        DisplayRow{"letters", "abc", nullptr}, DisplayRow{"empty", "", nullptr},
-        DisplayRow{"english_point", "12.50", nullptr}, DisplayRow{"out_of_range", "1E+309", nullptr}),
+        DisplayRow{"large_exponent", "1E+20", "100000000000000000000,00"}, DisplayRow{"letters", "abc", nullptr},
+        DisplayRow{"empty", "", nullptr}, DisplayRow{"english_point", "12.50", nullptr},
+        DisplayRow{"out_of_range", "1E+309", nullptr}),
     [](const testing::TestParamInfo<DisplayRow>& info) { return std::string(info.param.tag); });
 
 TEST(FormatDisplay, WritesTheLargestDoubleInFull) {

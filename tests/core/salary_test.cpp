@@ -35,8 +35,7 @@ TEST(CalculateSalaryShares, DeductionsAboveTheGrossGiveANegativeRemainder) {
 TEST(CalculateSalaryShares, TypicalPayslip) {
     SalaryFields f = With("2345,67", {"321,09", "191,23", "228,70", "76,23", "23,46", "28,90", "17,66", "50"});
     ASSERT_EQ(CalculateSalaryShares(f, kGerman), std::nullopt);
-    EXPECT_EQ(f.shares,
-              (std::array<std::string, 8>{"13,69", "8,15", "9,75", "3,25", "1,00", "1,23", "0,75", "2,13"}));
+    EXPECT_EQ(f.shares, (std::array<std::string, 8>{"13,69", "8,15", "9,75", "3,25", "1,00", "1,23", "0,75", "2,13"}));
     EXPECT_EQ(f.remaining, "1408,40");
     EXPECT_EQ(f.remainingShare, "60,04");
     // Calculating again gives the same texts.
@@ -63,7 +62,9 @@ struct SalaryErrorRow {
     const char* otherDeductions = "1";
 };
 
-void PrintTo(const SalaryErrorRow& r, std::ostream* os) { *os << r.tag; }
+void PrintTo(const SalaryErrorRow& r, std::ostream* os) {
+    *os << r.tag;
+}
 
 class CalculateSalaryErrors : public testing::TestWithParam<SalaryErrorRow> {};
 

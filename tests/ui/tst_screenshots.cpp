@@ -15,7 +15,9 @@ private Q_SLOTS:
         Form1 w(test::German());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const auto shot = [&](const char* name) { QVERIFY(w.grab().save(dir + QLatin1Char('/') + QLatin1String(name))); };
+        const auto shot = [&](const char* name) {
+            QVERIFY(w.grab().save(dir + QLatin1Char('/') + QLatin1String(name)));
+        };
         shot("home.png");
         w.Command1->click();
         w.Frame2->Text1->selectAll();

@@ -14,7 +14,9 @@ namespace quotello::ui::test {
 
 // Each test builds its window with German number conventions, whatever the
 // machine's locale.
-inline NumberFormat German() { return NumberFormat::German(); }
+inline NumberFormat German() {
+    return NumberFormat::German();
+}
 
 // Runs `action`, which opens a modal box, answers the box with OK and
 // returns its title, icon and text.
@@ -40,10 +42,10 @@ inline BoxSeen AnswerBox(const std::function<void()>& action) {
 }  // namespace quotello::ui::test
 
 // A QApplication set up as the program sets it up.
-#define QUOTELLO_UI_TEST_MAIN(TestClass)                  \
-    int main(int argc, char* argv[]) {                    \
-        QApplication app(argc, argv);                     \
-        quotello::ui::SetUpApplication(app);              \
-        TestClass test;                                   \
-        return QTest::qExec(&test, argc, argv);           \
+#define QUOTELLO_UI_TEST_MAIN(TestClass)        \
+    int main(int argc, char* argv[]) {          \
+        QApplication app(argc, argv);           \
+        quotello::ui::SetUpApplication(app);    \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
     }

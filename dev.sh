@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Quotello's two quick-start commands, for Debian 12:
+#   ./dev.sh run    install what is missing, build in Release and start Quotello
+#   ./dev.sh test   install what is missing, build and run the whole test suite
+# Packages come from Debian through apt-get (with sudo unless run as root).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-liberation2)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils python3
+               clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev fakeroot file)
+
+install_missing() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {  # build DIR [cmake options...]
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@"
+    cmake --build "$dir"
+}
+
+case "${1:-}" in
+run)
+    install_missing "${RUN_PACKAGES[@]}"
+    build build/release -DCMAKE_BUILD_TYPE=Release -DQUOTELLO_TESTS=OFF
+    if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+        echo "Quotello is built (build/release/app/quotello), but this session has no display to open its window on."
+        echo "Run it from a graphical desktop session, or over 'ssh -X'."
+        exit 1
+    fi
+    exec build/release/app/quotello
+    ;;
+test)
+    install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build build/release -DCMAKE_BUILD_TYPE=Release -DQUOTELLO_BENCH=ON
+    ctest --test-dir build/release --output-on-failure -j2
+    # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+    build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUOTELLO_SANITIZE=ON
+    ctest --test-dir build/sanitize --output-on-failure -j2 -LE slow
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,370 @@
+// Where every control stands, what it says, how it looks, and that nothing
+// it shows is cut off.
+#include <QAbstractTextDocumentLayout>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+
+#include "look.h"
+#include "texts.h"
+#include "uitest.h"
+
+using namespace quotello::ui;
+
+namespace {
+
+struct Placed {
+    const char* name;
+    const char* parent;
+    int x, y, width, height;  // twips
+    const char* text;         // nullptr: a container
+};
+
+// Every control but the home screen, positions relative to its container.
+const Placed kControls[] = {
+    {"Command2", "Form1", 360, 360, 1215, 615, "Gehaltsabzüge"},
+    {"Command1", "Form1", 1920, 360, 1215, 615, "Nettopreis"},
+    {"Command12", "Form1", 3480, 360, 1215, 615, "Anleitung"},
+    {"Command10", "Form1", 5040, 360, 1215, 615, "Autor"},
+    {"Command4", "Form1", 6600, 360, 1215, 615, "Ende"},
+    {"Frame2", "Form1", 1080, 2040, 6015, 4455, nullptr},
+    {"Frame4", "Frame2", 240, 240, 5535, 3255, nullptr},
+    {"Frame3", "Form1", 1080, 1320, 6015, 6495, nullptr},
+    {"Frame1", "Frame3", 240, 240, 5535, 3375, nullptr},
+    {"Frame5", "Form1", 360, 360, 7455, 7455, nullptr},
+    // Net price panel and its help.
+    {"Label2", "Frame2", 1200, 480, 1215, 255, "Kaufpreis:"},
+    {"Text1", "Frame2", 2520, 480, 1455, 330, "0,00"},
+    {"Label9", "Frame2", 4080, 480, 1215, 255, "Euro"},
+    {"Label6", "Frame2", 720, 960, 1695, 255, "Mehrwertsteuer:"},
+    {"Text2", "Frame2", 2520, 960, 1455, 330, "19"},
+    {"Label10", "Frame2", 4080, 960, 1215, 255, "%"},
+    {"Label7", "Frame2", 1200, 1800, 1215, 255, "Nettopreis:"},
+    {"Label4", "Frame2", 2520, 1800, 1455, 255, "0,00"},
+    {"Label11", "Frame2", 4080, 1800, 1215, 255, "Euro"},
+    {"Label8", "Frame2", 720, 2280, 1695, 255, "Mehrwertsteuer:"},
+    {"Label5", "Frame2", 2520, 2280, 1455, 255, "0,00"},
+    {"Label12", "Frame2", 4080, 2280, 1215, 255, "Euro"},
+    {"Command5", "Frame2", 240, 3720, 1215, 495, "Berechnen"},
+    {"Command13", "Frame2", 1680, 3720, 1215, 495, "Neu"},
+    {"Command14", "Frame2", 3120, 3720, 1215, 495, "Hilfe"},
+    {"Command8", "Frame2", 4560, 3720, 1215, 495, "Fenster schließen"},
+    {"Text13", "Frame4", 360, 360, 4935, 1695, ""},
+    {"Command15", "Frame4", 2160, 2280, 1335, 495, "Schließen"},
+    // Salary deductions panel and its help.
+    {"Label13", "Frame3", 1320, 600, 1320, 240, "Bruttogehalt:"},
+    {"Text3", "Frame3", 2760, 600, 1215, 330, "0,00"},
+    {"Label3", "Frame3", 4080, 600, 615, 255, "Euro"},
+    {"Label14", "Frame3", 1320, 1200, 1335, 375, "Lohnsteuer:"},
+    {"Label18", "Frame3", 360, 1680, 2295, 375, "Krankenversicherung:"},
+    {"Label19", "Frame3", 480, 2160, 2175, 375, "Rentenversicherung:"},
+    {"Label16", "Frame3", 720, 2640, 1935, 375, "Arbeitslosenvers:"},
+    {"Label20", "Frame3", 480, 3120, 2175, 375, "Pflegeversicherung:"},
+    {"Label15", "Frame3", 1080, 3600, 1575, 375, "Kirchensteuer:"},
+    {"Label17", "Frame3", 360, 4080, 2295, 375, "Solidaritätszuschlag:"},
+    {"Label42", "Frame3", 1440, 4560, 1215, 375, "Sonstiges:"},
+    {"Label21", "Frame3", 4080, 1200, 735, 255, "Euro ="},
+    {"Label22", "Frame3", 4080, 1680, 735, 375, "Euro ="},
+    {"Label23", "Frame3", 4080, 2160, 735, 375, "Euro ="},
+    {"Label24", "Frame3", 4080, 2640, 735, 375, "Euro ="},
+    {"Label25", "Frame3", 4080, 3120, 735, 375, "Euro ="},
+    {"Label26", "Frame3", 4080, 3600, 735, 375, "Euro ="},
+    {"Label27", "Frame3", 4080, 4080, 735, 375, "Euro ="},
+    {"Label43", "Frame3", 4080, 4560, 735, 375, "Euro ="},
+    {"Text4", "Frame3", 2760, 1200, 1215, 330, "0,00"},
+    {"Text5", "Frame3", 2760, 1680, 1215, 330, "0,00"},
+    {"Text6", "Frame3", 2760, 2160, 1215, 330, "0,00"},
+    {"Text7", "Frame3", 2760, 2640, 1215, 330, "0,00"},
+    {"Text8", "Frame3", 2760, 3120, 1215, 330, "0,00"},
+    {"Text9", "Frame3", 2760, 3600, 1215, 330, "0,00"},
+    {"Text10", "Frame3", 2760, 4080, 1215, 330, "0,00"},
+    {"Text11", "Frame3", 2760, 4560, 1215, 330, "0,00"},
+    {"Label28", "Frame3", 4800, 1200, 735, 255, "0,00"},
+    {"Label29", "Frame3", 4800, 1680, 735, 255, "0,00"},
+    {"Label30", "Frame3", 4800, 2160, 735, 255, "0,00"},
+    {"Label31", "Frame3", 4800, 2640, 735, 255, "0,00"},
+    {"Label32", "Frame3", 4800, 3120, 735, 255, "0,00"},
+    {"Label33", "Frame3", 4800, 3600, 735, 255, "0,00"},
+    {"Label34", "Frame3", 4800, 4080, 735, 255, "0,00"},
+    {"Label44", "Frame3", 4800, 4560, 735, 255, "0,00"},
+    {"Label35", "Frame3", 5640, 1200, 375, 255, "%"},
+    {"Label36", "Frame3", 5640, 1680, 375, 255, "%"},
+    {"Label37", "Frame3", 5640, 2160, 375, 255, "%"},
+    {"Label38", "Frame3", 5640, 2640, 375, 255, "%"},
+    {"Label39", "Frame3", 5640, 3120, 375, 255, "%"},
+    {"Label40", "Frame3", 5640, 3600, 375, 255, "%"},
+    {"Label41", "Frame3", 5640, 4080, 375, 255, "%"},
+    {"Label45", "Frame3", 5640, 4560, 375, 255, "%"},
+    {"Label46", "Frame3", 840, 5160, 1815, 375, "Es verbleiben:"},
+    {"Label47", "Frame3", 2880, 5160, 1095, 255, "0,00"},
+    {"Label48", "Frame3", 4080, 5160, 855, 255, "Euro ="},
+    {"Label49", "Frame3", 4800, 5160, 735, 255, "0,00"},
+    {"Label50", "Frame3", 5640, 5160, 375, 255, "%"},
+    {"Command6", "Frame3", 240, 5760, 1215, 495, "Berechnen"},
+    {"Command3", "Frame3", 1680, 5760, 1215, 495, "Neu"},
+    {"Command9", "Frame3", 3120, 5760, 1215, 495, "Hilfe"},
+    {"Command7", "Frame3", 4560, 5760, 1215, 495, "Fenster schließen"},
+    {"Text12", "Frame1", 720, 480, 4335, 1695, ""},
+    {"Command11", "Frame1", 2160, 2520, 1455, 495, "Schließen"},
+    // Instructions overlay.
+    {"Text16", "Frame5", 360, 330, 6735, 195, ""},
+    {"Text15", "Frame5", 360, 480, 6735, 615, ""},
+    {"Text14", "Frame5", 360, 1080, 6735, 5415, ""},
+    {"Command16", "Frame5", 3120, 6720, 1215, 495, "Schließen"},
+};
+
+QString TextOf(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    return {};
+}
+
+QColor Background(const QWidget* w) {
+    return w->palette().color(qobject_cast<const QTextEdit*>(w) ? QPalette::Base : QPalette::Window);
+}
+
+// Why a static text or caption does not fit its box; empty if it fits.
+QString Clipping(const QWidget* w) {
+    const QFontMetrics fm(w->font());
+    if (auto* b = qobject_cast<const CaptionButton*>(w)) {
+        const QRect room = b->CaptionRect();
+        const QRect needed = fm.boundingRect(room, CaptionButton::kCaptionFlags, b->text());
+        if (!room.contains(needed))
+            return QStringLiteral("caption needs %1x%2").arg(needed.width()).arg(needed.height());
+        for (const QString& word : b->text().split(QLatin1Char(' '))) {
+            if (fm.horizontalAdvance(word) > room.width()) return QStringLiteral("word %1 too wide").arg(word);
+        }
+        return {};
+    }
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        const QRect room = l->contentsRect();
+        const QRect ink = fm.tightBoundingRect(l->text());
+        const int width = std::max(fm.horizontalAdvance(l->text()), ink.right() + 1);
+        // Where the ink starts and ends within the label.
+        const QRect line = l->style()->itemTextRect(fm, room, int(l->alignment()), true, l->text());
+        const int inkTop = line.top() + fm.ascent() + ink.top();
+        const int inkBottom = line.top() + fm.ascent() + ink.bottom() + 1;
+        if (width > room.width() || inkTop < 0 || inkBottom > l->height()) {
+            return QStringLiteral("needs %1 wide, ink from %2 to %3, in %4x%5")
+                .arg(width)
+                .arg(inkTop)
+                .arg(inkBottom)
+                .arg(room.width())
+                .arg(l->height());
+        }
+        return {};
+    }
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) {
+        // Every line on one line of the box (too wide a line would wrap),
+        // and the last line with text inside the box.
+        const QTextDocument* doc = t->document();
+        QTextBlock lastWithText;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            if (block.layout()->lineCount() > 1) return QStringLiteral("line wraps: ") + block.text();
+            if (!block.text().trimmed().isEmpty()) lastWithText = block;
+        }
+        if (lastWithText.isValid()) {
+            const qreal bottom = doc->documentLayout()->blockBoundingRect(lastWithText).bottom();
+            if (bottom > t->viewport()->height()) {
+                return QStringLiteral("text ends at %1 in %2").arg(bottom).arg(t->viewport()->height());
+            }
+        }
+        return {};
+    }
+    return {};
+}
+
+void CheckNothingCutOff(QWidget& root) {
+    for (QWidget* w : root.findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() && !root.findChildren<QLabel*>().contains(w)) continue;
+        const QString why = Clipping(w);
+        QVERIFY2(why.isEmpty(),
+                 qPrintable(w->objectName() + QStringLiteral(" \"") + TextOf(w) + QStringLiteral("\": ") + why));
+    }
+}
+
+}  // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void window() {
+        Form1 w(test::German());
+        QCOMPARE(w.size(), QSize(545, 544));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(Background(&w), kCyan);
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    void geometryAndText_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kControls)); ++i) QTest::newRow(kControls[i].name) << i;
+    }
+
+    void geometryAndText() {
+        QFETCH(int, row);
+        const Placed& p = kControls[row];
+        Form1 w(test::German());
+        auto* control = w.findChild<QWidget*>(QLatin1String(p.name));
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->parentWidget()->objectName(), QLatin1String(p.parent));
+        QCOMPARE(control->geometry(), TwipsRect(p.x, p.y, p.width, p.height));
+        if (p.text != nullptr && *p.text != '\0') QCOMPARE(TextOf(control), QString::fromUtf8(p.text));
+    }
+
+    void everyNamedControlIsInTheTable() {
+        Form1 w(test::German());
+        QSet<QString> listed;
+        for (const Placed& p : kControls) listed.insert(QLatin1String(p.name));
+        for (auto* c : w.findChildren<QWidget*>()) {
+            const QString name = c->objectName();
+            if (name.startsWith(QLatin1String("Label")) || name.startsWith(QLatin1String("Text")) ||
+                name.startsWith(QLatin1String("Command")) || name.startsWith(QLatin1String("Frame"))) {
+                QVERIFY2(listed.contains(name), qPrintable(name));
+            }
+        }
+    }
+
+    void longTextsAreExact() {
+        Form1 w(test::German());
+        const auto shown = [](const char16_t* text) {
+            return QString::fromUtf16(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        };
+        QCOMPARE(w.Frame2->Text13->toPlainText(), shown(kNetPriceHelp));
+        QCOMPARE(w.Frame3->Text12->toPlainText(), shown(kSalaryHelp));
+        QCOMPARE(w.Frame5->Text15->toPlainText(), shown(kWelcome));
+        QCOMPARE(w.Frame5->Text14->toPlainText(), shown(kInstructions));
+        QCOMPARE(w.Frame5->Text16->toPlainText(), QString());
+        // Spot checks of the texts themselves: line ends, blanks, quotes.
+        const QString instructions = QString::fromUtf16(kInstructions);
+        QCOMPARE(instructions.count(QStringLiteral("\r\n")), 16);
+        QVERIFY(instructions.startsWith(QStringLiteral(" Mit der Prozentautomatik eines Taschenrechners \r\n")));
+        QVERIFY(instructions.contains(QStringLiteral("so können Sie es mit diesem  \r\nProgramm herausfinden.\r\n")));
+        QVERIFY(
+            QString::fromUtf16(kNetPriceHelp)
+                .startsWith(QStringLiteral("Nach Eingabe des Kaufpreises und betätigen \r\nder Taste \"Berechnen\"")));
+        QCOMPARE(QString::fromUtf16(kNetPriceHelp).count(QStringLiteral("\r\n")), 5);
+        QVERIFY(
+            QString::fromUtf16(kSalaryHelp).contains(QStringLiteral("der \"Berechnen\" Taste erscheinen auf \r\n")));
+        QCOMPARE(QString::fromUtf16(kSalaryHelp).count(QStringLiteral("\r\n")), 5);
+        for (QTextEdit* t : {w.Frame2->Text13, w.Frame3->Text12, w.Frame5->Text14, w.Frame5->Text15}) {
+            QVERIFY(t->isReadOnly());
+            QVERIFY(t->document()->begin().blockFormat().alignment() & Qt::AlignHCenter ||
+                    t->document()->defaultTextOption().alignment() & Qt::AlignHCenter);
+        }
+    }
+
+    void homeScreenGrid() {
+        Form1 w(test::German());
+        QCOMPARE(w.Label1.size(), 67);
+        QSet<QPair<int, int>> cells;
+        for (QLabel* l : std::as_const(w.Label1)) {
+            QCOMPARE(l->palette().color(QPalette::WindowText), kRed);
+            QCOMPARE(l->font().pixelSize(), 32);
+            QVERIFY(l->font().bold() && l->font().italic());
+            if (l->text() == QStringLiteral("Quotello")) {
+                QCOMPARE(l->geometry(), TwipsRect(1920, 3960, 4335, 495));
+                QVERIFY(l->alignment() & Qt::AlignHCenter);
+                continue;
+            }
+            QCOMPARE(l->text(), QStringLiteral("%"));
+            QCOMPARE(l->size(), TwipsRect(0, 0, 735, 495).size());
+            const int c = (l->x() - Twips(360)) / Twips(840);
+            const int r = (l->y() - Twips(1440)) / Twips(840);
+            QCOMPARE(l->pos(), TwipsRect(360 + 840 * c, 1440 + 840 * r, 0, 0).topLeft());
+            QVERIFY2(!(r == 3 && c >= 2 && c <= 7), "a percent sign in the title's cells");
+            cells.insert({r, c});
+        }
+        QCOMPARE(cells.size(), 66);
+        // Behind everything else.
+        QVERIFY(w.children().indexOf(w.Label1.last()) < w.children().indexOf(w.Command2));
+    }
+
+    void coloursAndFonts() {
+        Form1 w(test::German());
+        for (QPushButton* b :
+             {w.Command1, w.Command2, w.Command4, w.Command10, w.Command12, w.Frame2->Command15, w.Frame3->Command11}) {
+            QCOMPARE(b->palette().color(QPalette::Button), kYellow);
+        }
+        for (QPushButton* b : {w.Frame2->Command5, w.Frame2->Command8, w.Frame3->Command6, w.Frame5->Command16}) {
+            QCOMPARE(b->palette().color(QPalette::Button), kCyan);
+        }
+        QCOMPARE(Background(w.Frame2), kYellow);
+        QCOMPARE(Background(w.Frame3), kYellow);
+        QCOMPARE(Background(w.Frame5), kYellow);
+        QCOMPARE(Background(w.Frame2->Frame4), kCyan);
+        QCOMPARE(Background(w.Frame3->Frame1), kCyan);
+        QCOMPARE(Background(w.Frame5->Text16), kCyan);
+        for (QLineEdit* e : w.findChildren<QLineEdit*>()) {
+            QVERIFY(e->alignment() & Qt::AlignRight);
+            QCOMPARE(e->palette().color(QPalette::Base), QColor(Qt::white));
+            QCOMPARE(e->palette().color(QPalette::Text), QColor(Qt::black));
+            QCOMPARE(e->font().pixelSize(), 13);
+            QVERIFY(e->font().bold());
+        }
+        QCOMPARE(w.font().pixelSize(), 11);
+        QCOMPARE(w.Frame2->Text13->font().pixelSize(), 16);
+        QCOMPARE(w.Frame5->Text15->font().pixelSize(), 18);
+        QVERIFY(w.Frame5->Text15->font().bold() && w.Frame5->Text15->font().italic());
+        auto* caption = w.findChild<QLabel*>(QStringLiteral("Label18"));
+        QCOMPARE(caption->font().pixelSize(), 13);
+        QVERIFY(caption->font().bold());
+        QVERIFY(caption->alignment() & Qt::AlignRight);
+        QVERIFY(w.findChild<QLabel*>(QStringLiteral("Label48"))->alignment() & Qt::AlignLeft);
+    }
+
+    void fontIsChosenNotSubstituted() {
+        // Where neither MS Sans Serif nor Liberation Sans is installed, the
+        // system face is taken on purpose; never an accidental substitute.
+        const QFont f = SansFont(kCaptionPoints);
+        const QString family = QFontInfo(f).family();
+        QVERIFY2(family == f.family(), qPrintable(family + QStringLiteral(" for ") + f.family()));
+        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")) &&
+            !QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) {
+            QCOMPARE(f.family(), QStringLiteral("Liberation Sans"));
+        }
+    }
+
+    void nothingIsCutOff() {
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Every panel shown once, so that every text is laid out.
+        w.Command1->click();
+        w.Frame2->Command14->click();
+        CheckNothingCutOff(w);
+        w.Command2->click();
+        w.Frame3->Command9->click();
+        CheckNothingCutOff(w);
+        w.Command12->click();
+        CheckNothingCutOff(w);
+    }
+
+    void longResultsShrinkToFit() {
+        Form1 w(test::German());
+        w.show();
+        w.Command2->click();
+        // A share of 12345,67 % and a remainder in the millions.
+        w.Frame3->Text3->setText(QStringLiteral("10"));
+        w.Frame3->Deductions[0]->setText(QStringLiteral("1234,567"));
+        w.Frame3->Deductions[1]->setText(QStringLiteral("-12345678,9"));
+        w.Frame3->Command6->click();
+        QCOMPARE(w.Frame3->Shares[0]->text(), QStringLiteral("12345,67"));
+        QCOMPARE(w.Frame3->Label47->text(), QStringLiteral("12344454,33"));
+        for (ResultLabel* r : {w.Frame3->Shares[0], w.Frame3->Shares[1], w.Frame3->Label47, w.Frame3->Label49}) {
+            QVERIFY2(Clipping(r).isEmpty(), qPrintable(r->objectName() + QStringLiteral(": ") + Clipping(r)));
+            QCOMPARE(r->toolTip(), r->text());
+        }
+        QVERIFY(w.Frame3->Shares[1]->font().pixelSize() < 13);
+        // Short results keep the full size.
+        w.Frame3->Command3->click();
+        QCOMPARE(w.Frame3->Shares[1]->font().pixelSize(), 13);
+    }
+};
+
+QUOTELLO_UI_TEST_MAIN(TestLayout)
+#include "tst_layout.moc"

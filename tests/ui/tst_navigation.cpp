@@ -1,0 +1,326 @@
+// Which panels each button shows and hides, from every reachable state, and
+// the keyboard: Tab order, overlays, Enter and Escape.
+#include <QtTest>
+#include <map>
+#include <set>
+
+#include "uitest.h"
+
+using namespace quotello::ui;
+
+namespace {
+
+// The shown flags of the five panels.
+struct Flags {
+    bool netPrice = false;      // Frame2
+    bool netPriceHelp = false;  // Frame4
+    bool salary = false;        // Frame3
+    bool salaryHelp = false;    // Frame1
+    bool instructions = false;  // Frame5
+
+    auto operator<=>(const Flags&) const = default;
+
+    [[nodiscard]] QString Tag() const {
+        QStringList parts;
+        if (netPrice) parts << (netPriceHelp ? QStringLiteral("net+help") : QStringLiteral("net"));
+        if (salary) parts << (salaryHelp ? QStringLiteral("salary+help") : QStringLiteral("salary"));
+        if (!netPrice && !salary) parts << QStringLiteral("home");
+        if (instructions) parts << QStringLiteral("instructions");
+        return parts.join(QLatin1Char('+'));
+    }
+};
+
+Flags Read(const Form1& w) {
+    return {!w.Frame2->isHidden(), !w.Frame2->Frame4->isHidden(), !w.Frame3->isHidden(), !w.Frame3->Frame1->isHidden(),
+            !w.Frame5->isHidden()};
+}
+
+// The handlers that only show and hide, with the effect each one has.
+struct Handler {
+    const char* name;
+    QPushButton* (*button)(Form1&);
+    void (*effect)(Flags&);
+};
+
+const Handler kHandlers[] = {
+    {"Command1", [](Form1& w) -> QPushButton* { return w.Command1; },
+     [](Flags& f) { f.netPrice = true, f.salary = f.netPriceHelp = f.salaryHelp = false; }},
+    {"Command2", [](Form1& w) -> QPushButton* { return w.Command2; },
+     [](Flags& f) { f.netPrice = false, f.salary = true, f.salaryHelp = f.netPriceHelp = false; }},
+    {"Command12", [](Form1& w) -> QPushButton* { return w.Command12; }, [](Flags& f) { f.instructions = true; }},
+    {"Command16", [](Form1& w) -> QPushButton* { return w.Frame5->Command16; },
+     [](Flags& f) { f.instructions = false; }},
+    {"Command14", [](Form1& w) -> QPushButton* { return w.Frame2->Command14; },
+     [](Flags& f) { f.netPriceHelp = true; }},
+    {"Command15", [](Form1& w) -> QPushButton* { return w.Frame2->Command15; },
+     [](Flags& f) { f.netPriceHelp = false; }},
+    {"Command8", [](Form1& w) -> QPushButton* { return w.Frame2->Command8; },
+     [](Flags& f) { f.netPrice = f.salary = f.netPriceHelp = false; }},
+    {"Command9", [](Form1& w) -> QPushButton* { return w.Frame3->Command9; }, [](Flags& f) { f.salaryHelp = true; }},
+    {"Command11", [](Form1& w) -> QPushButton* { return w.Frame3->Command11; }, [](Flags& f) { f.salaryHelp = false; }},
+    {"Command7", [](Form1& w) -> QPushButton* { return w.Frame3->Command7; },
+     [](Flags& f) { f.netPrice = f.salary = f.salaryHelp = false; }},
+};
+
+// Clicks where the control shows on screen: whatever lies in front there
+// gets the click, as for a real mouse.
+void ClickAt(Form1& w, QWidget* control) {
+    const QPoint at = control->mapTo(&w, control->rect().center());
+    QWidget* target = w.childAt(at);
+    QVERIFY(target != nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&w, at));
+}
+
+// Whether a real user could click the button in this state.
+bool Clickable(Form1& w, QPushButton* button) {
+    if (!button->isVisibleTo(&w)) return false;
+    const QPoint at = button->mapTo(&w, button->rect().center());
+    QWidget* front = w.childAt(at);
+    return front == button || button->isAncestorOf(front);
+}
+
+// Every state reachable from the start, each with the clicks that reach it.
+std::map<Flags, QList<int>> ReachableStates() {
+    std::map<Flags, QList<int>> paths{{Flags{}, {}}};
+    QList<Flags> queue{Flags{}};
+    while (!queue.isEmpty()) {
+        const Flags state = queue.takeFirst();
+        Form1 w(quotello::NumberFormat::German());
+        for (int i : paths[state]) kHandlers[i].button(w)->click();
+        for (int i = 0; i < int(std::size(kHandlers)); ++i) {
+            if (!Clickable(w, kHandlers[i].button(w))) continue;
+            Flags next = state;
+            kHandlers[i].effect(next);
+            if (paths.count(next) == 0) {
+                paths[next] = paths[state] + QList<int>{i};
+                queue.append(next);
+            }
+        }
+    }
+    return paths;
+}
+
+QStringList TabCycle(Form1& w) {
+    QStringList names;
+    QWidget* start = QApplication::focusWidget();
+    if (start == nullptr) return names;
+    QWidget* current = start;
+    do {
+        names << current->objectName();
+        QTest::keyClick(current, Qt::Key_Tab);
+        current = QApplication::focusWidget();
+    } while (current != nullptr && current != start && names.size() < 60);
+    Q_UNUSED(w);
+    return names;
+}
+
+}  // namespace
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startsWithTheHomeScreen() {
+        Form1 w(test::German());
+        QCOMPARE(Read(w), Flags{});
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quotello"));
+    }
+
+    void everyHandlerFromEveryState_data() {
+        QTest::addColumn<QList<int>>("path");
+        QTest::addColumn<int>("handler");
+        const auto states = ReachableStates();
+        // No panel; net price with or without help; salary with or without
+        // help; each of these with or without the instructions.
+        QCOMPARE(int(states.size()), 10);
+        for (const auto& [state, path] : states) {
+            QVERIFY(!(state.netPrice && state.salary));
+            for (int i = 0; i < int(std::size(kHandlers)); ++i) {
+                const QString tag = state.Tag() + QLatin1Char('/') + QLatin1String(kHandlers[i].name);
+                QTest::newRow(qPrintable(tag)) << path << i;
+            }
+        }
+    }
+
+    void everyHandlerFromEveryState() {
+        QFETCH(QList<int>, path);
+        QFETCH(int, handler);
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int i : path) ClickAt(w, kHandlers[i].button(w));
+        Flags expected = Read(w);
+        QPushButton* button = kHandlers[handler].button(w);
+        const bool clickable = Clickable(w, button);
+        // A covered button can be neither clicked nor pressed by keyboard.
+        if (button->isVisibleTo(&w)) QCOMPARE(button->isEnabled(), clickable);
+        if (clickable) kHandlers[handler].effect(expected);
+        if (button->isVisibleTo(&w)) ClickAt(w, button);
+        QCOMPARE(Read(w), expected);
+    }
+
+    void hidingAPanelKeepsItsTexts() {
+        Form1 w(test::German());
+        w.Command1->click();
+        w.Frame2->Text1->setText(QStringLiteral("2500"));
+        w.Frame2->Text2->setText(QStringLiteral("7"));
+        w.Frame2->Command5->click();
+        w.Command2->click();
+        w.Frame3->Text3->setText(QStringLiteral("1000"));
+        w.Frame3->Command7->click();
+        w.Command1->click();
+        QCOMPARE(w.Frame2->Text1->text(), QStringLiteral("2500"));
+        QCOMPARE(w.Frame2->Text2->text(), QStringLiteral("7"));
+        QCOMPARE(w.Frame2->Label4->text(), QStringLiteral("2336,45"));
+        w.Command2->click();
+        QCOMPARE(w.Frame3->Text3->text(), QStringLiteral("1000"));
+    }
+
+    void instructionsOverAPanelReturnToIt() {
+        Form1 w(test::German());
+        w.Command2->click();
+        w.Frame3->Command9->click();
+        w.Command12->click();
+        QVERIFY(Read(w).instructions);
+        w.Frame5->Command16->click();
+        QCOMPARE(Read(w), (Flags{false, false, true, true, false}));
+    }
+
+    void authorBoxChangesNothing() {
+        Form1 w(test::German());
+        w.show();
+        w.Command1->click();
+        w.Frame2->Text1->setText(QStringLiteral("12"));
+        const test::BoxSeen box = test::AnswerBox([&] { w.Command10->click(); });
+        QVERIFY(box.seen);
+        QCOMPARE(box.title, QStringLiteral("Quotello"));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.text, Form1::AuthorLine());
+        QCOMPARE(Read(w), (Flags{true, false, false, false, false}));
+        QCOMPARE(w.Frame2->Text1->text(), QStringLiteral("12"));
+    }
+
+    void authorLineIsThreeItemsJoinedByACommaAndTwoBlanks() {
+        const QStringList items = Form1::AuthorLine().split(QStringLiteral(",  "));
+        QCOMPARE(items.size(), 3);
+        for (const QString& item : items) QVERIFY(!item.trimmed().isEmpty() && item == item.trimmed());
+    }
+
+    void endClosesTheWindow() {
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Command4->click();
+        QVERIFY(!w.isVisible());
+    }
+
+    void tabOrder_data() {
+        QTest::addColumn<QList<int>>("path");
+        QTest::addColumn<QStringList>("cycle");
+        const QStringList top{"Command1", "Command2", "Command4"};
+        const QStringList bottom{"Command10", "Command12"};
+        QTest::newRow("home") << QList<int>{} << top + bottom;
+        QTest::newRow("net") << QList<int>{0}
+                             << top + QStringList{"Command5", "Text1", "Text2", "Command8", "Command13", "Command14"} +
+                                    bottom;
+        // The help overlay covers both fields.
+        QTest::newRow("net+help") << QList<int>{0, 4}
+                                  << top + QStringList{"Command5",  "Command8",  "Command13",
+                                                       "Command14", "Command15", "Text13"} +
+                                         bottom;
+        QTest::newRow("salary") << QList<int>{1}
+                                << top + QStringList{"Text3",    "Text4",    "Text5",   "Text6",  "Text7",
+                                                     "Text8",    "Text9",    "Text10",  "Text11", "Command6",
+                                                     "Command7", "Command3", "Command9"} +
+                                       bottom;
+        // Its help overlay covers the rows from the gross salary to the care
+        // insurance.
+        QTest::newRow("salary+help") << QList<int>{1, 7}
+                                     << top + QStringList{"Text9",    "Text10",   "Text11",    "Command6", "Command7",
+                                                          "Command3", "Command9", "Command11", "Text12"} +
+                                            bottom;
+        QTest::newRow("instructions") << QList<int>{2} << QStringList{"Command16", "Text14", "Text15", "Text16"};
+        QTest::newRow("net+instructions") << QList<int>{0, 2} << QStringList{"Command16", "Text14", "Text15", "Text16"};
+    }
+
+    void tabOrder() {
+        QFETCH(QList<int>, path);
+        QFETCH(QStringList, cycle);
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), w.Command1);
+        for (int i : path) kHandlers[i].button(w)->click();
+        QApplication::focusWidget()->clearFocus();
+        QWidget* first = w.findChild<QWidget*>(cycle.first());
+        first->setFocus();
+        QCOMPARE(TabCycle(w), cycle);
+    }
+
+    void coveredFieldsCannotBeTypedInto() {
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Command1->click();
+        w.Frame2->Command14->click();
+        QTest::keyClicks(w.Frame2->Text1, QStringLiteral("99"));
+        QCOMPARE(w.Frame2->Text1->text(), QStringLiteral("0,00"));
+        w.Command12->click();
+        QTest::keyClick(w.Command2, Qt::Key_Space);
+        QVERIFY(w.Frame3->isHidden());
+    }
+
+    void overlayTakesTheFocusAndGivesItBack() {
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Command12->setFocus();
+        QTest::keyClick(w.Command12, Qt::Key_Space);
+        QVERIFY(!w.Frame5->isHidden());
+        QCOMPARE(QApplication::focusWidget(), w.Frame5->Command16);
+        QTest::keyClick(w.Frame5->Command16, Qt::Key_Space);
+        QVERIFY(w.Frame5->isHidden());
+        QCOMPARE(QApplication::focusWidget(), w.Command12);
+
+        // A focused field that the help overlay covers hands the focus to
+        // the overlay's button.
+        w.Command1->click();
+        w.Frame2->Text1->setFocus();
+        w.Frame2->Command14_Click();
+        QCOMPARE(QApplication::focusWidget(), w.Frame2->Command15);
+        w.Frame2->Command15_Click();
+        QCOMPARE(QApplication::focusWidget(), w.Frame2->Text1);
+    }
+
+    void enterAndEscapeTriggerNothing() {
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Command1->click();
+        w.Frame2->Text1->setFocus();
+        w.Frame2->Text1->selectAll();
+        QTest::keyClicks(w.Frame2->Text1, QStringLiteral("119"));
+        QTest::keyClick(w.Frame2->Text1, Qt::Key_Return);
+        QTest::keyClick(w.Frame2->Text1, Qt::Key_Enter);
+        QTest::keyClick(w.Frame2->Text1, Qt::Key_Escape);
+        QCOMPARE(w.Frame2->Label4->text(), QStringLiteral("0,00"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(Read(w), (Flags{true, false, false, false, false}));
+        for (auto* b : w.findChildren<QPushButton*>()) {
+            QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
+            QVERIFY2(!b->text().contains(QLatin1Char('&')), qPrintable(b->objectName()));
+        }
+    }
+
+    void closingAPanelLeavesTheFocusOnTheTopRow() {
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Command2->click();
+        w.Frame3->Command7->setFocus();
+        QTest::keyClick(w.Frame3->Command7, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), w.Command2);
+    }
+};
+
+QUOTELLO_UI_TEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
