@@ -70,7 +70,9 @@ std::string RandomCanonicalText(std::mt19937_64& rng) {
         std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
         out += e;
     } else if (exp10 < 0) {
-        out += "0," + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+        out += "0,";
+        out.append(static_cast<std::size_t>(-exp10 - 1), '0');
+        out += digits;
     } else {
         const auto intLen = static_cast<std::size_t>(exp10 + 1);
         if (digits.size() <= intLen) {
