@@ -65,7 +65,7 @@ std::string RandomCanonicalText(std::mt19937_64& rng) {
     std::string out = (rng() % 2) ? "-" : "";
     if (exp10 < -4 || exp10 >= 15) {
         out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "," + digits.substr(1);
+        if (digits.size() > 1) out.append(",").append(digits, 1);
         char e[16];
         std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
         out += e;
@@ -78,7 +78,7 @@ std::string RandomCanonicalText(std::mt19937_64& rng) {
         if (digits.size() <= intLen) {
             out += digits + std::string(intLen - digits.size(), '0');
         } else {
-            out += digits.substr(0, intLen) + "," + digits.substr(intLen);
+            out.append(digits, 0, intLen).append(",").append(digits, intLen);
         }
     }
     return out;
