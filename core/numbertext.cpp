@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <ranges>
 #include <system_error>
 
 namespace quotello {
@@ -144,12 +143,12 @@ ReadResult ToDouble(const Decimal& d) {
 
 // Adds one to a string of decimal digits.
 void Increment(std::string& digits) {
-    for (char& digit : std::ranges::reverse_view(digits)) {
-        if (digit != '9') {
-            ++digit;
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
             return;
         }
-        digit = '0';
+        digits[i] = '0';
     }
     digits.insert(digits.begin(), '1');
 }
