@@ -47,7 +47,7 @@ test)
     ctest --test-dir build/release --output-on-failure -j2
     # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
     build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUOTELLO_SANITIZE=ON
-    ctest --test-dir build/sanitize --output-on-failure -j2 -LE slow
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build/sanitize --output-on-failure -j2
     ;;
 *)
     echo "usage: $0 run|test" >&2
