@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "controls.h"
+#include "icon.h"
 
 namespace quotello::ui {
 
@@ -14,7 +15,8 @@ void SetUpApplication(QApplication& app) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("quotello"));
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setDesktopFileName(QStringLiteral("quotello"));
+    QApplication::setDesktopFileName(QStringLiteral("org.quotello.Quotello"));
+    QApplication::setWindowIcon(ProgramIcon());
 
     // The program speaks only German, so Qt's own texts ("OK", "Kopieren",
     // "Einfügen" ...) do too, whatever the user's language.
