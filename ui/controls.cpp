@@ -22,32 +22,29 @@ QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& backgrou
 void SetUpPanel(QFrame* panel, const QRect& geometry, const QColor& background) {
     panel->setFrameShape(QFrame::NoFrame);
     panel->setGeometry(geometry);
+    // Set once here and inherited by the contents: much cheaper at start
+    // than a font and palette of each control's own.
     QPalette pal = panel->palette();
     pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
     panel->setPalette(pal);
+    panel->setFont(SansFont(kCaptionPoints, FontStyle::Bold));
     panel->setAutoFillBackground(true);
 }
 
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
-    label->setFont(SansFont(kCaptionPoints, FontStyle::Bold));
     label->setAlignment(alignment | Qt::AlignTop);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(pal);
     return label;
 }
 
 QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName) {
     auto* field = new QLineEdit(text, parent);
     field->setGeometry(geometry);
-    field->setFont(SansFont(kCaptionPoints, FontStyle::Bold));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette pal = field->palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Text, Qt::black);
-    field->setPalette(pal);
     field->setAccessibleName(accessibleName);
     return field;
 }
@@ -81,6 +78,8 @@ CaptionButton::CaptionButton(QWidget* parent, const QString& caption, const QRec
     setGeometry(geometry);
     setAutoDefault(false);
     setDefault(false);
+    // Button captions use the window's default font, whatever their panel's.
+    setFont(SansFont(kDefaultPoints));
     QPalette pal = palette();
     pal.setColor(QPalette::Button, background);
     pal.setColor(QPalette::ButtonText, Qt::black);
@@ -137,9 +136,6 @@ ResultLabel::ResultLabel(QWidget* parent, const QString& text, const QRect& geom
     : QLabel(parent) {
     setGeometry(geometry);
     setAlignment(Qt::AlignRight | Qt::AlignTop);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Selectable with the keyboard once clicked, but not a Tab stop.
@@ -154,7 +150,7 @@ void ResultLabel::SetResult(const QString& text) {
     while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(text) > room) {
         font.setPixelSize(font.pixelSize() - 1);
     }
-    setFont(font);
+    if (font.pixelSize() != this->font().pixelSize()) setFont(font);
     setText(text);
     setToolTip(text);
     if (QAccessible::isActive()) {

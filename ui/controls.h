@@ -17,14 +17,15 @@ T* Named(T* widget, const char* name) {
 }
 
 // A borderless coloured container that shows and hides with its contents.
+// Its contents inherit the captions' font (bold) and black text; input
+// fields in it are black on white whatever the desktop theme.
 void SetUpPanel(QFrame* panel, const QRect& geometry, const QColor& background);
 QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& background);
 
-// A static caption in the captions' font (bold), black on its container.
+// A static caption, in its panel's font and colours.
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment);
 
-// A single-line input field: right-aligned, black on white whatever the
-// desktop theme, named for screen readers.
+// A single-line input field: right-aligned, named for screen readers.
 QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName);
 
 // A multi-line read-only text without border, its lines centred. It takes

@@ -53,14 +53,18 @@ Form1::Form1(const NumberFormat& format, QWidget* parent) : QWidget(parent), ove
 }
 
 void Form1::BuildHomeScreen() {
-    const QFont font = SansFont(kHomePoints, FontStyle::BoldItalic);
+    // The labels inherit font and colour from one transparent layer over the
+    // whole client area, which is much quicker to build than 67 of each.
+    auto* home = new QWidget(this);
+    home->setObjectName(QStringLiteral("HomeScreen"));
+    home->setGeometry(rect());
+    home->setFont(SansFont(kHomePoints, FontStyle::BoldItalic));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, kRed);
+    home->setPalette(pal);
     const auto add = [&](const QString& text, const QRect& geometry, Qt::Alignment alignment) {
-        auto* label = new QLabel(text, this);
+        auto* label = new QLabel(text, home);
         label->setGeometry(geometry);
-        label->setFont(font);
-        label->setPalette(pal);
         label->setAlignment(alignment);
         Label1.append(label);
     };

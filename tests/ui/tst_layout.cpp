@@ -280,8 +280,10 @@ private Q_SLOTS:
             cells.insert({r, c});
         }
         QCOMPARE(cells.size(), 66);
-        // Behind everything else.
-        QVERIFY(w.children().indexOf(w.Label1.last()) < w.children().indexOf(w.Command2));
+        // Behind everything else, over the whole client area.
+        QWidget* home = w.Label1.first()->parentWidget();
+        QCOMPARE(home->geometry(), w.rect());
+        QVERIFY(w.children().indexOf(home) < w.children().indexOf(w.Command2));
     }
 
     void coloursAndFonts() {
