@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     quotello::ui::SetUpApplication(app);
-    quotello::ui::Form1 window(quotello::ui::FormatFromLocale(QLocale::system()));
+    quotello::ui::Form1 window(quotello::ui::FormatFromLocale(QLocale::system()), quotello::ui::Form1::Panels::Later);
     window.CenterOnScreen();
     window.show();
     return QApplication::exec();

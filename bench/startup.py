@@ -4,7 +4,8 @@
 Under Xvfb, starts each program in turn (alternating, RUNS times each),
 measures the time from starting the process to its window being mapped, and
 the process's peak resident memory up to a moment after the first paint.
-Prints the medians and the ratios quotello / bare.
+Prints the medians and the ratios quotello / bare. The bare window with one
+line of text is measured too, for reference.
 
 Usage: startup.py QUOTELLO BARE_WINDOW [RUNS]
 """
@@ -55,7 +56,7 @@ def start_xvfb():
     return xvfb, ":" + number.decode().strip()
 
 
-def measure(program, display_name):
+def measure(command, display_name):
     """Seconds from start to the window's map, and peak RSS in KiB."""
     display = x11.XOpenDisplay(display_name.encode())
     if not display:
@@ -65,7 +66,7 @@ def measure(program, display_name):
     fd = x11.XConnectionNumber(display)
     event = XEvent()
     start = time.perf_counter()
-    process = subprocess.Popen([program], stderr=subprocess.DEVNULL)
+    process = subprocess.Popen(command, stderr=subprocess.DEVNULL)
     mapped = None
     deadline = start + 20
     while mapped is None and time.perf_counter() < deadline:
@@ -81,14 +82,16 @@ def measure(program, display_name):
     process.send_signal(signal.SIGTERM)
     _, _, usage = os.wait4(process.pid, 0)
     if mapped is None:
-        sys.exit(f"{program}: no window was mapped")
+        sys.exit(f"{command}: no window was mapped")
     return mapped - start, usage.ru_maxrss
 
 
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
-    programs = {"quotello": os.path.abspath(sys.argv[1]), "bare": os.path.abspath(sys.argv[2])}
+    bare = os.path.abspath(sys.argv[2])
+    # "bare+text" shows one label: what any window with text pays for fonts.
+    programs = {"quotello": [os.path.abspath(sys.argv[1])], "bare": [bare], "bare+text": [bare, "--text"]}
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 20
     xvfb, display = start_xvfb()
     env_display = os.environ.get("DISPLAY")

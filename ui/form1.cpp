@@ -3,13 +3,16 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
+#include <utility>
 
 #include "author.h"
 #include "look.h"
 
 namespace quotello::ui {
 
-Form1::Form1(const NumberFormat& format, QWidget* parent) : QWidget(parent), overlays_(this) {
+Form1::Form1(const NumberFormat& format, Panels panels, QWidget* parent)
+    : QWidget(parent), format_(format), overlays_(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quotello"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -34,22 +37,32 @@ Form1::Form1(const NumberFormat& format, QWidget* parent) : QWidget(parent), ove
     Command10 = topButton("Command10", QStringLiteral("Autor"), 5040);
     Command4 = topButton("Command4", QStringLiteral("Ende"), 6600);
 
-    Frame3 = new SalaryPanel(this, overlays_, format);
-    Frame3->hide();
-    Frame2 = new NetPricePanel(this, overlays_, format);
-    Frame2->hide();
-    Frame5 = new InstructionsOverlay(this, overlays_);
-
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command12, &QPushButton::clicked, this, &Form1::Command12_Click);
     connect(Command10, &QPushButton::clicked, this, &Form1::Command10_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    Command1->setFocus();
+
+    if (panels == Panels::Now) {
+        BuildPanels();
+    } else {
+        QTimer::singleShot(0, this, &Form1::BuildPanels);
+    }
+    SetTabOrder();
+}
+
+void Form1::BuildPanels() {
+    if (Frame2 != nullptr) return;
+    // Hidden at the start; the instructions overlay lies in front of all.
+    Frame3 = new SalaryPanel(this, overlays_, format_);
+    Frame3->hide();
+    Frame2 = new NetPricePanel(this, overlays_, format_);
+    Frame2->hide();
+    Frame5 = new InstructionsOverlay(this, overlays_);
     connect(Frame2->Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
     connect(Frame3->Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
-
     SetTabOrder();
-    Command1->setFocus();
 }
 
 void Form1::BuildHomeScreen() {
@@ -80,6 +93,13 @@ void Form1::BuildHomeScreen() {
 }
 
 void Form1::SetTabOrder() {
+    if (Frame2 == nullptr) {
+        for (auto [a, b] :
+             {std::pair{Command1, Command2}, {Command2, Command4}, {Command4, Command10}, {Command10, Command12}}) {
+            QWidget::setTabOrder(a, b);
+        }
+        return;
+    }
     const QList<QWidget*> order{
         Command1,
         Command2,
@@ -129,6 +149,7 @@ void Form1::CenterOnScreen() {
 }
 
 void Form1::Command1_Click() {
+    BuildPanels();
     overlays_.Close(Frame3->Frame1);
     overlays_.Close(Frame2->Frame4);
     Frame3->hide();
@@ -137,6 +158,7 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
+    BuildPanels();
     overlays_.Close(Frame3->Frame1);
     overlays_.Close(Frame2->Frame4);
     Frame2->hide();

@@ -17,7 +17,13 @@ namespace quotello::ui {
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form1(const NumberFormat& format, QWidget* parent = nullptr);
+    enum class Panels {
+        Now,    // every panel built with the window
+        Later,  // the hidden panels built once the event loop runs, or
+                // when first needed: the window shows sooner
+    };
+
+    explicit Form1(const NumberFormat& format, Panels panels = Panels::Now, QWidget* parent = nullptr);
 
     // The author line of the "Autor" box: name, street, postcode and town.
     static QString AuthorLine();
@@ -33,9 +39,12 @@ public:
     CaptionButton* Command10;  // "Autor"
     CaptionButton* Command4;   // "Ende"
 
-    SalaryPanel* Frame3;
-    NetPricePanel* Frame2;
-    InstructionsOverlay* Frame5;
+    SalaryPanel* Frame3 = nullptr;
+    NetPricePanel* Frame2 = nullptr;
+    InstructionsOverlay* Frame5 = nullptr;
+
+    // Builds the panels if they are not built yet.
+    void BuildPanels();
 
     void Command1_Click();
     void Command2_Click();
@@ -47,6 +56,7 @@ public:
 
 private:
     void BuildHomeScreen();
+    NumberFormat format_;
     void SetTabOrder();
     void ClosePanels(QWidget* focusAfter);
 

@@ -35,6 +35,8 @@ public:
 
 }  // namespace
 
-QIcon ProgramIcon() { return QIcon(new IconEngine); }
+QIcon ProgramIcon() {
+    return QIcon(new IconEngine);
+}
 
 }  // namespace quotello::ui

@@ -1,29 +1,19 @@
 #include "look.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
 
 namespace quotello::ui {
 
-namespace {
-
-QString SansFamily() {
-    // Chosen explicitly: left to substitution, an unknown family becomes a
-    // wider face, and captions no longer fit their boxes.
-    static const QString family = [] {
-        for (const QString& candidate : {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
-            if (QFontDatabase::hasFamily(candidate)) return candidate;
-        }
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    }();
-    return family;
-}
-
-}  // namespace
-
 QFont SansFont(double points, FontStyle style) {
-    QFont font(SansFamily());
+    // Chosen explicitly, first installed face first: left to substitution,
+    // an unknown family becomes a wider face, and captions no longer fit
+    // their boxes. Where neither is installed, the system's sans face.
+    // Named rather than looked up, so that the font database is read when
+    // the first text is drawn, not before the window shows.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
     // Sizes in pixels, so that text and boxes scale alike on every screen.
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(style != FontStyle::Plain);

@@ -21,7 +21,7 @@ private Q_SLOTS:
     void windowHasTheProgramIcon() {
         QVERIFY(!QApplication::windowIcon().isNull());
         const QImage image = QApplication::windowIcon().pixmap(64, 64).toImage();
-        QCOMPARE(image.pixelColor(32, 4), QColor(0, 255, 255));  // the cyan frame
+        QCOMPARE(image.pixelColor(32, 4), QColor(0, 255, 255));   // the cyan frame
         QCOMPARE(image.pixelColor(12, 40), QColor(255, 255, 0));  // yellow ground
         QCOMPARE(image.pixelColor(32, 32), QColor(255, 0, 0));    // the red stroke
     }
@@ -30,10 +30,14 @@ private Q_SLOTS:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("decimal");
         QTest::addColumn<QString>("group");
-        QTest::newRow("C falls back to German") << QLocale::c() << "," << ".";
-        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "," << ".";
-        QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << "." << ",";
-        QTest::newRow("Swiss German") << QLocale(QLocale::German, QLocale::Switzerland) << "." << "’";
+        QTest::newRow("C falls back to German") << QLocale::c() << ","
+                                                << ".";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ","
+                                << ".";
+        QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << "."
+                                    << ",";
+        QTest::newRow("Swiss German") << QLocale(QLocale::German, QLocale::Switzerland) << "."
+                                      << "’";
         QTest::newRow("French, multi-byte group separator")
             << QLocale(QLocale::French, QLocale::France) << "," << QString(QChar(0x202F));
     }

@@ -320,14 +320,13 @@ private Q_SLOTS:
     }
 
     void fontIsChosenNotSubstituted() {
-        // Where neither MS Sans Serif nor Liberation Sans is installed, the
-        // system face is taken on purpose; never an accidental substitute.
-        const QFont f = SansFont(kCaptionPoints);
-        const QString family = QFontInfo(f).family();
-        QVERIFY2(family == f.family(), qPrintable(family + QStringLiteral(" for ") + f.family()));
-        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")) &&
-            !QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) {
-            QCOMPARE(f.family(), QStringLiteral("Liberation Sans"));
+        // MS Sans Serif where installed, else Liberation Sans; never an
+        // accidental substitute for either.
+        const QString family = QFontInfo(SansFont(kCaptionPoints)).family();
+        if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) {
+            QCOMPARE(family, QStringLiteral("MS Sans Serif"));
+        } else if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) {
+            QCOMPARE(family, QStringLiteral("Liberation Sans"));
         }
     }
 

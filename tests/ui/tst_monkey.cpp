@@ -26,9 +26,9 @@ void CloseModalsSoon() {
 Action RandomAction(Form1& w, QRandomGenerator& rng) {
     CloseModalsSoon();
     if (rng.bounded(3) == 0) {
-        static const int keys[] = {Qt::Key_Tab,   Qt::Key_Backtab,   Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape,
-                                   Qt::Key_1,     Qt::Key_9,         Qt::Key_0,     Qt::Key_Comma,  Qt::Key_Period,
-                                   Qt::Key_Minus, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_E,     Qt::Key_A};
+        static const int keys[] = {Qt::Key_Tab,   Qt::Key_Backtab,   Qt::Key_Space,  Qt::Key_Return, Qt::Key_Escape,
+                                   Qt::Key_1,     Qt::Key_9,         Qt::Key_0,      Qt::Key_Comma,  Qt::Key_Period,
+                                   Qt::Key_Minus, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_E,      Qt::Key_A};
         QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &w;
         const int key = keys[rng.bounded(int(std::size(keys)))];
         QTest::keyClick(target, Qt::Key(key));
@@ -84,9 +84,9 @@ private Q_SLOTS:
                 for (auto* c : w.findChildren<QWidget*>()) {
                     if (c->focusPolicy() == Qt::NoFocus || c->focusProxy() != nullptr) continue;
                     if (c == w.Frame5 || w.Frame5->isAncestorOf(c)) continue;
-                    QVERIFY2(!c->isEnabled() || !c->isVisibleTo(&w),
-                             qPrintable(where + QStringLiteral(": reachable behind the instructions: ") +
-                                        c->objectName()));
+                    QVERIFY2(
+                        !c->isEnabled() || !c->isVisibleTo(&w),
+                        qPrintable(where + QStringLiteral(": reachable behind the instructions: ") + c->objectName()));
                 }
                 QWidget* focus = w.focusWidget();
                 QVERIFY2(focus == nullptr || w.Frame5->isAncestorOf(focus), qPrintable(where));
@@ -112,11 +112,10 @@ private Q_SLOTS:
                 if (f->text() == before[f]) continue;
                 const bool typed = action.key && action.target == f;
                 const bool byReset = reset && f->text() == QStringLiteral("0,00");
-                const bool guarded = action.target == w.Frame3->Command6 && f == w.Frame3->Text3 &&
-                                     f->text() == QStringLiteral("0,01");
-                QVERIFY2(typed || byReset || guarded,
-                         qPrintable(where + QStringLiteral(": ") + f->objectName() + QStringLiteral(" became ") +
-                                    f->text()));
+                const bool guarded =
+                    action.target == w.Frame3->Command6 && f == w.Frame3->Text3 && f->text() == QStringLiteral("0,01");
+                QVERIFY2(typed || byReset || guarded, qPrintable(where + QStringLiteral(": ") + f->objectName() +
+                                                                 QStringLiteral(" became ") + f->text()));
             }
             // Results only ever hold display texts, written by "Berechnen" or "Neu".
             for (auto* r : results) {

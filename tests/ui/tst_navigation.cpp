@@ -311,6 +311,25 @@ private Q_SLOTS:
         }
     }
 
+    void panelsBuiltLaterAreThereWhenNeeded() {
+        // As the program starts: the panels follow once the event loop runs.
+        Form1 later(test::German(), Form1::Panels::Later);
+        QVERIFY(later.Frame2 == nullptr);
+        later.show();
+        QVERIFY(QTest::qWaitForWindowActive(&later));
+        QTRY_VERIFY(later.Frame2 != nullptr);
+        QCOMPARE(Read(later), Flags{});
+        later.Command1->setFocus();
+        QCOMPARE(TabCycle(later), (QStringList{"Command1", "Command2", "Command4", "Command10", "Command12"}));
+
+        // A click before that builds them on the spot.
+        Form1 early(test::German(), Form1::Panels::Later);
+        early.Command2_Click();
+        QCOMPARE(Read(early), (Flags{false, false, true, false, false}));
+        early.Command12_Click();
+        QVERIFY(!early.Frame5->isHidden());
+    }
+
     void closingAPanelLeavesTheFocusOnTheTopRow() {
         Form1 w(test::German());
         w.show();
