@@ -48,6 +48,10 @@ test)
     # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
     build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUOTELLO_SANITIZE=ON
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build/sanitize --output-on-failure -j2
+    # Each fuzz target for a minute, and the benchmarks' figures.
+    fuzz/run.sh 60 build/fuzz
+    build/release/bench/core_bench --benchmark_min_time=0.2
+    python3 bench/startup.py build/release/app/quotello build/release/bench/bare_window 20
     ;;
 *)
     echo "usage: $0 run|test" >&2
