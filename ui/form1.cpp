@@ -148,25 +148,26 @@ void Form1::CenterOnScreen() {
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void Form1::Command1_Click() {
+void Form1::ShowCalculator(bool netPrice) {
     BuildPanels();
+    // Either calculator opens without its help, and never both at once.
     overlays_.Close(Frame3->Frame1);
     overlays_.Close(Frame2->Frame4);
-    Frame3->hide();
-    Frame2->show();
+    Frame2->setVisible(netPrice);
+    Frame3->setVisible(!netPrice);
     overlays_.UpdateCoverage();
+}
+
+void Form1::Command1_Click() {
+    ShowCalculator(true);
 }
 
 void Form1::Command2_Click() {
-    BuildPanels();
-    overlays_.Close(Frame3->Frame1);
-    overlays_.Close(Frame2->Frame4);
-    Frame2->hide();
-    Frame3->show();
-    overlays_.UpdateCoverage();
+    ShowCalculator(false);
 }
 
 void Form1::Command12_Click() {
+    BuildPanels();
     overlays_.Open(Frame5);
 }
 

@@ -59,6 +59,7 @@ private:
     NumberFormat format_;
     void SetTabOrder();
     void ClosePanels(QWidget* focusAfter);
+    void ShowCalculator(bool netPrice);
 
     Overlays overlays_;
 };

@@ -324,10 +324,11 @@ private Q_SLOTS:
 
         // A click before that builds them on the spot.
         Form1 early(test::German(), Form1::Panels::Later);
-        early.Command2_Click();
-        QCOMPARE(Read(early), (Flags{false, false, true, false, false}));
         early.Command12_Click();
         QVERIFY(!early.Frame5->isHidden());
+        Form1 early2(test::German(), Form1::Panels::Later);
+        early2.Command2_Click();
+        QCOMPARE(Read(early2), (Flags{false, false, true, false, false}));
     }
 
     void closingAPanelLeavesTheFocusOnTheTopRow() {
