@@ -207,6 +207,20 @@ TEST(FormatDisplay, UsesTheFormatsDecimalSeparator) {
     EXPECT_EQ(FormatDisplay("1\u202F234,5", kFrench), "1234,50");
 }
 
+TEST(NumberText, MegabytePastesAreReadInFull) {
+    const std::string digits(1 << 20, '7');
+    EXPECT_EQ(ReadNumber(digits, kGerman).status, ReadStatus::OutOfRange);
+    EXPECT_EQ(FormatDisplay(digits, kGerman), std::nullopt);
+    // A megabyte of fraction digits: every one of them counts for rounding.
+    const std::string tiny = "0," + std::string(1 << 20, '0') + "1";
+    EXPECT_EQ(ReadNumber(tiny, kGerman).value, 0.0);
+    EXPECT_EQ(FormatDisplay(tiny, kGerman), "0,00");
+    const std::string justBelowHalf = "0,004" + std::string(1 << 20, '9');
+    EXPECT_EQ(FormatDisplay(justBelowHalf, kGerman), "0,00");
+    const std::string half = "-0,005" + std::string(1 << 20, '0');
+    EXPECT_EQ(FormatDisplay(half, kGerman), "-0,01");
+}
+
 TEST(NumberFormat, PresetsFollowTheDecimalSeparator) {
     EXPECT_EQ(kGerman.ZeroText(), "0,00");
     EXPECT_EQ(kGerman.GuardText(), "0,01");
