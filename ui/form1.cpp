@@ -11,8 +11,8 @@
 
 namespace quotello::ui {
 
-Form1::Form1(const NumberFormat& format, Panels panels, QWidget* parent)
-    : QWidget(parent), format_(format), overlays_(this) {
+Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
+    : QWidget(parent), format_(std::move(format)), overlays_(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quotello"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

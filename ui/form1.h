@@ -23,7 +23,7 @@ public:
                 // when first needed: the window shows sooner
     };
 
-    explicit Form1(const NumberFormat& format, Panels panels = Panels::Now, QWidget* parent = nullptr);
+    explicit Form1(NumberFormat format, Panels panels = Panels::Now, QWidget* parent = nullptr);
 
     // The author line of the "Autor" box: name, street, postcode and town.
     static QString AuthorLine();
