@@ -43,11 +43,11 @@ run)
     ;;
 test)
     install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build build/release -DCMAKE_BUILD_TYPE=Release -DQUOTELLO_BENCH=ON
-    ctest --test-dir build/release --output-on-failure -j2
+    build build/release -DCMAKE_BUILD_TYPE=Release -DQUOTELLO_TESTS=ON -DQUOTELLO_BENCH=ON
+    ctest --test-dir build/release --output-on-failure --no-tests=error -j2
     # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
     build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUOTELLO_SANITIZE=ON
-    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build/sanitize --output-on-failure -j2
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j2
     # Each fuzz target for a minute, and the benchmarks' figures.
     fuzz/run.sh 60 build/fuzz
     build/release/bench/core_bench --benchmark_min_time=0.2
