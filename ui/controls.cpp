@@ -49,6 +49,11 @@ QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry
     return field;
 }
 
+void WriteField(QLineEdit* field, const std::string& text) {
+    const QString t = QString::fromStdString(text);
+    if (field->text() != t) field->setText(t);
+}
+
 QTextEdit* MakeReadOnlyText(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
                             const QColor& background) {
     auto* area = new QTextEdit(parent);

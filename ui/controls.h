@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <string>
 
 namespace quotello::ui {
 
@@ -27,6 +28,10 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry,
 
 // A single-line input field: right-aligned, named for screen readers.
 QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName);
+
+// Writes a calculation's text into an input field. An unchanged field is
+// left alone: setText would lose its cursor and undo history.
+void WriteField(QLineEdit* field, const std::string& text);
 
 // A multi-line read-only text without border, its lines centred. It takes
 // the keyboard focus (Tab moves on) but its text cannot be changed.

@@ -74,9 +74,7 @@ NetPriceFields NetPricePanel::Fields() const {
 }
 
 void NetPricePanel::Show(const NetPriceFields& fields) {
-    // setText on an unchanged field would lose its cursor and undo history.
-    const QString price = QString::fromStdString(fields.price);
-    if (Text1->text() != price) Text1->setText(price);
+    WriteField(Text1, fields.price);
     Label4->SetResult(QString::fromStdString(fields.net));
     Label5->SetResult(QString::fromStdString(fields.vat));
 }

@@ -129,14 +129,9 @@ SalaryFields SalaryPanel::Fields() const {
 }
 
 void SalaryPanel::Show(const SalaryFields& f) {
-    // setText on an unchanged field would lose its cursor and undo history.
-    const auto write = [](QLineEdit* field, const std::string& text) {
-        const QString t = QString::fromStdString(text);
-        if (field->text() != t) field->setText(t);
-    };
-    write(Text3, f.gross);
+    WriteField(Text3, f.gross);
     for (std::size_t k = 0; k < Deductions.size(); ++k) {
-        write(Deductions[k], f.deductions[k]);
+        WriteField(Deductions[k], f.deductions[k]);
         Shares[k]->SetResult(QString::fromStdString(f.shares[k]));
     }
     Label47->SetResult(QString::fromStdString(f.remaining));
