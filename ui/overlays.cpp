@@ -24,9 +24,9 @@ Overlays::Entry* Overlays::Find(const QWidget* overlay) {
 }
 
 void Overlays::Open(QWidget* overlay) {
+    if (!overlay->isHidden()) return;
     Entry* e = Find(overlay);
     QWidget* focused = window_->focusWidget();
-    if (!overlay->isHidden()) return;
     overlay->show();
     UpdateCoverage();
     if (e == nullptr) return;
@@ -35,6 +35,7 @@ void Overlays::Open(QWidget* overlay) {
 }
 
 void Overlays::Close(QWidget* overlay) {
+    if (overlay->isHidden()) return;
     Entry* e = Find(overlay);
     const QWidget* focused = window_->focusWidget();
     const bool focusInside = focused != nullptr && overlay->isAncestorOf(focused);
