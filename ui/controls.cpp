@@ -150,7 +150,8 @@ ResultLabel::ResultLabel(QWidget* parent, const QString& text, const QRect& geom
 }
 
 void ResultLabel::SetResult(const QString& text) {
-    QFont font = SansFont(kCaptionPoints, FontStyle::Bold);
+    // Shrunk, if need be, from the font of the panel it stands in.
+    QFont font = parentWidget()->font();
     const int room = contentsRect().width();
     while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(text) > room) {
         font.setPixelSize(font.pixelSize() - 1);
