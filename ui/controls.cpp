@@ -67,7 +67,6 @@ QTextEdit* MakeReadOnlyText(QWidget* parent, const QString& text, const QRect& g
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFont(font);
-    area->document()->setDefaultFont(font);
     area->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     QPalette pal = area->palette();
     pal.setColor(QPalette::Base, background);
