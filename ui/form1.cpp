@@ -100,40 +100,21 @@ void Form1::SetTabOrder() {
         }
         return;
     }
+    // clang-format off
     const QList<QWidget*> order{
-        Command1,
-        Command2,
-        Command4,  //
-        Frame2->Command5,
-        Frame2->Text1,
-        Frame2->Text2,  //
-        Frame3->Text3,
-        Frame3->Deductions[0],
-        Frame3->Deductions[1],  //
-        Frame3->Deductions[2],
-        Frame3->Deductions[3],
-        Frame3->Deductions[4],  //
-        Frame3->Deductions[5],
-        Frame3->Deductions[6],  //
-        Frame3->Deductions[7],
-        Frame3->Command6,
-        Frame3->Command7,  //
-        Frame2->Command8,  //
-        Frame3->Command3,
-        Frame3->Command9,
-        Frame3->Command11,
-        Frame3->Text12,  //
-        Frame2->Command13,
-        Frame2->Command14,
-        Frame2->Command15,
-        Frame2->Text13,  //
-        Command10,
-        Command12,  //
-        Frame5->Command16,
-        Frame5->Text14,
-        Frame5->Text15,
-        Frame5->Text16,
+        Command1, Command2, Command4,                              // top row
+        Frame2->Command5, Frame2->Text1, Frame2->Text2,            // net price panel
+        Frame3->Text3, Frame3->Deductions[0], Frame3->Deductions[1], Frame3->Deductions[2],
+        Frame3->Deductions[3], Frame3->Deductions[4], Frame3->Deductions[5],
+        Frame3->Deductions[6],                                     // salary panel
+        Frame3->Deductions[7], Frame3->Command6, Frame3->Command7,
+        Frame2->Command8,                                          // net price panel
+        Frame3->Command3, Frame3->Command9, Frame3->Command11, Frame3->Text12,  // salary panel, its help
+        Frame2->Command13, Frame2->Command14, Frame2->Command15, Frame2->Text13,  // net price panel, its help
+        Command10, Command12,                                      // top row
+        Frame5->Command16, Frame5->Text14, Frame5->Text15, Frame5->Text16,  // instructions
     };
+    // clang-format on
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
