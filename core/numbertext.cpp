@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbertext.h"
 
 #include <algorithm>
@@ -23,16 +24,25 @@ std::string NumberFormat::GuardText() const {
 
 namespace {
 
-// A number text taken apart: sign, mantissa digits (integer part followed by
-// fraction, leading zeros kept) and a decimal exponent.
+// A number text taken apart: sign, significant digits and where the decimal
+// point stands among them. The value is 0.D x 10^point, D being `digits`.
+// Leading zeros are counted, not kept, so a text of a billion zeros costs no
+// copy of them.
 struct Decimal {
     bool negative = false;
-    std::string digits;
-    std::size_t intDigits = 0;  // how many of `digits` stand before the separator
-    std::int64_t exponent = 0;  // saturated far beyond any double's range
+    std::string digits;      // from the first non-zero digit on; empty: zero
+    std::int64_t point = 0;  // exponent of the digits' leading place + 1
 };
 
-constexpr std::int64_t kExponentLimit = 1'000'000'000;
+// Decimal exponents of the leading digit beyond which a text is out of
+// range, or reads as zero. Doubles reach from about 4.9E-324 to 1.8E+308.
+constexpr std::int64_t kTooLarge = 400;
+constexpr std::int64_t kTooSmall = -400;
+// Headroom of the exponent's saturation over the text's length.
+constexpr std::int64_t kExponentMargin = 1000;
+// Rounded for display, texts with a leading place above this one can come
+// out beyond the range; they are read back to make sure they do not.
+constexpr std::int64_t kCheckDisplayAbove = 300;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -62,13 +72,26 @@ std::optional<Decimal> Parse(std::string_view text, const NumberFormat& format) 
         ++i;
     }
 
+    bool anyDigit = false;
+    std::int64_t intDigits = 0;        // significant digits before the separator
+    std::int64_t zerosAfterPoint = 0;  // zeros between the separator and D
+    const auto take = [&](char c, bool fraction) {
+        anyDigit = true;
+        if (d.digits.empty() && c == '0') {
+            if (fraction) ++zerosAfterPoint;
+            return;
+        }
+        d.digits.push_back(c);
+        if (!fraction) ++intDigits;
+    };
+
     // Integer part: digit groups, if any, are a lead group of one to three
     // digits followed by groups of exactly three.
     bool grouped = false;
     std::size_t groupLen = 0;
     while (i < s.size()) {
         if (IsDigit(s[i])) {
-            d.digits.push_back(s[i++]);
+            take(s[i++], false);
             ++groupLen;
         } else if (StartsWith(s, i, grp)) {
             const bool leadOk = !grouped && groupLen >= 1 && groupLen <= 3;
@@ -82,14 +105,24 @@ std::optional<Decimal> Parse(std::string_view text, const NumberFormat& format) 
         }
     }
     if (grouped && groupLen != 3) return std::nullopt;
-    d.intDigits = d.digits.size();
 
     if (StartsWith(s, i, dec)) {
         i += dec.size();
-        while (i < s.size() && IsDigit(s[i])) d.digits.push_back(s[i++]);
+        if (d.digits.empty()) {  // zeros before the first significant digit
+            const std::size_t next = std::min(s.find_first_not_of('0', i), s.size());
+            anyDigit = anyDigit || next > i;
+            zerosAfterPoint = static_cast<std::int64_t>(next - i);
+            i = next;
+        }
+        while (i < s.size() && IsDigit(s[i])) take(s[i++], true);
     }
-    if (d.digits.empty()) return std::nullopt;
+    if (!anyDigit) return std::nullopt;
 
+    // No exponent beyond this one can be offset by the digits of a text of
+    // this length: saturating there changes no result.
+    const std::int64_t exponentLimit =
+        static_cast<std::int64_t>(std::min<std::size_t>(s.size(), std::size_t{1} << 60)) + kExponentMargin;
+    std::int64_t exponent = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         bool expNegative = false;
@@ -98,35 +131,29 @@ std::optional<Decimal> Parse(std::string_view text, const NumberFormat& format) 
             ++i;
         }
         if (i >= s.size() || !IsDigit(s[i])) return std::nullopt;
-        std::int64_t e = 0;
         while (i < s.size() && IsDigit(s[i])) {
-            e = std::min(kExponentLimit, e * 10 + (s[i++] - '0'));
+            exponent = std::min(exponentLimit, exponent * 10 + (s[i++] - '0'));
         }
-        d.exponent = expNegative ? -e : e;
+        if (expNegative) exponent = -exponent;
     }
     if (i != s.size()) return std::nullopt;
+    d.point = intDigits - zerosAfterPoint + exponent;
     return d;
 }
 
 ReadResult ToDouble(const Decimal& d) {
-    const std::size_t firstNonZero = d.digits.find_first_not_of('0');
-    if (firstNonZero == std::string::npos) {
-        return {ReadStatus::Ok, d.negative ? -0.0 : 0.0};
-    }
-    // Decimal exponent of the leading significant digit. Parsing digits from
-    // the first significant one keeps the text given to from_chars short of
-    // needless zeros.
-    const std::int64_t leadExponent =
-        static_cast<std::int64_t>(d.intDigits) - static_cast<std::int64_t>(firstNonZero) - 1 + d.exponent;
-    if (leadExponent > 400) return {ReadStatus::OutOfRange, 0.0};
     const double zero = d.negative ? -0.0 : 0.0;
-    if (leadExponent < -400) return {ReadStatus::Ok, zero};
+    if (d.digits.empty()) return {ReadStatus::Ok, zero};
+    // Decimal exponent of the leading significant digit.
+    const std::int64_t leadExponent = d.point - 1;
+    if (leadExponent > kTooLarge) return {ReadStatus::OutOfRange, 0.0};
+    if (leadExponent < kTooSmall) return {ReadStatus::Ok, zero};
 
     std::string ascii;
-    ascii.reserve(d.digits.size() - firstNonZero + 24);
-    ascii.push_back(d.digits[firstNonZero]);
+    ascii.reserve(d.digits.size() + 24);
+    ascii.push_back(d.digits[0]);
     ascii.push_back('.');
-    ascii.append(d.digits, firstNonZero + 1);
+    ascii.append(d.digits, 1);
     ascii.push_back('e');
     ascii.append(std::to_string(leadExponent));
 
@@ -195,16 +222,13 @@ std::optional<std::string> FormatDisplay(std::string_view text, const NumberForm
     const std::optional<Decimal> d = Parse(text, format);
     if (!d || !ToDouble(*d).ok()) return std::nullopt;
 
-    const std::size_t firstNonZero = d->digits.find_first_not_of('0');
     const std::string zero = format.ZeroText();
-    if (firstNonZero == std::string::npos) return zero;
+    if (d->digits.empty()) return zero;
 
-    // The value is 0.D x 10^point, with D the significant digits. Keep the
-    // digits down to the hundredths and round on the first one dropped.
-    const std::string_view sig = std::string_view(d->digits).substr(firstNonZero);
-    const std::int64_t point =
-        static_cast<std::int64_t>(d->intDigits) - static_cast<std::int64_t>(firstNonZero) + d->exponent;
-    const std::int64_t keep = point + 2;  // ReadNumber bounds it above
+    // The value is 0.D x 10^point. Keep the digits down to the hundredths
+    // and round on the first one dropped.
+    const std::string_view sig = d->digits;
+    const std::int64_t keep = d->point + 2;  // ReadNumber bounds it above
     if (keep < 0) return zero;
 
     const auto keepLen = static_cast<std::size_t>(keep);
@@ -221,6 +245,9 @@ std::optional<std::string> FormatDisplay(std::string_view text, const NumberForm
     out.append(hundredths, 0, hundredths.size() - 2);
     out += format.decimal;
     out.append(hundredths, hundredths.size() - 2, 2);
+    // Just below the top of the range, rounding up can carry a text past it.
+    // What is shown must read back.
+    if (d->point > kCheckDisplayAbove && !ReadNumber(out, format).ok()) return std::nullopt;
     return out;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: reading and writing the numbers that live in the window's
 // fields.
 //
@@ -55,6 +56,8 @@ struct ReadResult {
 //   ",5", "5,"           -> 0.5, 5
 //   "1E-400"             -> 0               too small for a double: zero
 //   "1E+400"             -> OutOfRange
+//   "0,<a billion zeros>1E+1000000015" -> 1E+4  however long the text, its
+//                                                digits and exponent add up
 //   "", " ", "-", ",", "abc", "inf", "nan", "0x1A", "1,2,3",
 //   "12.50", "1.23", "12.345.67"  -> NotANumber  (groups must be whole
 //                                                  threes left of the comma)
@@ -87,6 +90,8 @@ std::optional<std::string> NumberToText(double value, const NumberFormat& format
 //   "-0,004"             -> "0,00"          never "-0,00"
 //   "1,5E+3"             -> "1500,00"
 //   texts ReadNumber rejects -> nullopt
+//   texts just below the top of the range that would round up past it
+//                        -> nullopt         what it writes always reads back
 std::optional<std::string> FormatDisplay(std::string_view text, const NumberFormat& format);
 
 }  // namespace quotello

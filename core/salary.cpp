@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "salary.h"
 
 #include <cmath>
 #include <utility>
 
+#include "inputtext.h"
 #include "readproblem.h"
 
 namespace quotello {
@@ -18,7 +20,7 @@ std::optional<SalaryError> CalculateSalaryShares(SalaryFields& fields, const Num
     SalaryFields out = fields;
     if (out.gross == format.ZeroText()) out.gross = format.GuardText();
 
-    const auto read = [&format](const std::string& text) { return ReadNumber(text, format); };
+    const auto read = [&format](const std::string& text) { return ReadInput(text, format, Unit::Euro); };
     const ReadResult gross = read(out.gross);
     if (!gross.ok()) return SalaryError{0, ReadProblem(gross)};
     if (gross.value == 0) return SalaryError{0, Problem::ZeroDivisor};
@@ -28,9 +30,12 @@ std::optional<SalaryError> CalculateSalaryShares(SalaryFields& fields, const Num
     }
 
     for (int k = 0; k < kDeductionCount; ++k) {
-        const std::optional<std::string> share =
-            NumberToText(read(out.deductions[k]).value / read(out.gross).value * 100, format);
-        if (!share) return SalaryError{k + 1, Problem::ResultTooLarge};
+        const double deduction = read(out.deductions[k]).value;
+        const std::optional<std::string> share = NumberToText(deduction / read(out.gross).value * 100, format);
+        // A gross salary below 100 makes a share larger than its deduction.
+        // When that makes it too large, the gross salary is to blame, unless
+        // the deduction could not be written even on its own.
+        if (!share) return SalaryError{NumberToText(deduction, format) ? 0 : k + 1, Problem::ResultTooLarge};
         out.shares[k] = *share;
     }
 
@@ -44,7 +49,7 @@ std::optional<SalaryError> CalculateSalaryShares(SalaryFields& fields, const Num
     out.remaining = *remainingText;
 
     const std::optional<std::string> remainingShare =
-        NumberToText(read(out.remaining).value / read(out.gross).value * 100, format);
+        NumberToText(ReadNumber(out.remaining, format).value / read(out.gross).value * 100, format);
     if (!remainingShare) return SalaryError{0, Problem::ResultTooLarge};
     out.remainingShare = *remainingShare;
 

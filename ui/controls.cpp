@@ -1,7 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <limits>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QStyleOptionButton>
@@ -46,6 +53,8 @@ QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry
     field->setGeometry(geometry);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setAccessibleName(accessibleName);
+    // Nothing pasted is ever cut short: a number is read from all of it.
+    field->setMaxLength(std::numeric_limits<int>::max());
     return field;
 }
 
@@ -117,7 +126,7 @@ public:
 
     [[nodiscard]] QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value || t == QAccessible::Description) {
-            return static_cast<const QLabel*>(widget())->text();
+            return static_cast<const ResultLabel*>(widget())->Result();
         }
         return QAccessibleWidget::text(t);
     }
@@ -149,19 +158,46 @@ ResultLabel::ResultLabel(QWidget* parent, const QString& text, const QRect& geom
 }
 
 void ResultLabel::SetResult(const QString& text) {
+    result_ = text;
     // Shrunk, if need be, from the font of the panel it stands in.
-    QFont font = parentWidget()->font();
-    const int room = contentsRect().width();
-    while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(text) > room) {
+    const QFont full = parentWidget()->font();
+    QFont font = full;
+    const int room = width();
+    while (font.pixelSize() > kMinPixelSize && QFontMetrics(font).horizontalAdvance(text) > room) {
         font.setPixelSize(font.pixelSize() - 1);
     }
     if (font.pixelSize() != this->font().pixelSize()) setFont(font);
-    setText(text);
+    // A smaller face stands lower in the box, on the same baseline.
+    setContentsMargins(0, QFontMetrics(full).ascent() - QFontMetrics(font).ascent(), 0, 0);
+    setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
     setToolTip(text);
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, text);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void ResultLabel::CopyResult() const {
+    QGuiApplication::clipboard()->setText(result_);
+}
+
+void ResultLabel::keyPressEvent(QKeyEvent* event) {
+    if (IsCutShort() && event->matches(QKeySequence::Copy)) {
+        CopyResult();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
+    if (!IsCutShort()) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    // What is drawn is not all of the result: copy the whole of it.
+    QMenu menu(this);
+    connect(menu.addAction(QStringLiteral("&Kopieren")), &QAction::triggered, this, &ResultLabel::CopyResult);
+    menu.exec(event->globalPos());
 }
 
 }  // namespace quotello::ui

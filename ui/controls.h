@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of control the window is built from.
 #pragma once
 
@@ -55,18 +56,33 @@ protected:
 };
 
 // A calculation's result: looks like a caption and cannot be edited, but can
-// be selected and copied. A text too long for the box is drawn smaller until
-// it fits; the tooltip always holds the full text. Screen readers get the
-// result's name and its current value.
+// be selected and copied. A text too long for the box is drawn smaller, down
+// to a size that is still legible and on the row's baseline, and beyond that
+// cut short with "…". The tooltip, the copy and what a screen reader gets
+// (the result's name and value) always hold the full text.
 class ResultLabel : public QLabel {
     Q_OBJECT
 public:
     ResultLabel(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName);
 
     void SetResult(const QString& text);
+    // The full result, however it is drawn.
+    [[nodiscard]] const QString& Result() const { return result_; }
+    // Smallest size, in pixels, that a long result is drawn in.
+    static constexpr int kMinPixelSize = 10;
 
     // Registers the accessibility interface that exposes the value.
     static void InstallAccessibility();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    [[nodiscard]] bool IsCutShort() const { return text() != result_; }
+    void CopyResult() const;
+
+    QString result_;
 };
 
 }  // namespace quotello::ui

@@ -69,8 +69,8 @@ NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, NumberFormat f
 }
 
 NetPriceFields NetPricePanel::Fields() const {
-    return {Text1->text().toStdString(), Text2->text().toStdString(), Label4->text().toStdString(),
-            Label5->text().toStdString()};
+    return {Text1->text().toStdString(), Text2->text().toStdString(), Label4->Result().toStdString(),
+            Label5->Result().toStdString()};
 }
 
 void NetPricePanel::Show(const NetPriceFields& fields) {

@@ -121,10 +121,10 @@ SalaryFields SalaryPanel::Fields() const {
     f.gross = Text3->text().toStdString();
     for (std::size_t k = 0; k < Deductions.size(); ++k) {
         f.deductions[k] = Deductions[k]->text().toStdString();
-        f.shares[k] = Shares[k]->text().toStdString();
+        f.shares[k] = Shares[k]->Result().toStdString();
     }
-    f.remaining = Label47->text().toStdString();
-    f.remainingShare = Label49->text().toStdString();
+    f.remaining = Label47->Result().toStdString();
+    f.remainingShare = Label49->Result().toStdString();
     return f;
 }
 

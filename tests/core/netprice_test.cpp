@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "netprice.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,14 @@ namespace quotello {
 namespace {
 
 const NumberFormat kGerman = NumberFormat::German();
+
+}  // namespace
+
+void PrintTo(const NetPriceFields& f, std::ostream* os) {
+    *os << '{' << f.price << " | " << f.rate << " | " << f.net << " | " << f.vat << '}';
+}
+
+namespace {
 
 struct NetRow {
     const char* tag;
@@ -42,7 +51,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, CalculateNetPriceRows,
                                          NetRow{"negative_price", "-119", "19", "-100,00", "-19,00"},
                                          NetRow{"grouped_price", "1.190,00", "19", "1000,00", "190,00"},
                                          NetRow{"fractional_rate", "107", "7,0", "100,00", "7,00"},
-                                         NetRow{"rate_just_off_minus_100", "1", "-99,5", "200,00", "-199,00"}),
+                                         NetRow{"rate_just_off_minus_100", "1", "-99,5", "200,00", "-199,00"},
+                                         // The VAT from the net price's 15-digit text "3,975" shows as
+                                         // "0,79"; from the net price's double it would be "0,80".
+                                         NetRow{"vat_from_net_text", "4,77", "20", "3,98", "0,79"},
+                                         // Typed and pasted as people do.
+                                         NetRow{"price_with_unit_pasted", "2.500,00 €\r\n", "19 %", "2100,84", "399,16"},
+                                         NetRow{"typographic_minus", "−119", "19", "-100,00", "-19,00"}),
                          [](const testing::TestParamInfo<NetRow>& info) { return std::string(info.param.tag); });
 
 struct NetErrorRow {
@@ -77,8 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                     NetErrorRow{
                         "rate_minus_100_written_long", "100", "-100,000", {NetPriceInput::Rate, Problem::ZeroDivisor}},
                     NetErrorRow{"price_checked_first", "x", "-100", {NetPriceInput::Price, Problem::NotANumber}},
-                    NetErrorRow{"net_too_large", "1E+308", "-99,99", {NetPriceInput::Price, Problem::ResultTooLarge}},
-                    NetErrorRow{"vat_too_large", "1,7E+308", "-200", {NetPriceInput::Price, Problem::ResultTooLarge}}),
+                    // A result too large names the rate that enlarges the price ...
+                    NetErrorRow{"net_too_large", "1E+308", "-99,99", {NetPriceInput::Rate, Problem::ResultTooLarge}},
+                    NetErrorRow{"rate_near_minus_100", "1E+306", "-99,999", {NetPriceInput::Rate, Problem::ResultTooLarge}},
+                    NetErrorRow{"vat_too_large", "1,7E+308", "-200", {NetPriceInput::Rate, Problem::ResultTooLarge}},
+                    // ... unless the price cannot be written even on its own.
+                    NetErrorRow{"price_itself_too_large", "1,7976931348623157E+308", "0",
+                                {NetPriceInput::Price, Problem::ResultTooLarge}},
+                    NetErrorRow{"price_with_wrong_unit", "5 %", "19", {NetPriceInput::Price, Problem::NotANumber}},
+                    NetErrorRow{"rate_with_wrong_unit", "5", "19 €", {NetPriceInput::Rate, Problem::NotANumber}}),
     [](const testing::TestParamInfo<NetErrorRow>& info) { return std::string(info.param.tag); });
 
 TEST(ResetNetPrice, ClearsPriceAndResultsButKeepsTheRate) {

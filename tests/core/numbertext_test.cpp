@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbertext.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextRow{"net_of_10", 10.0 / (100 + 19) * 100, "8,40336134453782"},
                     TextRow{"whole_hundred", 100.0, "100"}, TextRow{"half", 0.5, "0,5"},
                     TextRow{"negative", -19.5, "-19,5"}, TextRow{"no_grouping", 1234567.0, "1234567"},
-                    TextRow{"fifteen_nines_round_up", 9999999999999999.0, "1E+16"},
+                    TextRow{"fifteen_nines_round_up", 999999999999999.5, "1E+15"},
                     TextRow{"large_exponent", 1e16, "1E+16"}, TextRow{"small_exponent", 0.00001, "1E-05"},
                     TextRow{"just_plain", 0.0001, "0,0001"}, TextRow{"negative_zero", -0.0, "0"},
                     TextRow{"largest_writable", 1.79769313486231e308, "1,79769313486231E+308"},
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayRow{"integer", "100", "100,00"}, DisplayRow{"negative_integer", "-100", "-100,00"},
         DisplayRow{"zero", "0", "0,00"}, DisplayRow{"no_grouping", "1234567,891", "1234567,89"},
         DisplayRow{"leading_zero", "0,752876576841585", "0,75"}, DisplayRow{"half_up_0825", "0,825", "0,83"},
-        DisplayRow{"half_down_negative", "-0,825", "-0,83"}, DisplayRow{"half_2675", "2,675", "2,68"},
+        DisplayRow{"half_away_from_zero_negative", "-0,825", "-0,83"}, DisplayRow{"half_2675", "2,675", "2,68"},
         DisplayRow{"half_1005", "1,005", "1,01"}, DisplayRow{"below_half", "1,00499999999999999999", "1,00"},
         DisplayRow{"carry_through", "999,995", "1000,00"}, DisplayRow{"carry_negative", "-9,995", "-10,00"},
         DisplayRow{"negative_rounds_to_zero", "-0,004", "0,00"}, DisplayRow{"negative_zero", "-0", "0,00"},
@@ -219,6 +220,33 @@ TEST(NumberText, MegabytePastesAreReadInFull) {
     EXPECT_EQ(FormatDisplay(justBelowHalf, kGerman), "0,00");
     const std::string half = "-0,005" + std::string(1 << 20, '0');
     EXPECT_EQ(FormatDisplay(half, kGerman), "-0,01");
+}
+
+TEST(NumberText, ExponentIsOffsetByTheDigitsOfAnyLength) {
+    // A billion zeros after the separator, then an exponent just as large:
+    // the two offset each other, 0,0...01E+1000000005 is 1E+4.
+    std::string text = "0,";
+    text.append(1'000'000'000, '0');
+    text += "1E+1000000005";
+    EXPECT_EQ(ReadNumber(text, kGerman).value, 1e4);
+    EXPECT_EQ(FormatDisplay(text, kGerman), "10000,00");
+}
+
+TEST(FormatDisplay, WritesOnlyWhatReadsBack) {
+    // One thousandth below the half-way point between the largest double and
+    // 2^1024: it reads as the largest double, but rounded to hundredths it
+    // lands on the half-way point, which is out of range.
+    const std::string belowHalfway =
+        "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649017977587207096330286"
+        "416692887910946555547851940402630657488671505820681908902000708383676273854845817711531764475730270069855571"
+        "366959622842914819860834936475292719074168444365510704342711559699508093042880177904174497791,999";
+    ASSERT_TRUE(ReadNumber(belowHalfway, kGerman).ok());
+    EXPECT_EQ(FormatDisplay(belowHalfway, kGerman), std::nullopt);
+    // A hundredth less still rounds within the range.
+    const std::string lower = belowHalfway.substr(0, belowHalfway.size() - 4) + ",994";
+    const std::optional<std::string> shown = FormatDisplay(lower, kGerman);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(ReadNumber(*shown, kGerman).ok());
 }
 
 TEST(NumberFormat, PresetsFollowTheDecimalSeparator) {

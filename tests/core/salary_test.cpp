@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "salary.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         SalaryErrorRow{"deduction_beyond_double", "1000", 5, "-1E+309", {5, Problem::OutOfRange}},
         // The guard is not applied when another field is wrong.
         SalaryErrorRow{"guarded_gross_with_bad_deduction", "0,00", 3, "-", {3, Problem::NotANumber}},
-        SalaryErrorRow{"share_too_large", "1E-300", 2, "1E+300", {2, Problem::ResultTooLarge}},
+        // A share too large names the gross salary that enlarges it ...
+        SalaryErrorRow{"share_too_large", "1E-300", 2, "1E+300", {0, Problem::ResultTooLarge}},
+        SalaryErrorRow{"tiny_gross", "1E-320", 0, "", {0, Problem::ResultTooLarge}},
+        // ... unless the deduction cannot be written even on its own.
+        SalaryErrorRow{"deduction_itself_too_large", "100", 6, "1,7976931348623157E+308", {6, Problem::ResultTooLarge}},
         SalaryErrorRow{"remaining_too_large", "1,7E+308", 4, "-1,7E+308", {4, Problem::ResultTooLarge}},
         SalaryErrorRow{"remaining_share_too_large", "1", 0, "", {0, Problem::ResultTooLarge}, "-1E+306"}),
     [](const testing::TestParamInfo<SalaryErrorRow>& info) { return std::string(info.param.tag); });

@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both calculators used through the window as a person uses them: typing,
 // clicking, reading results, and what happens on bad input. Also what a
 // screen reader gets.
 #include <QAccessible>
+#include <QClipboard>
 #include <QtTest>
 
 #include "messages.h"
 #include "uitest.h"
+
+Q_DECLARE_METATYPE(quotello::NumberFormat)
 
 using namespace quotello::ui;
 
@@ -18,12 +22,30 @@ void Type(QLineEdit* field, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
+// Puts the text into the field as a paste from another program does:
+// through the clipboard and Ctrl+V, over whatever the field held.
+void Paste(QLineEdit* field, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    field->setFocus();
+    field->selectAll();
+    QTest::keySequence(field, QKeySequence::Paste);
+}
+
 QStringList SalaryTexts(const SalaryPanel& p) {
     QStringList texts{p.Text3->text()};
     for (auto* d : p.Deductions) texts << d->text();
-    for (auto* s : p.Shares) texts << s->text();
-    return texts << p.Label47->text() << p.Label49->text();
+    for (auto* s : p.Shares) texts << s->Result();
+    return texts << p.Label47->Result() << p.Label49->Result();
 }
+
+QStringList NetTexts(const NetPricePanel& p) {
+    return {p.Text1->text(), p.Text2->text(), p.Label4->Result(), p.Label5->Result()};
+}
+
+// The separators of a few locales, as Qt reports them, as values.
+const quotello::NumberFormat kFrance{",", "\u202F"};
+const quotello::NumberFormat kSwitzerland{".", "\u2019"};
+const quotello::NumberFormat kEgypt{"\u066B", "\u066C"};
 
 }  // namespace
 
@@ -77,8 +99,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         NetPricePanel& p = *w.Frame2;
-        QCOMPARE((QStringList{p.Text1->text(), p.Text2->text(), p.Label4->text(), p.Label5->text()}),
-                 (QStringList{"0,00", "19", "0,00", "0,00"}));
+        QCOMPARE(NetTexts(p), (QStringList{"0,00", "19", "0,00", "0,00"}));
         Type(p.Text1, price);
         Type(p.Text2, rate);
         // Typing alone changes no result.
@@ -91,8 +112,7 @@ private Q_SLOTS:
         QCOMPARE(p.Label5->text(), vat);
 
         QTest::mouseClick(p.Command13, Qt::LeftButton);
-        QCOMPARE((QStringList{p.Text1->text(), p.Text2->text(), p.Label4->text(), p.Label5->text()}),
-                 (QStringList{"0,00", rate, "0,00", "0,00"}));
+        QCOMPARE(NetTexts(p), (QStringList{"0,00", rate, "0,00", "0,00"}));
     }
 
     void netPriceButtonsWorkUnderTheHelp() {
@@ -141,7 +161,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("saying");
         QTest::newRow("english decimal point in the price") << false << "Text1"
                                                             << "12.50"
-                                                            << "„12.50“ ist kein gültiger Betrag im Feld „Kaufpreis“";
+                                                            << QString::fromUtf16(u"„\u206812.50\u2069“ ist kein gültiger Betrag im Feld „Kaufpreis“");
         QTest::newRow("empty price") << false << "Text1"
                                      << ""
                                      << "Das Feld „Kaufpreis“ ist leer";
@@ -166,6 +186,7 @@ private Q_SLOTS:
             << true << "Text4" << QString::fromUtf16(u"\u0661\u0662") << "kein gültiger Betrag";
         QTest::newRow("right-to-left text")
             << false << "Text1" << QString::fromUtf16(u"\u202E12,50") << "kein gültiger Betrag";
+        QTest::newRow("unit of the other field") << false << "Text2" << "19 €" << "kein gültiger Prozentsatz";
     }
 
     void badInput() {
@@ -180,9 +201,7 @@ private Q_SLOTS:
         auto* edit = w.findChild<QLineEdit*>(field);
         edit->setText(text);
         auto texts = [&] {
-            return salary ? SalaryTexts(*w.Frame3)
-                          : QStringList{w.Frame2->Text1->text(), w.Frame2->Text2->text(), w.Frame2->Label4->text(),
-                                        w.Frame2->Label5->text()};
+            return salary ? SalaryTexts(*w.Frame3) : NetTexts(*w.Frame2);
         };
         const QStringList before = texts();
         QPushButton* calculate = salary ? w.Frame3->Command6 : w.Frame2->Command5;
@@ -195,6 +214,187 @@ private Q_SLOTS:
         QCOMPARE(texts(), before);
         QCOMPARE(w.focusWidget(), edit);
         QCOMPARE(edit->selectedText(), edit->text());
+    }
+
+    void pastedAndTypedAsPeopleDo_data() {
+        QTest::addColumn<quotello::NumberFormat>("format");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("vat");
+        const quotello::NumberFormat german = test::German();
+        QTest::newRow("price with a line break, as a spreadsheet copies it")
+            << german << "2500\n" << "19" << "2100,84" << "399,16";
+        QTest::newRow("price with CR LF and a tab") << german << "\t2500\r\n" << "19" << "2100,84" << "399,16";
+        QTest::newRow("price with the euro sign") << german << "2.500,00 €" << "19" << "2100,84" << "399,16";
+        QTest::newRow("price with EUR") << german << "2.500,00 EUR" << "19" << "2100,84" << "399,16";
+        QTest::newRow("rate with the percent sign") << german << "119" << "19 %" << "100,00" << "19,00";
+        QTest::newRow("typographic minus") << german << QString::fromUtf16(u"\u2212119") << "19" << "-100,00"
+                                           << "-19,00";
+        QTest::newRow("fr_FR: digit groups typed with a space")
+            << kFrance << "2 500,00" << "19" << "2100,84" << "399,16";
+        QTest::newRow("de_CH: digit groups typed with an apostrophe")
+            << kSwitzerland << "2'500.00" << "19" << "2100.84" << "399.16";
+        QTest::newRow("ar_EG: decimal point typed as a period")
+            << kEgypt << "119.00" << "19" << QString::fromUtf16(u"100\u066B00") << QString::fromUtf16(u"19\u066B00");
+        // Far longer than QLineEdit's usual limit of 32767 characters: cut
+        // there, it would read as 0.
+        QTest::newRow("100000 characters, none of them cut")
+            << german << QString(99999, QLatin1Char('0')) + QLatin1Char('5') << "19" << "4,20" << "0,80";
+    }
+
+    void pastedAndTypedAsPeopleDo() {
+        QFETCH(quotello::NumberFormat, format);
+        QFETCH(QString, price);
+        QFETCH(QString, rate);
+        QFETCH(QString, net);
+        QFETCH(QString, vat);
+        Form1 w(format);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Command1->click();
+        NetPricePanel& p = *w.Frame2;
+        Paste(p.Text1, price);
+        QCOMPARE(p.Text1->text(), price);
+        Paste(p.Text2, rate);
+        const test::BoxSeen box = test::AnswerBox([&] { QTest::mouseClick(p.Command5, Qt::LeftButton); });
+        QVERIFY2(!box.seen, qPrintable(box.text));
+        QCOMPARE(NetTexts(p), (QStringList{price, rate, net, vat}));
+    }
+
+    void messagesQuoteTypedTextSafely_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("markup stays plain text")
+            << "<b>12</b>" << QString::fromUtf16(u"„\u2068<b>12</b>\u2069“ ist kein gültiger Betrag");
+        QTest::newRow("right-to-left override is shown, not obeyed")
+            << QString::fromUtf16(u"\u202E12,50x")
+            << QString::fromUtf16(u"„\u2068\uFFFD12,50x\u2069“ ist kein gültiger Betrag");
+        QTest::newRow("line breaks inside become blanks")
+            << "12\n50" << QString::fromUtf16(u"„\u206812 50\u2069“ ist kein gültiger Betrag");
+        QTest::newRow("right-to-left text is isolated")
+            << QString::fromUtf16(u"\u0661\u0662")
+            << QString::fromUtf16(u"„\u2068\u0661\u0662\u2069“ ist kein gültiger Betrag");
+        // 39 letters and an emoji outside the BMP: the 40th character is
+        // kept whole, never half a surrogate pair.
+        QTest::newRow("cut between whole characters")
+            << QString(39, QLatin1Char('x')) + QString::fromUtf16(u"\U0001F600\U0001F600")
+            << QString(39, QLatin1Char('x')) + QString::fromUtf16(u"\U0001F600…\u2069“");
+    }
+
+    void messagesQuoteTypedTextSafely() {
+        QFETCH(QString, typed);
+        QFETCH(QString, quoted);
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Command1->click();
+        w.Frame2->Text1->setText(typed);
+        const test::BoxSeen box = test::AnswerBox([&] { w.Frame2->Command5->click(); });
+        QVERIFY(box.seen);
+        QCOMPARE(box.format, Qt::PlainText);
+        QVERIFY2(box.text.contains(quoted), qPrintable(box.text));
+        // The paragraphs stay apart.
+        QVERIFY(box.text.contains(QStringLiteral(".\n\nBitte geben Sie einen Betrag ein")));
+    }
+
+    void messageNamesTheFieldThatCausesTheProblem_data() {
+        QTest::addColumn<bool>("salary");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("otherField");
+        QTest::addColumn<QString>("otherText");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("rate near -100 makes the net price too large")
+            << false << "Text2" << "-99,999" << "Text1" << "1E+306"
+            << "Mit dem Wert im Feld „Mehrwertsteuersatz“ wäre das Ergebnis zu groß, um es anzuzeigen.\n\n"
+               "Bitte prüfen Sie die Eingabe.";
+        QTest::newRow("tiny gross makes a share too large")
+            << true << "Text3" << "1E-320" << "Text4" << "5"
+            << "Mit dem Wert im Feld „Bruttogehalt“ wäre das Ergebnis zu groß, um es anzuzeigen.\n\n"
+               "Bitte prüfen Sie die Eingabe.";
+    }
+
+    void messageNamesTheFieldThatCausesTheProblem() {
+        QFETCH(bool, salary);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, otherField);
+        QFETCH(QString, otherText);
+        QFETCH(QString, message);
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        (salary ? w.Command2 : w.Command1)->click();
+        w.findChild<QLineEdit*>(field)->setText(text);
+        w.findChild<QLineEdit*>(otherField)->setText(otherText);
+        QPushButton* calculate = salary ? w.Frame3->Command6 : w.Frame2->Command5;
+        const test::BoxSeen box = test::AnswerBox([&] { calculate->click(); });
+        QCOMPARE(box.text, message);
+        QCOMPARE(w.focusWidget(), w.findChild<QLineEdit*>(field));
+    }
+
+    void messagesGiveExamplesAKeyboardTypes_data() {
+        QTest::addColumn<quotello::NumberFormat>("format");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("de_DE") << test::German()
+                               << "Bitte geben Sie einen Betrag ein, zum Beispiel „1234,56“ oder „1.234,56“. Das "
+                                  "Zeichen „,“ trennt die Nachkommastellen ab, „.“ steht nur zwischen Dreiergruppen "
+                                  "von Ziffern vor ihm. Ein negativer Betrag beginnt mit einem Minuszeichen, zum "
+                                  "Beispiel „-12,50“.";
+        QTest::newRow("fr_FR") << kFrance
+                               << "Bitte geben Sie einen Betrag ein, zum Beispiel „1234,56“ oder „1 234,56“. Das "
+                                  "Zeichen „,“ trennt die Nachkommastellen ab, ein Leerzeichen steht nur zwischen "
+                                  "Dreiergruppen von Ziffern vor ihm. Ein negativer Betrag beginnt mit einem "
+                                  "Minuszeichen, zum Beispiel „-12,50“.";
+        QTest::newRow("de_CH") << kSwitzerland
+                               << "Bitte geben Sie einen Betrag ein, zum Beispiel „1234.56“ oder „1'234.56“. Das "
+                                  "Zeichen „.“ trennt die Nachkommastellen ab, „'“ steht nur zwischen Dreiergruppen "
+                                  "von Ziffern vor ihm. Ein negativer Betrag beginnt mit einem Minuszeichen, zum "
+                                  "Beispiel „-12.50“.";
+    }
+
+    void messagesGiveExamplesAKeyboardTypes() {
+        QFETCH(quotello::NumberFormat, format);
+        QFETCH(QString, hint);
+        const QString text = ErrorMessage(QStringLiteral("Kaufpreis"), Quantity::Amount, QStringLiteral("x"),
+                                          quotello::Problem::NotANumber, format);
+        QCOMPARE(text.section(QStringLiteral("\n\n"), 1), hint);
+        const QString percentage = ErrorMessage(QStringLiteral("Mehrwertsteuersatz"), Quantity::Percentage,
+                                                QStringLiteral("x"), quotello::Problem::NotANumber, format);
+        QVERIFY2(percentage.endsWith(QStringLiteral("Ein negativer Prozentsatz beginnt mit einem Minuszeichen, zum "
+                                                    "Beispiel „-5“.")),
+                 qPrintable(percentage));
+    }
+
+    void longResultsStayLegible() {
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Command2->click();
+        SalaryPanel& p = *w.Frame3;
+        // The zero guard turns the gross into 0,01: a share of 3210900 %.
+        p.Deductions[0]->setText(QStringLiteral("321,09"));
+        p.Deductions[1]->setText(QStringLiteral("1E+300"));
+        p.Command6->click();
+        const QFont panelFont = p.font();
+        for (ResultLabel* r : {p.Shares[0], p.Shares[1]}) {
+            const QString full = r->Result();
+            QVERIFY(r->font().pixelSize() >= ResultLabel::kMinPixelSize);
+            // Drawn short, but the whole of it is there to read and copy.
+            QVERIFY2(QFontMetrics(r->font()).horizontalAdvance(r->text()) <= r->width(), qPrintable(r->text()));
+            QCOMPARE(r->toolTip(), full);
+            QCOMPARE(QAccessible::queryAccessibleInterface(r)->text(QAccessible::Value), full);
+            // On the row's baseline: the box top plus the ascent of what is
+            // drawn equals that of the panel's own font.
+            QCOMPARE(r->contentsRect().top() + QFontMetrics(r->font()).ascent(), QFontMetrics(panelFont).ascent());
+            r->setFocus(Qt::MouseFocusReason);
+            QTest::keySequence(r, QKeySequence::Copy);
+            QCOMPARE(QGuiApplication::clipboard()->text(), full);
+        }
+        QCOMPARE(p.Shares[0]->Result(), QStringLiteral("3210900,00"));
+        QVERIFY(p.Shares[1]->text().endsWith(QStringLiteral("…")));
+        QCOMPARE(p.Shares[1]->Result(), QStringLiteral("1") + QString(304, QLatin1Char('0')) + QStringLiteral(",00"));
     }
 
     void messagesFollowTheLocale() {

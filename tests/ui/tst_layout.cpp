@@ -354,11 +354,11 @@ private Q_SLOTS:
         w.Frame3->Deductions[0]->setText(QStringLiteral("1234,567"));
         w.Frame3->Deductions[1]->setText(QStringLiteral("-12345678,9"));
         w.Frame3->Command6->click();
-        QCOMPARE(w.Frame3->Shares[0]->text(), QStringLiteral("12345,67"));
-        QCOMPARE(w.Frame3->Label47->text(), QStringLiteral("12344454,33"));
+        QCOMPARE(w.Frame3->Shares[0]->Result(), QStringLiteral("12345,67"));
+        QCOMPARE(w.Frame3->Label47->Result(), QStringLiteral("12344454,33"));
         for (ResultLabel* r : {w.Frame3->Shares[0], w.Frame3->Shares[1], w.Frame3->Label47, w.Frame3->Label49}) {
             QVERIFY2(Clipping(r).isEmpty(), qPrintable(r->objectName() + QStringLiteral(": ") + Clipping(r)));
-            QCOMPARE(r->toolTip(), r->text());
+            QCOMPARE(r->toolTip(), r->Result());
         }
         QVERIFY(w.Frame3->Shares[1]->font().pixelSize() < 13);
         // Short results keep the full size.

@@ -64,7 +64,7 @@ private Q_SLOTS:
         QHash<QObject*, QString> before;
         const auto snapshot = [&] {
             for (auto* f : fields) before[f] = f->text();
-            for (auto* r : results) before[r] = r->text();
+            for (auto* r : results) before[r] = r->Result();
         };
         snapshot();
         bool netWasHidden = true;
@@ -99,7 +99,7 @@ private Q_SLOTS:
                     if (panel->isAncestorOf(f)) QVERIFY2(f->text() == before[f], qPrintable(where));
                 }
                 for (auto* r : results) {
-                    if (panel->isAncestorOf(r)) QVERIFY2(r->text() == before[r], qPrintable(where));
+                    if (panel->isAncestorOf(r)) QVERIFY2(r->Result() == before[r], qPrintable(where));
                 }
             };
             unchangedWhileHidden(w.Frame2, netWasHidden);
@@ -119,8 +119,8 @@ private Q_SLOTS:
             }
             // Results only ever hold display texts, written by "Berechnen" or "Neu".
             for (auto* r : results) {
-                QVERIFY2(IsDisplayText(r->text()), qPrintable(where + QStringLiteral(": ") + r->text()));
-                if (r->text() != before[r]) {
+                QVERIFY2(IsDisplayText(r->Result()), qPrintable(where + QStringLiteral(": ") + r->Result()));
+                if (r->Result() != before[r]) {
                     QVERIFY2(action.target == w.Frame2->Command5 || action.target == w.Frame3->Command6 || reset,
                              qPrintable(where + QStringLiteral(": ") + r->objectName()));
                 }

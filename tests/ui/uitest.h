@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the window's tests.
 #pragma once
 
@@ -19,22 +20,28 @@ inline NumberFormat German() {
 }
 
 // Runs `action`, which opens a modal box, answers the box with OK and
-// returns its title, icon and text.
+// returns its title, icon, text and text format.
 struct BoxSeen {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
     bool seen = false;
 };
 
 inline BoxSeen AnswerBox(const std::function<void()>& action) {
     BoxSeen seen;
-    QTimer::singleShot(0, [&seen] {
+    // The timer lives no longer than `seen`: if no box opens, it dies
+    // unfired with this frame instead of answering some later box.
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
-        seen = {box->windowTitle(), box->icon(), box->text(), true};
+        seen = {box->windowTitle(), box->icon(), box->text(), box->textFormat(), true};
         box->button(QMessageBox::Ok)->click();
     });
+    timer.start(0);
     action();
     return seen;
 }

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "inputtext.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <span>
+#include <vector>
+
+namespace quotello {
+
+namespace {
+
+// Unicode's white space, and the byte order mark that some programs put in
+// front of what they copy.
+constexpr std::array<std::string_view, 25> kSpaces{
+    "\t",           "\n",           "\v",           "\f",           "\r",           " ",
+    "\u0085",       "\u00A0",       "\u1680",       "\u2000",       "\u2001",       "\u2002",
+    "\u2003",       "\u2004",       "\u2005",       "\u2006",       "\u2007",       "\u2008",
+    "\u2009",       "\u200A",       "\u2028",       "\u2029",       "\u202F",       "\u205F",
+    "\u3000",
+};
+constexpr std::string_view kByteOrderMark = "\uFEFF";
+
+// Group separators that look like a blank; each stands in for the others.
+constexpr std::array<std::string_view, 5> kSpaceLike{" ", "\u00A0", "\u2007", "\u2009", "\u202F"};
+constexpr std::string_view kApostrophe = "'";
+constexpr std::string_view kRightQuote = "\u2019";
+constexpr std::string_view kArabicDecimal = "\u066B";
+constexpr std::string_view kArabicGroup = "\u066C";
+constexpr std::string_view kTypographicMinus = "\u2212";
+
+bool IsSpaceLike(std::string_view s) {
+    return std::ranges::find(kSpaceLike, s) != kSpaceLike.end();
+}
+
+std::string_view TrimSpaces(std::string_view s) {
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string_view space : kSpaces) {
+            while (s.starts_with(space)) s.remove_prefix(space.size()), trimmed = true;
+            while (s.ends_with(space)) s.remove_suffix(space.size()), trimmed = true;
+        }
+        while (s.starts_with(kByteOrderMark)) s.remove_prefix(kByteOrderMark.size()), trimmed = true;
+    }
+    return s;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// Takes one unit sign off either end of the text, with the blanks between.
+std::string_view StripUnit(std::string_view s, Unit unit) {
+    static constexpr std::array<std::string_view, 3> kEuro{"\u20AC", "euro", "eur"};
+    static constexpr std::array<std::string_view, 1> kPercent{"%"};
+    const auto signs = unit == Unit::Euro ? std::span<const std::string_view>(kEuro)
+                                          : std::span<const std::string_view>(kPercent);
+    for (const std::string_view sign : signs) {
+        if (s.size() > sign.size() && EqualsIgnoringAsciiCase(s.substr(s.size() - sign.size()), sign)) {
+            return TrimSpaces(s.substr(0, s.size() - sign.size()));
+        }
+        if (s.size() > sign.size() && EqualsIgnoringAsciiCase(s.substr(0, sign.size()), sign)) {
+            return TrimSpaces(s.substr(sign.size()));
+        }
+    }
+    return s;
+}
+
+// What a keyboard types for a separator, besides the separator itself.
+std::vector<std::string_view> StandIns(std::string_view separator, bool decimal) {
+    if (decimal) {
+        if (separator == kArabicDecimal) return {"."};
+        return {};
+    }
+    if (IsSpaceLike(separator)) return {kSpaceLike.begin(), kSpaceLike.end()};
+    if (separator == kRightQuote || separator == kApostrophe) return {kApostrophe, kRightQuote};
+    if (separator == kArabicGroup) return {","};
+    return {};
+}
+
+struct Replacement {
+    std::string_view from;
+    std::string_view to;
+};
+
+// The stand-ins of both separators, leaving out any that could be taken for
+// the other separator: such a text stays as it is, and is refused.
+std::vector<Replacement> SeparatorReplacements(const NumberFormat& format) {
+    std::vector<std::string_view> forDecimal = StandIns(format.decimal, true);
+    std::vector<std::string_view> forGroup = format.group.empty() ? std::vector<std::string_view>{}
+                                                                  : StandIns(format.group, false);
+    const auto clashes = [](std::string_view standIn, std::string_view other,
+                            const std::vector<std::string_view>& otherStandIns) {
+        return standIn == other || std::ranges::find(otherStandIns, standIn) != otherStandIns.end();
+    };
+    std::vector<Replacement> out;
+    for (const std::string_view s : forDecimal) {
+        if (s != format.decimal && !clashes(s, format.group, forGroup)) out.push_back({s, format.decimal});
+    }
+    for (const std::string_view s : forGroup) {
+        if (s != format.group && !clashes(s, format.decimal, forDecimal)) out.push_back({s, format.group});
+    }
+    out.push_back({kTypographicMinus, "-"});
+    return out;
+}
+
+}  // namespace
+
+ReadResult ReadInput(std::string_view text, const NumberFormat& format, Unit unit) {
+    const std::string_view number = StripUnit(TrimSpaces(text), unit);
+    const std::vector<Replacement> replacements = SeparatorReplacements(format);
+    std::string strict;
+    strict.reserve(number.size());
+    for (std::size_t i = 0; i < number.size();) {
+        const auto r = std::ranges::find_if(
+            replacements, [&](const Replacement& x) { return number.substr(i, x.from.size()) == x.from; });
+        if (r != replacements.end()) {
+            strict += r->to;
+            i += r->from.size();
+        } else {
+            strict += number[i++];
+        }
+    }
+    return ReadNumber(strict, format);
+}
+
+NumberFormat TypedFormat(const NumberFormat& format) {
+    NumberFormat typed = format;
+    if (format.decimal == kArabicDecimal) typed.decimal = ".";
+    if (IsSpaceLike(format.group)) {
+        typed.group = " ";
+    } else if (format.group == kRightQuote) {
+        typed.group = kApostrophe;
+    } else if (format.group == kArabicGroup) {
+        typed.group = ",";
+    }
+    if (typed.group == typed.decimal) return format;
+    return typed;
+}
+
+}  // namespace quotello

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading what a person types or pastes into an input field.
+//
+// ReadNumber is strict: it takes the format's own separators and nothing
+// else. People type and paste more freely than that, so the calculations read
+// their input fields through ReadInput, which first brings such a text into
+// the strict form and then reads it with ReadNumber. Everything lenient about
+// input is in this one place.
+//
+// Examples below use German conventions unless a locale is named.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "numbertext.h"
+
+namespace quotello {
+
+// What an input field holds: an amount in euro or a percentage.
+enum class Unit { Euro, Percent };
+
+// Reads the text of an input field:
+//
+//  - whitespace of every kind around the number (line breaks, tabs,
+//    no-break spaces ...) is ignored:         "2500\n"         -> 2500
+//  - the field's unit may stand before or after the number, once:
+//      Euro:    "€", "EUR", "Euro" (any case)  "2.500,00 €"     -> 2500
+//      Percent: "%"                            "19 %"           -> 19
+//  - the typographic minus U+2212 is a minus: "\u22125"        -> -5
+//  - separators that a keyboard does not type plainly have stand-ins
+//    (see TypedFormat):
+//      fr_FR (group U+202F):  "2 500,00"  with a space or any no-break space
+//      de_CH (group U+2019):  "2'500.50"  with the ASCII apostrophe
+//      ar_EG (decimal U+066B, group U+066C):  "12.50", "1,234.5"
+//
+// Anything else is read exactly as ReadNumber reads it: "12.50" stays
+// NotANumber in a comma locale, "19 €" in a percentage field, "5 $" anywhere.
+ReadResult ReadInput(std::string_view text, const NumberFormat& format, Unit unit);
+
+// The format with each separator as a keyboard types it, for examples shown
+// to the user: a space-like group separator becomes " ", U+2019 becomes "'",
+// U+066C becomes ",", U+066B becomes ".". Typeable separators stay.
+NumberFormat TypedFormat(const NumberFormat& format);
+
+}  // namespace quotello
