@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatDisplay on any text: a display text or nothing; on number texts it
 // agrees with the value read.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the fuzz targets: turning fuzz input into field texts, and the
 // invariants every target checks.
 #pragma once
@@ -20,16 +21,21 @@ namespace quotello::fuzz {
     std::abort();
 }
 
-// The first byte picks the format: German, English, or French with its
-// multi-byte group separator.
+// The first byte picks the format: German, English, French and Swiss with
+// their multi-byte group separators, or Egyptian with multi-byte separators
+// for both.
 inline NumberFormat FormatFrom(std::uint8_t selector) {
-    switch (selector % 3) {
+    switch (selector % 5) {
         case 0:
             return NumberFormat::German();
         case 1:
             return NumberFormat{".", ","};
-        default:
+        case 2:
             return NumberFormat{",", "\u202F"};
+        case 3:
+            return NumberFormat{".", "\u2019"};
+        default:
+            return NumberFormat{"\u066B", "\u066C"};
     }
 }
 
@@ -59,6 +65,12 @@ inline bool IsDisplayText(const std::string& s, const NumberFormat& f) {
     i += f.decimal.size();
     if (s.size() != i + 2 || s[i] < '0' || s[i] > '9' || s[i + 1] < '0' || s[i + 1] > '9') return false;
     return !(intStart == 1 && s == "-" + f.ZeroText());
+}
+
+// What the 15 significant digits of two values of these sizes may lose,
+// with room for the doubles' own rounding.
+inline double Slack(double a, double b) {
+    return (std::fabs(a) + std::fabs(b)) * 1e-14 + 1e-12;
 }
 
 // Whatever NumberToText writes reads back to a value that it writes again

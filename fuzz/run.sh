@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer)
-# and runs each for the given number of seconds (default 60).
+# and runs each for the given number of seconds (default 60). Fails when a
+# target fails: a crash, a broken invariant, or libFuzzer's own error.
 # Usage: fuzz/run.sh [SECONDS] [BUILD-DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,16 +13,17 @@ CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -D
 cmake --build "$build"
 for target in read_number_fuzz format_display_fuzz net_price_fuzz salary_fuzz; do
     corpus="$build/corpus/$target"
+    log="$build/$target.log"
     mkdir -p "$corpus"
     rm -f "$build/$target"-*
     echo "== $target, $seconds s"
+    status=0
     "$build/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-        -artifact_prefix="$build/$target-" "$corpus" fuzz/seeds 2>&1 |
-        grep -E 'stat::number_of_executed_units|stat::new_units_added|ERROR|invariant|SUMMARY|Done' || true
-    # A crash leaves an artifact behind.
-    if compgen -G "$build/$target-*" >/dev/null; then
-        echo "fuzz target $target found a failing input:" >&2
-        ls "$build/$target"-* >&2
+        -artifact_prefix="$build/$target-" "$corpus" fuzz/seeds >"$log" 2>&1 || status=$?
+    grep -E 'stat::number_of_executed_units|stat::new_units_added' "$log" || true
+    if ((status != 0)); then
+        echo "fuzz target $target failed with status $status:" >&2
+        grep -E 'ERROR|invariant|SUMMARY|Test unit written' "$log" >&2 || tail -n 30 "$log" >&2
         exit 1
     fi
 done

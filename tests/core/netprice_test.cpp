@@ -103,6 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
                     NetErrorRow{"rate_with_wrong_unit", "5", "19 €", {NetPriceInput::Rate, Problem::NotANumber}}),
     [](const testing::TestParamInfo<NetErrorRow>& info) { return std::string(info.param.tag); });
 
+TEST(CalculateNetPrice, DividesBeforeMultiplying) {
+    // 1E+307 x 100 would overflow before the division by 100 + 0.
+    NetPriceFields f{"1E+307", "0", "0,00", "0,00"};
+    ASSERT_EQ(CalculateNetPrice(f, kGerman), std::nullopt);
+    EXPECT_EQ(f.net, "1" + std::string(307, '0') + ",00");
+    EXPECT_EQ(f.vat, "0,00");
+}
+
 TEST(ResetNetPrice, ClearsPriceAndResultsButKeepsTheRate) {
     NetPriceFields f{"2500", "7", "2100,84", "399,16"};
     ResetNetPrice(f, kGerman);

@@ -15,44 +15,72 @@ SalaryFields With(const std::string& gross, std::array<std::string, kDeductionCo
     return f;
 }
 
-TEST(CalculateSalaryShares, InitialStateIsGuardedAgainstDivisionByZero) {
-    SalaryFields f = SalaryFields::Initial(kGerman);
-    ASSERT_EQ(CalculateSalaryShares(f, kGerman), std::nullopt);
-    EXPECT_EQ(f.gross, "0,01");
-    for (const std::string& share : f.shares) EXPECT_EQ(share, "0,00");
-    EXPECT_EQ(f.remaining, "0,01");
-    EXPECT_EQ(f.remainingShare, "100,00");
+using Eight = std::array<std::string, kDeductionCount>;
+
+struct SalaryRow {
+    const char* tag;
+    std::string gross;
+    Eight deductions;
+    std::string grossAfter;
+    Eight shares;
+    std::string remaining;
+    std::string remainingShare;
+};
+
+void PrintTo(const SalaryRow& r, std::ostream* os) {
+    *os << r.tag;
 }
 
-TEST(CalculateSalaryShares, DeductionsAboveTheGrossGiveANegativeRemainder) {
-    SalaryFields f = With("1000", {"600", "500", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"});
-    ASSERT_EQ(CalculateSalaryShares(f, kGerman), std::nullopt);
-    EXPECT_EQ(f.shares, (std::array<std::string, 8>{"60,00", "50,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
-    EXPECT_EQ(f.remaining, "-100,00");
-    EXPECT_EQ(f.remainingShare, "-10,00");
-    EXPECT_EQ(f.gross, "1000");
-}
+class CalculateSalaryRows : public testing::TestWithParam<SalaryRow> {};
 
-TEST(CalculateSalaryShares, TypicalPayslip) {
-    SalaryFields f = With("2345,67", {"321,09", "191,23", "228,70", "76,23", "23,46", "28,90", "17,66", "50"});
+TEST_P(CalculateSalaryRows, ShowsSharesAndRemainder) {
+    const SalaryRow& row = GetParam();
+    SalaryFields f = With(row.gross, row.deductions);
     ASSERT_EQ(CalculateSalaryShares(f, kGerman), std::nullopt);
-    EXPECT_EQ(f.shares, (std::array<std::string, 8>{"13,69", "8,15", "9,75", "3,25", "1,00", "1,23", "0,75", "2,13"}));
-    EXPECT_EQ(f.remaining, "1408,40");
-    EXPECT_EQ(f.remainingShare, "60,04");
+    EXPECT_EQ(f.gross, row.grossAfter);
+    EXPECT_EQ(f.deductions, row.deductions);
+    EXPECT_EQ(f.shares, row.shares);
+    EXPECT_EQ(f.remaining, row.remaining);
+    EXPECT_EQ(f.remainingShare, row.remainingShare);
     // Calculating again gives the same texts.
     const SalaryFields once = f;
     ASSERT_EQ(CalculateSalaryShares(f, kGerman), std::nullopt);
     EXPECT_EQ(f, once);
 }
 
-TEST(CalculateSalaryShares, RemainingShareComesFromTheUnroundedRemainder) {
-    // remaining 0,005 shows as "0,01"; its share is 0,005 / 1 x 100 = "0,50",
-    // where the rounded display text would give "1,00".
-    SalaryFields f = With("1", {"0,995", "0", "0", "0", "0", "0", "0", "0"});
-    ASSERT_EQ(CalculateSalaryShares(f, kGerman), std::nullopt);
-    EXPECT_EQ(f.remaining, "0,01");
-    EXPECT_EQ(f.remainingShare, "0,50");
-}
+const std::string k0 = "0,00";
+const Eight kNoDeductions{k0, k0, k0, k0, k0, k0, k0, k0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CalculateSalaryRows,
+    testing::Values(
+        // The zero guard turns the untouched gross into "0,01".
+        SalaryRow{"initial_state", k0, kNoDeductions, "0,01", kNoDeductions, "0,01", "100,00"},
+        SalaryRow{"deductions_above_gross", "1000", {"600", "500", k0, k0, k0, k0, k0, k0}, "1000",
+                  {"60,00", "50,00", k0, k0, k0, k0, k0, k0}, "-100,00", "-10,00"},
+        SalaryRow{"typical_payslip", "2345,67", {"321,09", "191,23", "228,70", "76,23", "23,46", "28,90", "17,66", "50"},
+                  "2345,67", {"13,69", "8,15", "9,75", "3,25", "1,00", "1,23", "0,75", "2,13"}, "1408,40", "60,04"},
+        // The remainder 0,005 shows as "0,01"; its share is 0,005 / 1 x 100
+        // = "0,50", where the display text would give "1,00".
+        SalaryRow{"remaining_share_not_from_display", "1", {"0,995", "0", "0", "0", "0", "0", "0", "0"}, "1",
+                  {"99,50", k0, k0, k0, k0, k0, k0, k0}, "0,01", "0,50"},
+        // From the remainder's 15-digit text "-12,92"; from its double it
+        // would show "-2,12".
+        SalaryRow{"remaining_share_from_15_digit_text", "608", {"34,31", "269,35", "317,26", "0", "0", "0", "0", "0"},
+                  "608", {"5,64", "44,30", "52,18", k0, k0, k0, k0, k0}, "-12,92", "-2,13"},
+        // Subtracted one after the other: 1 - 1E16 is -1E16 in doubles, and
+        // adding 1E16 back leaves 0. The deductions summed first would leave 1.
+        SalaryRow{"subtracted_left_to_right", "1", {"1E+16", "-1E+16", "0", "0", "0", "0", "0", "0"}, "1",
+                  {"1" + std::string(18, '0') + ",00", "-1" + std::string(18, '0') + ",00", k0, k0, k0, k0, k0, k0},
+                  k0, k0},
+        // Divided first: 1E+307 x 100 would overflow before the division.
+        SalaryRow{"divided_before_multiplied", "1E+10", {"1E+307", "0", "0", "0", "0", "0", "0", "0"}, "1E+10",
+                  {"1" + std::string(299, '0') + ",00", k0, k0, k0, k0, k0, k0, k0}, "-1" + std::string(307, '0') + ",00",
+                  "-1" + std::string(299, '0') + ",00"},
+        // Typed and pasted as people do.
+        SalaryRow{"pasted_with_units", "2.000,00 \u20AC\n", {"200 EUR", "\u2212100", "0", "0", "0", "0", "0", "0"},
+                  "2.000,00 \u20AC\n", {"10,00", "-5,00", k0, k0, k0, k0, k0, k0}, "1900,00", "95,00"}),
+    [](const testing::TestParamInfo<SalaryRow>& info) { return std::string(info.param.tag); });
 
 struct SalaryErrorRow {
     const char* tag;
@@ -113,8 +141,10 @@ TEST(ResetSalary, SetsAllNineteenFieldsToZero) {
     f.remaining = "-3,00";
     f.remainingShare = "7,00";
     ResetSalary(f, kGerman);
-    EXPECT_EQ(f, SalaryFields::Initial(kGerman));
     EXPECT_EQ(f.gross, "0,00");
+    EXPECT_EQ(f.deductions, kNoDeductions);
+    EXPECT_EQ(f.shares, kNoDeductions);
+    EXPECT_EQ(f.remaining, "0,00");
     EXPECT_EQ(f.remainingShare, "0,00");
 }
 
