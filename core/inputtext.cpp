@@ -14,11 +14,9 @@ namespace {
 // Unicode's white space, and the byte order mark that some programs put in
 // front of what they copy.
 constexpr std::array<std::string_view, 25> kSpaces{
-    "\t",           "\n",           "\v",           "\f",           "\r",           " ",
-    "\u0085",       "\u00A0",       "\u1680",       "\u2000",       "\u2001",       "\u2002",
-    "\u2003",       "\u2004",       "\u2005",       "\u2006",       "\u2007",       "\u2008",
-    "\u2009",       "\u200A",       "\u2028",       "\u2029",       "\u202F",       "\u205F",
-    "\u3000",
+    "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00A0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
 };
 constexpr std::string_view kByteOrderMark = "\uFEFF";
 
@@ -56,8 +54,8 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 std::string_view StripUnit(std::string_view s, Unit unit) {
     static constexpr std::array<std::string_view, 3> kEuro{"\u20AC", "euro", "eur"};
     static constexpr std::array<std::string_view, 1> kPercent{"%"};
-    const auto signs = unit == Unit::Euro ? std::span<const std::string_view>(kEuro)
-                                          : std::span<const std::string_view>(kPercent);
+    const auto signs =
+        unit == Unit::Euro ? std::span<const std::string_view>(kEuro) : std::span<const std::string_view>(kPercent);
     for (const std::string_view sign : signs) {
         if (s.size() > sign.size() && EqualsIgnoringAsciiCase(s.substr(s.size() - sign.size()), sign)) {
             return TrimSpaces(s.substr(0, s.size() - sign.size()));
@@ -90,8 +88,8 @@ struct Replacement {
 // the other separator: such a text stays as it is, and is refused.
 std::vector<Replacement> SeparatorReplacements(const NumberFormat& format) {
     std::vector<std::string_view> forDecimal = StandIns(format.decimal, true);
-    std::vector<std::string_view> forGroup = format.group.empty() ? std::vector<std::string_view>{}
-                                                                  : StandIns(format.group, false);
+    std::vector<std::string_view> forGroup =
+        format.group.empty() ? std::vector<std::string_view>{} : StandIns(format.group, false);
     const auto clashes = [](std::string_view standIn, std::string_view other,
                             const std::vector<std::string_view>& otherStandIns) {
         return standIn == other || std::ranges::find(otherStandIns, standIn) != otherStandIns.end();

@@ -5,16 +5,16 @@
 #include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <limits>
-#include <QFontMetrics>
 #include <QPalette>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QTextOption>
+#include <limits>
 
 #include "look.h"
 

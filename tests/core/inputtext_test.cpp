@@ -11,8 +11,8 @@ namespace {
 // Each locale's separators as Qt reports them, written out here so that no
 // test depends on the locales installed on the machine.
 const NumberFormat kGermany{",", "."};
-const NumberFormat kFrance{",", "\u202F"};     // narrow no-break space
-const NumberFormat kAustria{",", "\u00A0"};    // no-break space
+const NumberFormat kFrance{",", "\u202F"};       // narrow no-break space
+const NumberFormat kAustria{",", "\u00A0"};      // no-break space
 const NumberFormat kSwitzerland{".", "\u2019"};  // right single quotation mark
 const NumberFormat kUnitedStates{".", ","};
 const NumberFormat kEgypt{"\u066B", "\u066C"};  // Arabic decimal and thousands separators
@@ -42,71 +42,68 @@ TEST_P(ReadInputRows, ReadsOrRefuses) {
 constexpr ReadStatus kOk = ReadStatus::Ok;
 constexpr ReadStatus kRefused = ReadStatus::NotANumber;
 
-INSTANTIATE_TEST_SUITE_P(
-    Separators, ReadInputRows,
-    testing::Values(
-        // fr_FR: any blank-like group separator, and only between groups.
-        InputRow{"fr_own_separator", &kFrance, Unit::Euro, "2\u202F500,00", kOk, 2500},
-        InputRow{"fr_typed_space", &kFrance, Unit::Euro, "2 500,00", kOk, 2500},
-        InputRow{"fr_no_break_space", &kFrance, Unit::Euro, "2\u00A0500,00", kOk, 2500},
-        InputRow{"fr_figure_space", &kFrance, Unit::Euro, "1\u2007234\u2009567", kOk, 1234567},
-        InputRow{"fr_space_not_between_groups", &kFrance, Unit::Euro, "25 00,00", kRefused, 0},
-        InputRow{"fr_point_stays_refused", &kFrance, Unit::Euro, "12.50", kRefused, 0},
-        InputRow{"fr_space_after_sign", &kFrance, Unit::Euro, "- 5", kRefused, 0},
-        // de_AT: the same for its no-break space.
-        InputRow{"at_typed_space", &kAustria, Unit::Euro, "1 234,56", kOk, 1234.56},
-        InputRow{"at_narrow_no_break_space", &kAustria, Unit::Euro, "1\u202F234,56", kOk, 1234.56},
-        // de_CH: the keyboard's apostrophe for U+2019.
-        InputRow{"ch_own_separator", &kSwitzerland, Unit::Euro, "2\u2019500.50", kOk, 2500.5},
-        InputRow{"ch_typed_apostrophe", &kSwitzerland, Unit::Euro, "2'500.50", kOk, 2500.5},
-        InputRow{"ch_comma_stays_refused", &kSwitzerland, Unit::Euro, "12,50", kRefused, 0},
-        // ar_EG: the point for U+066B, the comma for U+066C.
-        InputRow{"eg_own_separators", &kEgypt, Unit::Euro, "1\u066C234\u066B5", kOk, 1234.5},
-        InputRow{"eg_typed_point", &kEgypt, Unit::Euro, "12.50", kOk, 12.5},
-        InputRow{"eg_typed_comma_group", &kEgypt, Unit::Euro, "1,234.5", kOk, 1234.5},
-        InputRow{"eg_comma_as_decimal_refused", &kEgypt, Unit::Euro, "12,50", kRefused, 0},
-        // de_DE and en_US separators are typed as they are; nothing else.
-        InputRow{"de_point_stays_refused", &kGermany, Unit::Euro, "12.50", kRefused, 0},
-        InputRow{"de_space_is_no_group", &kGermany, Unit::Euro, "1 000", kRefused, 0},
-        InputRow{"de_apostrophe_is_no_group", &kGermany, Unit::Euro, "1'000", kRefused, 0},
-        InputRow{"us_grouped", &kUnitedStates, Unit::Euro, "1,234.50", kOk, 1234.5},
-        InputRow{"us_comma_decimal_refused", &kUnitedStates, Unit::Euro, "12,50", kRefused, 0}),
-    [](const testing::TestParamInfo<InputRow>& info) { return std::string(info.param.tag); });
+INSTANTIATE_TEST_SUITE_P(Separators, ReadInputRows,
+                         testing::Values(
+                             // fr_FR: any blank-like group separator, and only between groups.
+                             InputRow{"fr_own_separator", &kFrance, Unit::Euro, "2\u202F500,00", kOk, 2500},
+                             InputRow{"fr_typed_space", &kFrance, Unit::Euro, "2 500,00", kOk, 2500},
+                             InputRow{"fr_no_break_space", &kFrance, Unit::Euro, "2\u00A0500,00", kOk, 2500},
+                             InputRow{"fr_figure_space", &kFrance, Unit::Euro, "1\u2007234\u2009567", kOk, 1234567},
+                             InputRow{"fr_space_not_between_groups", &kFrance, Unit::Euro, "25 00,00", kRefused, 0},
+                             InputRow{"fr_point_stays_refused", &kFrance, Unit::Euro, "12.50", kRefused, 0},
+                             InputRow{"fr_space_after_sign", &kFrance, Unit::Euro, "- 5", kRefused, 0},
+                             // de_AT: the same for its no-break space.
+                             InputRow{"at_typed_space", &kAustria, Unit::Euro, "1 234,56", kOk, 1234.56},
+                             InputRow{"at_narrow_no_break_space", &kAustria, Unit::Euro, "1\u202F234,56", kOk, 1234.56},
+                             // de_CH: the keyboard's apostrophe for U+2019.
+                             InputRow{"ch_own_separator", &kSwitzerland, Unit::Euro, "2\u2019500.50", kOk, 2500.5},
+                             InputRow{"ch_typed_apostrophe", &kSwitzerland, Unit::Euro, "2'500.50", kOk, 2500.5},
+                             InputRow{"ch_comma_stays_refused", &kSwitzerland, Unit::Euro, "12,50", kRefused, 0},
+                             // ar_EG: the point for U+066B, the comma for U+066C.
+                             InputRow{"eg_own_separators", &kEgypt, Unit::Euro, "1\u066C234\u066B5", kOk, 1234.5},
+                             InputRow{"eg_typed_point", &kEgypt, Unit::Euro, "12.50", kOk, 12.5},
+                             InputRow{"eg_typed_comma_group", &kEgypt, Unit::Euro, "1,234.5", kOk, 1234.5},
+                             InputRow{"eg_comma_as_decimal_refused", &kEgypt, Unit::Euro, "12,50", kRefused, 0},
+                             // de_DE and en_US separators are typed as they are; nothing else.
+                             InputRow{"de_point_stays_refused", &kGermany, Unit::Euro, "12.50", kRefused, 0},
+                             InputRow{"de_space_is_no_group", &kGermany, Unit::Euro, "1 000", kRefused, 0},
+                             InputRow{"de_apostrophe_is_no_group", &kGermany, Unit::Euro, "1'000", kRefused, 0},
+                             InputRow{"us_grouped", &kUnitedStates, Unit::Euro, "1,234.50", kOk, 1234.5},
+                             InputRow{"us_comma_decimal_refused", &kUnitedStates, Unit::Euro, "12,50", kRefused, 0}),
+                         [](const testing::TestParamInfo<InputRow>& info) { return std::string(info.param.tag); });
 
 INSTANTIATE_TEST_SUITE_P(
     PastedAndTyped, ReadInputRows,
-    testing::Values(
-        InputRow{"line_feed_after", &kGermany, Unit::Euro, "2500\n", kOk, 2500},
-        InputRow{"crlf_after", &kGermany, Unit::Euro, "2500\r\n", kOk, 2500},
-        InputRow{"tabs_and_breaks_around", &kGermany, Unit::Euro, "\t\n 2.500,00 \r\n\t", kOk, 2500},
-        InputRow{"no_break_spaces_around", &kGermany, Unit::Euro, "\u00A02500\u202F", kOk, 2500},
-        InputRow{"ideographic_space_and_bom", &kGermany, Unit::Euro, "\uFEFF\u30002500", kOk, 2500},
-        InputRow{"line_break_inside_refused", &kGermany, Unit::Euro, "25\n00", kRefused, 0},
-        InputRow{"typographic_minus", &kGermany, Unit::Euro, "\u22125", kOk, -5},
-        InputRow{"typographic_minus_with_unit", &kGermany, Unit::Euro, "\u22122.500,00 \u20AC", kOk, -2500},
-        InputRow{"typographic_minus_twice", &kGermany, Unit::Euro, "\u2212\u22125", kRefused, 0},
-        InputRow{"en_dash_is_no_minus", &kGermany, Unit::Euro, "\u20135", kRefused, 0}),
+    testing::Values(InputRow{"line_feed_after", &kGermany, Unit::Euro, "2500\n", kOk, 2500},
+                    InputRow{"crlf_after", &kGermany, Unit::Euro, "2500\r\n", kOk, 2500},
+                    InputRow{"tabs_and_breaks_around", &kGermany, Unit::Euro, "\t\n 2.500,00 \r\n\t", kOk, 2500},
+                    InputRow{"no_break_spaces_around", &kGermany, Unit::Euro, "\u00A02500\u202F", kOk, 2500},
+                    InputRow{"ideographic_space_and_bom", &kGermany, Unit::Euro, "\uFEFF\u30002500", kOk, 2500},
+                    InputRow{"line_break_inside_refused", &kGermany, Unit::Euro, "25\n00", kRefused, 0},
+                    InputRow{"typographic_minus", &kGermany, Unit::Euro, "\u22125", kOk, -5},
+                    InputRow{"typographic_minus_with_unit", &kGermany, Unit::Euro, "\u22122.500,00 \u20AC", kOk, -2500},
+                    InputRow{"typographic_minus_twice", &kGermany, Unit::Euro, "\u2212\u22125", kRefused, 0},
+                    InputRow{"en_dash_is_no_minus", &kGermany, Unit::Euro, "\u20135", kRefused, 0}),
     [](const testing::TestParamInfo<InputRow>& info) { return std::string(info.param.tag); });
 
 INSTANTIATE_TEST_SUITE_P(
     Units, ReadInputRows,
-    testing::Values(
-        InputRow{"euro_sign_after", &kGermany, Unit::Euro, "2.500,00 \u20AC", kOk, 2500},
-        InputRow{"euro_sign_attached", &kGermany, Unit::Euro, "2500\u20AC", kOk, 2500},
-        InputRow{"euro_sign_before", &kGermany, Unit::Euro, "\u20AC 2500", kOk, 2500},
-        InputRow{"eur_after", &kGermany, Unit::Euro, "2.500,00 EUR", kOk, 2500},
-        InputRow{"euro_word", &kGermany, Unit::Euro, "2500 Euro", kOk, 2500},
-        InputRow{"euro_any_case", &kGermany, Unit::Euro, "2500 eur", kOk, 2500},
-        InputRow{"unit_and_line_break", &kGermany, Unit::Euro, "2500 \u20AC\n", kOk, 2500},
-        InputRow{"percent_after", &kGermany, Unit::Percent, "19 %", kOk, 19},
-        InputRow{"percent_attached", &kGermany, Unit::Percent, "7,5%", kOk, 7.5},
-        InputRow{"exponent_before_unit", &kGermany, Unit::Euro, "1E3 EUR", kOk, 1000},
-        InputRow{"unit_alone_refused", &kGermany, Unit::Euro, "\u20AC", kRefused, 0},
-        InputRow{"unit_twice_refused", &kGermany, Unit::Euro, "\u20AC 5 \u20AC", kRefused, 0},
-        InputRow{"percent_in_amount_refused", &kGermany, Unit::Euro, "19 %", kRefused, 0},
-        InputRow{"euro_in_percentage_refused", &kGermany, Unit::Percent, "19 \u20AC", kRefused, 0},
-        InputRow{"other_currency_refused", &kGermany, Unit::Euro, "5 $", kRefused, 0},
-        InputRow{"unit_inside_refused", &kGermany, Unit::Euro, "2.500 \u20AC 00", kRefused, 0}),
+    testing::Values(InputRow{"euro_sign_after", &kGermany, Unit::Euro, "2.500,00 \u20AC", kOk, 2500},
+                    InputRow{"euro_sign_attached", &kGermany, Unit::Euro, "2500\u20AC", kOk, 2500},
+                    InputRow{"euro_sign_before", &kGermany, Unit::Euro, "\u20AC 2500", kOk, 2500},
+                    InputRow{"eur_after", &kGermany, Unit::Euro, "2.500,00 EUR", kOk, 2500},
+                    InputRow{"euro_word", &kGermany, Unit::Euro, "2500 Euro", kOk, 2500},
+                    InputRow{"euro_any_case", &kGermany, Unit::Euro, "2500 eur", kOk, 2500},
+                    InputRow{"unit_and_line_break", &kGermany, Unit::Euro, "2500 \u20AC\n", kOk, 2500},
+                    InputRow{"percent_after", &kGermany, Unit::Percent, "19 %", kOk, 19},
+                    InputRow{"percent_attached", &kGermany, Unit::Percent, "7,5%", kOk, 7.5},
+                    InputRow{"exponent_before_unit", &kGermany, Unit::Euro, "1E3 EUR", kOk, 1000},
+                    InputRow{"unit_alone_refused", &kGermany, Unit::Euro, "\u20AC", kRefused, 0},
+                    InputRow{"unit_twice_refused", &kGermany, Unit::Euro, "\u20AC 5 \u20AC", kRefused, 0},
+                    InputRow{"percent_in_amount_refused", &kGermany, Unit::Euro, "19 %", kRefused, 0},
+                    InputRow{"euro_in_percentage_refused", &kGermany, Unit::Percent, "19 \u20AC", kRefused, 0},
+                    InputRow{"other_currency_refused", &kGermany, Unit::Euro, "5 $", kRefused, 0},
+                    InputRow{"unit_inside_refused", &kGermany, Unit::Euro, "2.500 \u20AC 00", kRefused, 0}),
     [](const testing::TestParamInfo<InputRow>& info) { return std::string(info.param.tag); });
 
 TEST(ReadInput, ReadsWhatReadNumberReadsAlike) {

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, CalculateNetPriceRows,
                                          // "0,79"; from the net price's double it would be "0,80".
                                          NetRow{"vat_from_net_text", "4,77", "20", "3,98", "0,79"},
                                          // Typed and pasted as people do.
-                                         NetRow{"price_with_unit_pasted", "2.500,00 €\r\n", "19 %", "2100,84", "399,16"},
+                                         NetRow{"price_with_unit_pasted", "2.500,00 €\r\n", "19 %", "2100,84",
+                                                "399,16"},
                                          NetRow{"typographic_minus", "−119", "19", "-100,00", "-19,00"}),
                          [](const testing::TestParamInfo<NetRow>& info) { return std::string(info.param.tag); });
 
@@ -83,24 +84,24 @@ TEST_P(CalculateNetPriceErrors, NamesTheFieldAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CalculateNetPriceErrors,
-    testing::Values(NetErrorRow{"empty_price", "", "19", {NetPriceInput::Price, Problem::NotANumber}},
-                    NetErrorRow{"english_price", "12.50", "19", {NetPriceInput::Price, Problem::NotANumber}},
-                    NetErrorRow{"price_beyond_double", "1E+400", "19", {NetPriceInput::Price, Problem::OutOfRange}},
-                    NetErrorRow{"letters_in_rate", "100", "neunzehn", {NetPriceInput::Rate, Problem::NotANumber}},
-                    NetErrorRow{"empty_rate", "100", "", {NetPriceInput::Rate, Problem::NotANumber}},
-                    NetErrorRow{"rate_minus_100", "100", "-100", {NetPriceInput::Rate, Problem::ZeroDivisor}},
-                    NetErrorRow{
-                        "rate_minus_100_written_long", "100", "-100,000", {NetPriceInput::Rate, Problem::ZeroDivisor}},
-                    NetErrorRow{"price_checked_first", "x", "-100", {NetPriceInput::Price, Problem::NotANumber}},
-                    // A result too large names the rate that enlarges the price ...
-                    NetErrorRow{"net_too_large", "1E+308", "-99,99", {NetPriceInput::Rate, Problem::ResultTooLarge}},
-                    NetErrorRow{"rate_near_minus_100", "1E+306", "-99,999", {NetPriceInput::Rate, Problem::ResultTooLarge}},
-                    NetErrorRow{"vat_too_large", "1,7E+308", "-200", {NetPriceInput::Rate, Problem::ResultTooLarge}},
-                    // ... unless the price cannot be written even on its own.
-                    NetErrorRow{"price_itself_too_large", "1,7976931348623157E+308", "0",
-                                {NetPriceInput::Price, Problem::ResultTooLarge}},
-                    NetErrorRow{"price_with_wrong_unit", "5 %", "19", {NetPriceInput::Price, Problem::NotANumber}},
-                    NetErrorRow{"rate_with_wrong_unit", "5", "19 €", {NetPriceInput::Rate, Problem::NotANumber}}),
+    testing::Values(
+        NetErrorRow{"empty_price", "", "19", {NetPriceInput::Price, Problem::NotANumber}},
+        NetErrorRow{"english_price", "12.50", "19", {NetPriceInput::Price, Problem::NotANumber}},
+        NetErrorRow{"price_beyond_double", "1E+400", "19", {NetPriceInput::Price, Problem::OutOfRange}},
+        NetErrorRow{"letters_in_rate", "100", "neunzehn", {NetPriceInput::Rate, Problem::NotANumber}},
+        NetErrorRow{"empty_rate", "100", "", {NetPriceInput::Rate, Problem::NotANumber}},
+        NetErrorRow{"rate_minus_100", "100", "-100", {NetPriceInput::Rate, Problem::ZeroDivisor}},
+        NetErrorRow{"rate_minus_100_written_long", "100", "-100,000", {NetPriceInput::Rate, Problem::ZeroDivisor}},
+        NetErrorRow{"price_checked_first", "x", "-100", {NetPriceInput::Price, Problem::NotANumber}},
+        // A result too large names the rate that enlarges the price ...
+        NetErrorRow{"net_too_large", "1E+308", "-99,99", {NetPriceInput::Rate, Problem::ResultTooLarge}},
+        NetErrorRow{"rate_near_minus_100", "1E+306", "-99,999", {NetPriceInput::Rate, Problem::ResultTooLarge}},
+        NetErrorRow{"vat_too_large", "1,7E+308", "-200", {NetPriceInput::Rate, Problem::ResultTooLarge}},
+        // ... unless the price cannot be written even on its own.
+        NetErrorRow{
+            "price_itself_too_large", "1,7976931348623157E+308", "0", {NetPriceInput::Price, Problem::ResultTooLarge}},
+        NetErrorRow{"price_with_wrong_unit", "5 %", "19", {NetPriceInput::Price, Problem::NotANumber}},
+        NetErrorRow{"rate_with_wrong_unit", "5", "19 €", {NetPriceInput::Rate, Problem::NotANumber}}),
     [](const testing::TestParamInfo<NetErrorRow>& info) { return std::string(info.param.tag); });
 
 TEST(CalculateNetPrice, DividesBeforeMultiplying) {

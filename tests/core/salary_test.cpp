@@ -51,36 +51,69 @@ TEST_P(CalculateSalaryRows, ShowsSharesAndRemainder) {
 const std::string k0 = "0,00";
 const Eight kNoDeductions{k0, k0, k0, k0, k0, k0, k0, k0};
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CalculateSalaryRows,
-    testing::Values(
-        // The zero guard turns the untouched gross into "0,01".
-        SalaryRow{"initial_state", k0, kNoDeductions, "0,01", kNoDeductions, "0,01", "100,00"},
-        SalaryRow{"deductions_above_gross", "1000", {"600", "500", k0, k0, k0, k0, k0, k0}, "1000",
-                  {"60,00", "50,00", k0, k0, k0, k0, k0, k0}, "-100,00", "-10,00"},
-        SalaryRow{"typical_payslip", "2345,67", {"321,09", "191,23", "228,70", "76,23", "23,46", "28,90", "17,66", "50"},
-                  "2345,67", {"13,69", "8,15", "9,75", "3,25", "1,00", "1,23", "0,75", "2,13"}, "1408,40", "60,04"},
-        // The remainder 0,005 shows as "0,01"; its share is 0,005 / 1 x 100
-        // = "0,50", where the display text would give "1,00".
-        SalaryRow{"remaining_share_not_from_display", "1", {"0,995", "0", "0", "0", "0", "0", "0", "0"}, "1",
-                  {"99,50", k0, k0, k0, k0, k0, k0, k0}, "0,01", "0,50"},
-        // From the remainder's 15-digit text "-12,92"; from its double it
-        // would show "-2,12".
-        SalaryRow{"remaining_share_from_15_digit_text", "608", {"34,31", "269,35", "317,26", "0", "0", "0", "0", "0"},
-                  "608", {"5,64", "44,30", "52,18", k0, k0, k0, k0, k0}, "-12,92", "-2,13"},
-        // Subtracted one after the other: 1 - 1E16 is -1E16 in doubles, and
-        // adding 1E16 back leaves 0. The deductions summed first would leave 1.
-        SalaryRow{"subtracted_left_to_right", "1", {"1E+16", "-1E+16", "0", "0", "0", "0", "0", "0"}, "1",
-                  {"1" + std::string(18, '0') + ",00", "-1" + std::string(18, '0') + ",00", k0, k0, k0, k0, k0, k0},
-                  k0, k0},
-        // Divided first: 1E+307 x 100 would overflow before the division.
-        SalaryRow{"divided_before_multiplied", "1E+10", {"1E+307", "0", "0", "0", "0", "0", "0", "0"}, "1E+10",
-                  {"1" + std::string(299, '0') + ",00", k0, k0, k0, k0, k0, k0, k0}, "-1" + std::string(307, '0') + ",00",
-                  "-1" + std::string(299, '0') + ",00"},
-        // Typed and pasted as people do.
-        SalaryRow{"pasted_with_units", "2.000,00 \u20AC\n", {"200 EUR", "\u2212100", "0", "0", "0", "0", "0", "0"},
-                  "2.000,00 \u20AC\n", {"10,00", "-5,00", k0, k0, k0, k0, k0, k0}, "1900,00", "95,00"}),
-    [](const testing::TestParamInfo<SalaryRow>& info) { return std::string(info.param.tag); });
+INSTANTIATE_TEST_SUITE_P(Rows, CalculateSalaryRows,
+                         testing::Values(
+                             // The zero guard turns the untouched gross into "0,01".
+                             SalaryRow{"initial_state", k0, kNoDeductions, "0,01", kNoDeductions, "0,01", "100,00"},
+                             SalaryRow{"deductions_above_gross",
+                                       "1000",
+                                       {"600", "500", k0, k0, k0, k0, k0, k0},
+                                       "1000",
+                                       {"60,00", "50,00", k0, k0, k0, k0, k0, k0},
+                                       "-100,00",
+                                       "-10,00"},
+                             SalaryRow{"typical_payslip",
+                                       "2345,67",
+                                       {"321,09", "191,23", "228,70", "76,23", "23,46", "28,90", "17,66", "50"},
+                                       "2345,67",
+                                       {"13,69", "8,15", "9,75", "3,25", "1,00", "1,23", "0,75", "2,13"},
+                                       "1408,40",
+                                       "60,04"},
+                             // The remainder 0,005 shows as "0,01"; its share is 0,005 / 1 x 100
+                             // = "0,50", where the display text would give "1,00".
+                             SalaryRow{"remaining_share_not_from_display",
+                                       "1",
+                                       {"0,995", "0", "0", "0", "0", "0", "0", "0"},
+                                       "1",
+                                       {"99,50", k0, k0, k0, k0, k0, k0, k0},
+                                       "0,01",
+                                       "0,50"},
+                             // From the remainder's 15-digit text "-12,92"; from its double it
+                             // would show "-2,12".
+                             SalaryRow{"remaining_share_from_15_digit_text",
+                                       "608",
+                                       {"34,31", "269,35", "317,26", "0", "0", "0", "0", "0"},
+                                       "608",
+                                       {"5,64", "44,30", "52,18", k0, k0, k0, k0, k0},
+                                       "-12,92",
+                                       "-2,13"},
+                             // Subtracted one after the other: 1 - 1E16 is -1E16 in doubles, and
+                             // adding 1E16 back leaves 0. The deductions summed first would leave 1.
+                             SalaryRow{"subtracted_left_to_right",
+                                       "1",
+                                       {"1E+16", "-1E+16", "0", "0", "0", "0", "0", "0"},
+                                       "1",
+                                       {"1" + std::string(18, '0') + ",00", "-1" + std::string(18, '0') + ",00", k0, k0,
+                                        k0, k0, k0, k0},
+                                       k0,
+                                       k0},
+                             // Divided first: 1E+307 x 100 would overflow before the division.
+                             SalaryRow{"divided_before_multiplied",
+                                       "1E+10",
+                                       {"1E+307", "0", "0", "0", "0", "0", "0", "0"},
+                                       "1E+10",
+                                       {"1" + std::string(299, '0') + ",00", k0, k0, k0, k0, k0, k0, k0},
+                                       "-1" + std::string(307, '0') + ",00",
+                                       "-1" + std::string(299, '0') + ",00"},
+                             // Typed and pasted as people do.
+                             SalaryRow{"pasted_with_units",
+                                       "2.000,00 \u20AC\n",
+                                       {"200 EUR", "\u2212100", "0", "0", "0", "0", "0", "0"},
+                                       "2.000,00 \u20AC\n",
+                                       {"10,00", "-5,00", k0, k0, k0, k0, k0, k0},
+                                       "1900,00",
+                                       "95,00"}),
+                         [](const testing::TestParamInfo<SalaryRow>& info) { return std::string(info.param.tag); });
 
 struct SalaryErrorRow {
     const char* tag;

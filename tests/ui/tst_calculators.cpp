@@ -159,9 +159,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("saying");
-        QTest::newRow("english decimal point in the price") << false << "Text1"
-                                                            << "12.50"
-                                                            << QString::fromUtf16(u"„\u206812.50\u2069“ ist kein gültiger Betrag im Feld „Kaufpreis“");
+        QTest::newRow("english decimal point in the price")
+            << false << "Text1"
+            << "12.50" << QString::fromUtf16(u"„\u206812.50\u2069“ ist kein gültiger Betrag im Feld „Kaufpreis“");
         QTest::newRow("empty price") << false << "Text1"
                                      << ""
                                      << "Das Feld „Kaufpreis“ ist leer";
@@ -186,7 +186,9 @@ private Q_SLOTS:
             << true << "Text4" << QString::fromUtf16(u"\u0661\u0662") << "kein gültiger Betrag";
         QTest::newRow("right-to-left text")
             << false << "Text1" << QString::fromUtf16(u"\u202E12,50") << "kein gültiger Betrag";
-        QTest::newRow("unit of the other field") << false << "Text2" << "19 €" << "kein gültiger Prozentsatz";
+        QTest::newRow("unit of the other field") << false << "Text2"
+                                                 << "19 €"
+                                                 << "kein gültiger Prozentsatz";
     }
 
     void badInput() {
@@ -200,9 +202,7 @@ private Q_SLOTS:
         (salary ? w.Command2 : w.Command1)->click();
         auto* edit = w.findChild<QLineEdit*>(field);
         edit->setText(text);
-        auto texts = [&] {
-            return salary ? SalaryTexts(*w.Frame3) : NetTexts(*w.Frame2);
-        };
+        auto texts = [&] { return salary ? SalaryTexts(*w.Frame3) : NetTexts(*w.Frame2); };
         const QStringList before = texts();
         QPushButton* calculate = salary ? w.Frame3->Command6 : w.Frame2->Command5;
         const test::BoxSeen box = test::AnswerBox([&] { QTest::mouseClick(calculate, Qt::LeftButton); });
@@ -223,24 +223,46 @@ private Q_SLOTS:
         QTest::addColumn<QString>("net");
         QTest::addColumn<QString>("vat");
         const quotello::NumberFormat german = test::German();
-        QTest::newRow("price with a line break, as a spreadsheet copies it")
-            << german << "2500\n" << "19" << "2100,84" << "399,16";
-        QTest::newRow("price with CR LF and a tab") << german << "\t2500\r\n" << "19" << "2100,84" << "399,16";
-        QTest::newRow("price with the euro sign") << german << "2.500,00 €" << "19" << "2100,84" << "399,16";
-        QTest::newRow("price with EUR") << german << "2.500,00 EUR" << "19" << "2100,84" << "399,16";
-        QTest::newRow("rate with the percent sign") << german << "119" << "19 %" << "100,00" << "19,00";
-        QTest::newRow("typographic minus") << german << QString::fromUtf16(u"\u2212119") << "19" << "-100,00"
+        QTest::newRow("price with a line break, as a spreadsheet copies it") << german << "2500\n"
+                                                                             << "19"
+                                                                             << "2100,84"
+                                                                             << "399,16";
+        QTest::newRow("price with CR LF and a tab") << german << "\t2500\r\n"
+                                                    << "19"
+                                                    << "2100,84"
+                                                    << "399,16";
+        QTest::newRow("price with the euro sign") << german << "2.500,00 €"
+                                                  << "19"
+                                                  << "2100,84"
+                                                  << "399,16";
+        QTest::newRow("price with EUR") << german << "2.500,00 EUR"
+                                        << "19"
+                                        << "2100,84"
+                                        << "399,16";
+        QTest::newRow("rate with the percent sign") << german << "119"
+                                                    << "19 %"
+                                                    << "100,00"
+                                                    << "19,00";
+        QTest::newRow("typographic minus") << german << QString::fromUtf16(u"\u2212119") << "19"
+                                           << "-100,00"
                                            << "-19,00";
-        QTest::newRow("fr_FR: digit groups typed with a space")
-            << kFrance << "2 500,00" << "19" << "2100,84" << "399,16";
-        QTest::newRow("de_CH: digit groups typed with an apostrophe")
-            << kSwitzerland << "2'500.00" << "19" << "2100.84" << "399.16";
+        QTest::newRow("fr_FR: digit groups typed with a space") << kFrance << "2 500,00"
+                                                                << "19"
+                                                                << "2100,84"
+                                                                << "399,16";
+        QTest::newRow("de_CH: digit groups typed with an apostrophe") << kSwitzerland << "2'500.00"
+                                                                      << "19"
+                                                                      << "2100.84"
+                                                                      << "399.16";
         QTest::newRow("ar_EG: decimal point typed as a period")
-            << kEgypt << "119.00" << "19" << QString::fromUtf16(u"100\u066B00") << QString::fromUtf16(u"19\u066B00");
+            << kEgypt << "119.00"
+            << "19" << QString::fromUtf16(u"100\u066B00") << QString::fromUtf16(u"19\u066B00");
         // Far longer than QLineEdit's usual limit of 32767 characters: cut
         // there, it would read as 0.
         QTest::newRow("100000 characters, none of them cut")
-            << german << QString(99999, QLatin1Char('0')) + QLatin1Char('5') << "19" << "4,20" << "0,80";
+            << german << QString(99999, QLatin1Char('0')) + QLatin1Char('5') << "19"
+            << "4,20"
+            << "0,80";
     }
 
     void pastedAndTypedAsPeopleDo() {
@@ -306,11 +328,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("otherText");
         QTest::addColumn<QString>("message");
         QTest::newRow("rate near -100 makes the net price too large")
-            << false << "Text2" << "-99,999" << "Text1" << "1E+306"
+            << false << "Text2"
+            << "-99,999"
+            << "Text1"
+            << "1E+306"
             << "Mit dem Wert im Feld „Mehrwertsteuersatz“ wäre das Ergebnis zu groß, um es anzuzeigen.\n\n"
                "Bitte prüfen Sie die Eingabe.";
         QTest::newRow("tiny gross makes a share too large")
-            << true << "Text3" << "1E-320" << "Text4" << "5"
+            << true << "Text3"
+            << "1E-320"
+            << "Text4"
+            << "5"
             << "Mit dem Wert im Feld „Bruttogehalt“ wäre das Ergebnis zu groß, um es anzuzeigen.\n\n"
                "Bitte prüfen Sie die Eingabe.";
     }
