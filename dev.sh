@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quotello's two quick-start commands, for Debian 12:
 #   ./dev.sh run    install what is missing, build in Release and start Quotello
 #   ./dev.sh test   install what is missing, build and run the whole test suite
@@ -7,8 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-liberation2)
+# clang 14 is Debian 12's; its parts are named with their version, so that
+# they always come as one set.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils python3
-               clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev fakeroot file)
+               clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
+               desktop-file-utils appstream dpkg-dev fakeroot file)
 
 install_missing() {
     local missing=() p
@@ -17,10 +21,27 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
     local sudo=()
-    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    if [[ $(id -u) -ne 0 ]]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These Debian packages are missing: ${missing[*]}" >&2
+            echo "Installing them needs root: run this as root, or install them with 'apt-get install' as root first." >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The project's own rules: formatting, and clang-tidy on the program's code
+# (not the tests) with the compile commands of a build tree.
+lint() {  # lint BUILD-DIR
+    echo "== clang-format"
+    git ls-files '*.cpp' '*.h' | xargs clang-format-14 --dry-run --Werror
+    echo "== clang-tidy"
+    git ls-files 'core/*.cpp' 'ui/*.cpp' 'app/*.cpp' |
+        xargs -P"$(nproc)" -n4 clang-tidy-14 -p "$1" --quiet --header-filter="^$PWD/(core|ui|app)/[^/]+\.h$" 2>/dev/null
 }
 
 build() {  # build DIR [cmake options...]
@@ -43,10 +64,11 @@ run)
     ;;
 test)
     install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build build/release -DCMAKE_BUILD_TYPE=Release -DQUOTELLO_TESTS=ON -DQUOTELLO_BENCH=ON
+    build build/release -DCMAKE_BUILD_TYPE=Release -DQUOTELLO_TESTS=ON -DQUOTELLO_BENCH=ON -DQUOTELLO_WERROR=ON
+    lint build/release
     ctest --test-dir build/release --output-on-failure --no-tests=error -j2
     # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-    build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUOTELLO_SANITIZE=ON
+    build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUOTELLO_SANITIZE=ON -DQUOTELLO_WERROR=ON
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j2
     # Each fuzz target for a minute, and the benchmarks' figures.
     fuzz/run.sh 60 build/fuzz

@@ -40,6 +40,8 @@ constexpr std::int64_t kTooLarge = 400;
 constexpr std::int64_t kTooSmall = -400;
 // Headroom of the exponent's saturation over the text's length.
 constexpr std::int64_t kExponentMargin = 1000;
+// Doubles above this may round, at 15 digits, to a text beyond the range.
+constexpr double kMayRoundPastRange = 1e308;
 // Rounded for display, texts with a leading place above this one can come
 // out beyond the range; they are read back to make sure they do not.
 constexpr std::int64_t kCheckDisplayAbove = 300;
@@ -197,7 +199,7 @@ std::optional<std::string> NumberToText(double value, const NumberFormat& format
     const std::string_view plain(buf, static_cast<std::size_t>(end - buf));
 
     // Rounding to 15 digits can carry the largest doubles past the range.
-    if (std::fabs(value) > 1e308) {
+    if (std::fabs(value) > kMayRoundPastRange) {
         double back = 0.0;
         if (std::from_chars(plain.data(), plain.data() + plain.size(), back).ec != std::errc{}) {
             return std::nullopt;

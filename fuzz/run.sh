@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=${2:-build/fuzz}
-CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOTELLO_GUI=OFF \
+CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOTELLO_GUI=OFF \
     -DQUOTELLO_TESTS=OFF -DQUOTELLO_SANITIZE=ON -DQUOTELLO_FUZZ=ON >/dev/null
 cmake --build "$build"
 for target in read_number_fuzz format_display_fuzz net_price_fuzz salary_fuzz; do

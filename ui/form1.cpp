@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 #include "author.h"
@@ -52,6 +54,12 @@ Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
     SetTabOrder();
 }
 
+Form1::~Form1() {
+    // The panels refer to overlays_: they go before it does.
+    delete Frame5;
+    qDeleteAll(calculators_);
+}
+
 void Form1::BuildPanels() {
     if (Frame2 != nullptr) return;
     // Hidden at the start; the instructions overlay lies in front of all.
@@ -59,6 +67,7 @@ void Form1::BuildPanels() {
     Frame3->hide();
     Frame2 = new NetPricePanel(this, overlays_, format_);
     Frame2->hide();
+    calculators_ = {Frame2, Frame3};
     Frame5 = new InstructionsOverlay(this, overlays_);
     connect(Frame2->Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
     connect(Frame3->Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
@@ -129,46 +138,48 @@ void Form1::CenterOnScreen() {
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void Form1::ShowCalculator(bool netPrice) {
-    BuildPanels();
+void Form1::ShowCalculator(CalculatorPanel* shown) {
     // Either calculator opens without its help, and never both at once.
-    overlays_.Close(Frame3->Frame1);
-    overlays_.Close(Frame2->Frame4);
-    Frame2->setVisible(netPrice);
-    Frame3->setVisible(!netPrice);
+    for (CalculatorPanel* c : calculators_) {
+        c->CloseHelp();
+        c->setVisible(c == shown);
+    }
     overlays_.UpdateCoverage();
 }
 
 void Form1::Command1_Click() {
-    ShowCalculator(true);
+    BuildPanels();
+    ShowCalculator(Frame2);
 }
 
 void Form1::Command2_Click() {
-    ShowCalculator(false);
+    BuildPanels();
+    ShowCalculator(Frame3);
 }
 
 void Form1::Command12_Click() {
     BuildPanels();
-    overlays_.Open(Frame5);
+    Frame5->Open();
 }
 
-void Form1::ClosePanels(QWidget* focusAfter) {
+void Form1::CloseCalculators(QWidget* focusAfter) {
     const QWidget* focused = focusWidget();
-    const bool focusInPanel = focused != nullptr && (Frame2->isAncestorOf(focused) || Frame3->isAncestorOf(focused));
-    Frame2->hide();
-    Frame3->hide();
+    const bool focusInPanel = focused != nullptr && std::ranges::any_of(calculators_, [&](const CalculatorPanel* c) {
+                                  return c->isAncestorOf(focused);
+                              });
+    for (CalculatorPanel* c : calculators_) c->hide();
     overlays_.UpdateCoverage();
     if (focusInPanel) focusAfter->setFocus();
 }
 
 void Form1::Command8_Click() {
-    overlays_.Close(Frame2->Frame4);
-    ClosePanels(Command1);
+    Frame2->CloseHelp();
+    CloseCalculators(Command1);
 }
 
 void Form1::Command7_Click() {
-    overlays_.Close(Frame3->Frame1);
-    ClosePanels(Command2);
+    Frame3->CloseHelp();
+    CloseCalculators(Command2);
 }
 
 void Form1::Command10_Click() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window: the top row of buttons, the home screen of red
 // percent signs, the two calculator panels and the instructions overlay.
 #pragma once
@@ -24,6 +25,9 @@ public:
     };
 
     explicit Form1(NumberFormat format, Panels panels = Panels::Now, QWidget* parent = nullptr);
+    ~Form1() override;
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
 
     // The author line of the "Autor" box: name, street, postcode and town.
     static QString AuthorLine();
@@ -56,12 +60,16 @@ public:
 
 private:
     void BuildHomeScreen();
-    NumberFormat format_;
     void SetTabOrder();
-    void ClosePanels(QWidget* focusAfter);
-    void ShowCalculator(bool netPrice);
+    // Shows one calculator panel, without its help, and hides the others.
+    void ShowCalculator(CalculatorPanel* shown);
+    // Hides every calculator panel; the focus, if it was in one, goes to
+    // `focusAfter`.
+    void CloseCalculators(QWidget* focusAfter);
 
+    NumberFormat format_;
     Overlays overlays_;
+    QList<CalculatorPanel*> calculators_;  // front to back: either is shown alone
 };
 
 }  // namespace quotello::ui

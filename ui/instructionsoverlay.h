@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instructions overlay: a welcome heading and a text on what the program
 // is for, in front of the whole window.
 #pragma once
 
-#include <QFrame>
 #include <QTextEdit>
 
 #include "controls.h"
@@ -10,7 +10,7 @@
 
 namespace quotello::ui {
 
-class InstructionsOverlay : public QFrame {
+class InstructionsOverlay : public OverlayPanel {
     Q_OBJECT
 public:
     InstructionsOverlay(QWidget* parent, Overlays& overlays);
@@ -21,9 +21,6 @@ public:
     CaptionButton* Command16;  // "Schließen"
 
     void Command16_Click();
-
-private:
-    Overlays& overlays_;
 };
 
 }  // namespace quotello::ui

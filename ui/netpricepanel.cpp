@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "netpricepanel.h"
 
 #include <utility>
@@ -9,9 +10,8 @@
 namespace quotello::ui {
 
 NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, NumberFormat format)
-    : QFrame(parent), overlays_(overlays), format_(std::move(format)) {
+    : CalculatorPanel(parent, overlays, std::move(format), TwipsRect(1080, 2040, 6015, 4455)) {
     setObjectName(QStringLiteral("Frame2"));
-    SetUpPanel(this, TwipsRect(1080, 2040, 6015, 4455), kYellow);
     const NetPriceFields initial = NetPriceFields::Initial(format_);
     const QString euro = QStringLiteral("Euro");
 
@@ -38,34 +38,23 @@ NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, NumberFormat f
                    "Label5");
     Named(MakeCaption(this, euro, TwipsRect(4080, 2280, 1215, 255), Qt::AlignLeft), "Label12");
 
-    const QString panelName = QStringLiteral("Nettopreis");
-    Command5 =
-        Named(new CaptionButton(this, QStringLiteral("Berechnen"), TwipsRect(240, 3720, 1215, 495), kCyan), "Command5");
-    Command13 =
-        Named(new CaptionButton(this, QStringLiteral("Neu"), TwipsRect(1680, 3720, 1215, 495), kCyan), "Command13");
-    Command14 =
-        Named(new CaptionButton(this, QStringLiteral("Hilfe"), TwipsRect(3120, 3720, 1215, 495), kCyan), "Command14");
-    Command8 =
-        Named(new CaptionButton(this, QStringLiteral("Fenster schließen"), TwipsRect(4560, 3720, 1215, 495), kCyan),
-              "Command8");
-    for (QWidget* w : {Command5, Command13, Command14, Command8}) w->setAccessibleDescription(panelName);
+    const ButtonRow row =
+        MakeButtonRow(3720, {"Command5", "Command13", "Command14", "Command8"}, QStringLiteral("Nettopreis"));
+    Command5 = row.calculate;
+    Command13 = row.reset;
+    Command14 = row.help;
+    Command8 = row.close;
 
-    // The help overlay is created last, so that it lies in front.
-    Frame4 = Named(MakePanel(this, TwipsRect(240, 240, 5535, 3255), kCyan), "Frame4");
-    Text13 = Named(MakeReadOnlyText(Frame4, QString::fromUtf16(kNetPriceHelp), TwipsRect(360, 360, 4935, 1695),
-                                    SansFont(kTextPoints), kCyan),
-                   "Text13");
-    Text13->setAccessibleName(QStringLiteral("Hilfe zum Nettopreis"));
-    Command15 = Named(new CaptionButton(Frame4, QStringLiteral("Schließen"), TwipsRect(2160, 2280, 1335, 495), kYellow),
-                      "Command15");
-    Command15->setAccessibleDescription(QStringLiteral("Hilfe zum Nettopreis"));
-    Frame4->hide();
-    overlays_.Add(Frame4, Command15);
+    const Help help = MakeHelp(TwipsRect(240, 240, 5535, 3255), QString::fromUtf16(kNetPriceHelp),
+                               TwipsRect(360, 360, 4935, 1695), TwipsRect(2160, 2280, 1335, 495),
+                               QStringLiteral("Hilfe zum Nettopreis"), &NetPricePanel::Command15_Click);
+    Frame4 = Named(help.overlay, "Frame4");
+    Text13 = Named(help.text, "Text13");
+    Command15 = Named(help.close, "Command15");
 
     connect(Command5, &QPushButton::clicked, this, &NetPricePanel::Command5_Click);
     connect(Command13, &QPushButton::clicked, this, &NetPricePanel::Command13_Click);
     connect(Command14, &QPushButton::clicked, this, &NetPricePanel::Command14_Click);
-    connect(Command15, &QPushButton::clicked, this, &NetPricePanel::Command15_Click);
 }
 
 NetPriceFields NetPricePanel::Fields() const {
@@ -96,11 +85,11 @@ void NetPricePanel::Command13_Click() {
 }
 
 void NetPricePanel::Command14_Click() {
-    overlays_.Open(Frame4);
+    Frame4->Open();
 }
 
 void NetPricePanel::Command15_Click() {
-    overlays_.Close(Frame4);
+    Frame4->Close();
 }
 
 }  // namespace quotello::ui

@@ -1,19 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The net price panel: a purchase price and VAT rate in, the net price and
 // the VAT it contains out. Holds its help overlay.
 #pragma once
 
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include "calculatorpanel.h"
 #include "controls.h"
 #include "netprice.h"
 #include "overlays.h"
 
 namespace quotello::ui {
 
-class NetPricePanel : public QFrame {
+class NetPricePanel : public CalculatorPanel {
     Q_OBJECT
 public:
     NetPricePanel(QWidget* parent, Overlays& overlays, NumberFormat format);
@@ -27,7 +27,7 @@ public:
     CaptionButton* Command14;  // "Hilfe"
     CaptionButton* Command8;   // "Fenster schließen"
 
-    QFrame* Frame4;  // help overlay
+    OverlayPanel* Frame4;  // help overlay
     QTextEdit* Text13;
     CaptionButton* Command15;  // "Schließen"
 
@@ -39,9 +39,6 @@ public:
 private:
     [[nodiscard]] NetPriceFields Fields() const;
     void Show(const NetPriceFields& fields);
-
-    Overlays& overlays_;
-    NumberFormat format_;
 };
 
 }  // namespace quotello::ui

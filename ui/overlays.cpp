@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "overlays.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ void Overlays::Open(QWidget* overlay) {
     if (!overlay->isHidden()) return;
     Entry* e = Find(overlay);
     QWidget* focused = window_->focusWidget();
+    overlay->raise();
     overlay->show();
     UpdateCoverage();
     if (e == nullptr) return;
@@ -51,8 +53,8 @@ bool Overlays::IsCovered(const QWidget* control) const {
     const QPoint centre = RectInWindow(control, window_).center();
     return std::ranges::any_of(entries_, [&](const Entry& e) {
         const QWidget* o = e.overlay;
-        // An overlay is the front-most child of its container, so it hides
-        // whatever else that container holds beneath it.
+        // Opened, an overlay is raised to the front of its container, so it
+        // hides whatever else that container holds beneath it.
         return o->isVisibleTo(window_) && o != control && !o->isAncestorOf(control) &&
                o->parentWidget()->isAncestorOf(control) && RectInWindow(o, window_).contains(centre);
     });
@@ -62,8 +64,27 @@ void Overlays::UpdateCoverage() {
     const QList<QWidget*> all = window_->findChildren<QWidget*>();
     for (QWidget* w : all) {
         if (w->focusPolicy() == Qt::NoFocus || w->focusProxy() != nullptr) continue;
-        w->setEnabled(!IsCovered(w));
+        const bool covered = IsCovered(w);
+        if (covered && w->isEnabled()) {
+            w->setEnabled(false);
+            disabled_.insert(w);
+        } else if (!covered && disabled_.remove(w)) {
+            w->setEnabled(true);
+        }
     }
+}
+
+OverlayPanel::OverlayPanel(QWidget* parent, Overlays& overlays, const QRect& geometry, const QColor& background)
+    : QFrame(parent), overlays_(overlays) {
+    SetUpPanel(this, geometry, background);
+    hide();
+}
+
+QTextEdit* OverlayPanel::AddText(const QString& text, const QRect& geometry, const QFont& font,
+                                 const QColor& background, const QString& accessibleName) {
+    QTextEdit* area = MakeReadOnlyText(this, text, geometry, font, background);
+    area->setAccessibleName(accessibleName);
+    return area;
 }
 
 }  // namespace quotello::ui

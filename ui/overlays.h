@@ -1,5 +1,6 @@
-// Showing and hiding the overlays of the window: the help overlays of the
-// calculator panels and the instructions overlay.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The overlays of the window: the help overlays of the calculator panels and
+// the instructions overlay, and what showing and hiding them does.
 //
 // What an overlay covers can be neither seen nor reached: the controls behind
 // it are taken out of the Tab chain and cannot be pressed or typed into. When
@@ -7,9 +8,14 @@
 // the overlay's own button; when it closes, back to where it was.
 #pragma once
 
-#include <QHash>
+#include <QFrame>
+#include <QList>
 #include <QPointer>
+#include <QSet>
+#include <QTextEdit>
 #include <QWidget>
+
+#include "controls.h"
 
 namespace quotello::ui {
 
@@ -20,11 +26,13 @@ public:
     // Registers an overlay with the button that closes it.
     void Add(QWidget* overlay, QWidget* closeButton);
 
+    // Shows the overlay in front of everything else in its container.
     void Open(QWidget* overlay);
     void Close(QWidget* overlay);
 
     // Recomputes which controls are covered; to be called whenever a panel
-    // that may hold an overlay is shown or hidden.
+    // that may hold an overlay is shown or hidden. Only controls that it
+    // disabled itself are enabled again.
     void UpdateCoverage();
 
     // True if a shown overlay lies in front of the control.
@@ -39,8 +47,38 @@ private:
 
     QWidget* window_;
     QList<Entry> entries_;
+    QSet<QWidget*> disabled_;  // controls disabled because they are covered
 
     Entry* Find(const QWidget* overlay);
+};
+
+// An overlay: a coloured panel, hidden until opened, with read-only texts
+// and a button that closes it.
+class OverlayPanel : public QFrame {
+    Q_OBJECT
+public:
+    OverlayPanel(QWidget* parent, Overlays& overlays, const QRect& geometry, const QColor& background);
+
+    // A read-only text, named for screen readers.
+    QTextEdit* AddText(const QString& text, const QRect& geometry, const QFont& font, const QColor& background,
+                       const QString& accessibleName);
+    // The button that closes the overlay; it runs `handler` of `receiver`.
+    // Its description tells it from the window's other "Schließen" buttons.
+    template <typename Receiver>
+    CaptionButton* AddCloseButton(const QRect& geometry, const QColor& background, const QString& description,
+                                  Receiver* receiver, void (Receiver::*handler)()) {
+        auto* button = new CaptionButton(this, QStringLiteral("Schließen"), geometry, background);
+        button->setAccessibleDescription(description);
+        overlays_.Add(this, button);
+        connect(button, &QPushButton::clicked, receiver, handler);
+        return button;
+    }
+
+    void Open() { overlays_.Open(this); }
+    void Close() { overlays_.Close(this); }
+
+private:
+    Overlays& overlays_;
 };
 
 }  // namespace quotello::ui

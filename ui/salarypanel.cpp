@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "salarypanel.h"
 
 #include <utility>
@@ -49,9 +50,8 @@ constexpr int kPercentX = 5640;
 }  // namespace
 
 SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, NumberFormat format)
-    : QFrame(parent), overlays_(overlays), format_(std::move(format)) {
+    : CalculatorPanel(parent, overlays, std::move(format), TwipsRect(1080, 1320, 6015, 6495)) {
     setObjectName(QStringLiteral("Frame3"));
-    SetUpPanel(this, TwipsRect(1080, 1320, 6015, 6495), kYellow);
     const QString zero = QString::fromStdString(format_.ZeroText());
     const QString euroIs = QStringLiteral("Euro =");
     const QString percent = QStringLiteral("%");
@@ -85,35 +85,23 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, NumberFormat forma
         "Label49");
     Named(MakeCaption(this, percent, TwipsRect(kPercentX, 5160, 375, 255), Qt::AlignLeft), "Label50");
 
-    Command6 =
-        Named(new CaptionButton(this, QStringLiteral("Berechnen"), TwipsRect(240, 5760, 1215, 495), kCyan), "Command6");
-    Command3 =
-        Named(new CaptionButton(this, QStringLiteral("Neu"), TwipsRect(1680, 5760, 1215, 495), kCyan), "Command3");
-    Command9 =
-        Named(new CaptionButton(this, QStringLiteral("Hilfe"), TwipsRect(3120, 5760, 1215, 495), kCyan), "Command9");
-    Command7 =
-        Named(new CaptionButton(this, QStringLiteral("Fenster schließen"), TwipsRect(4560, 5760, 1215, 495), kCyan),
-              "Command7");
-    for (QWidget* w : {Command6, Command3, Command9, Command7}) {
-        w->setAccessibleDescription(QStringLiteral("Gehaltsabzüge"));
-    }
+    const ButtonRow row =
+        MakeButtonRow(5760, {"Command6", "Command3", "Command9", "Command7"}, QStringLiteral("Gehaltsabzüge"));
+    Command6 = row.calculate;
+    Command3 = row.reset;
+    Command9 = row.help;
+    Command7 = row.close;
 
-    // The help overlay is created last, so that it lies in front.
-    Frame1 = Named(MakePanel(this, TwipsRect(240, 240, 5535, 3375), kCyan), "Frame1");
-    Text12 = Named(MakeReadOnlyText(Frame1, QString::fromUtf16(kSalaryHelp), TwipsRect(720, 480, 4335, 1695),
-                                    SansFont(kTextPoints), kCyan),
-                   "Text12");
-    Text12->setAccessibleName(QStringLiteral("Hilfe zu den Gehaltsabzügen"));
-    Command11 = Named(new CaptionButton(Frame1, QStringLiteral("Schließen"), TwipsRect(2160, 2520, 1455, 495), kYellow),
-                      "Command11");
-    Command11->setAccessibleDescription(QStringLiteral("Hilfe zu den Gehaltsabzügen"));
-    Frame1->hide();
-    overlays_.Add(Frame1, Command11);
+    const Help help = MakeHelp(TwipsRect(240, 240, 5535, 3375), QString::fromUtf16(kSalaryHelp),
+                               TwipsRect(720, 480, 4335, 1695), TwipsRect(2160, 2520, 1455, 495),
+                               QStringLiteral("Hilfe zu den Gehaltsabzügen"), &SalaryPanel::Command11_Click);
+    Frame1 = Named(help.overlay, "Frame1");
+    Text12 = Named(help.text, "Text12");
+    Command11 = Named(help.close, "Command11");
 
     connect(Command6, &QPushButton::clicked, this, &SalaryPanel::Command6_Click);
     connect(Command3, &QPushButton::clicked, this, &SalaryPanel::Command3_Click);
     connect(Command9, &QPushButton::clicked, this, &SalaryPanel::Command9_Click);
-    connect(Command11, &QPushButton::clicked, this, &SalaryPanel::Command11_Click);
 }
 
 SalaryFields SalaryPanel::Fields() const {
@@ -155,11 +143,11 @@ void SalaryPanel::Command3_Click() {
 }
 
 void SalaryPanel::Command9_Click() {
-    overlays_.Open(Frame1);
+    Frame1->Open();
 }
 
 void SalaryPanel::Command11_Click() {
-    overlays_.Close(Frame1);
+    Frame1->Close();
 }
 
 }  // namespace quotello::ui

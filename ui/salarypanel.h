@@ -1,20 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The salary deductions panel: a gross salary and eight deductions in, each
 // deduction's share of the gross salary, the remainder and its share out.
 // Holds its help overlay.
 #pragma once
 
-#include <QFrame>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <array>
 
+#include "calculatorpanel.h"
 #include "controls.h"
 #include "overlays.h"
 #include "salary.h"
 
 namespace quotello::ui {
 
-class SalaryPanel : public QFrame {
+class SalaryPanel : public CalculatorPanel {
     Q_OBJECT
 public:
     SalaryPanel(QWidget* parent, Overlays& overlays, NumberFormat format);
@@ -29,7 +30,7 @@ public:
     CaptionButton* Command9;                             // "Hilfe"
     CaptionButton* Command7;                             // "Fenster schließen"
 
-    QFrame* Frame1;  // help overlay
+    OverlayPanel* Frame1;  // help overlay
     QTextEdit* Text12;
     CaptionButton* Command11;  // "Schließen"
 
@@ -41,9 +42,6 @@ public:
 private:
     [[nodiscard]] SalaryFields Fields() const;
     void Show(const SalaryFields& fields);
-
-    Overlays& overlays_;
-    NumberFormat format_;
 };
 
 }  // namespace quotello::ui

@@ -36,7 +36,9 @@ TEST_P(ReadInputRows, ReadsOrRefuses) {
     const InputRow& row = GetParam();
     const ReadResult r = ReadInput(row.text, *row.format, row.unit);
     ASSERT_EQ(r.status, row.status) << '"' << row.text << '"';
-    if (r.ok()) EXPECT_EQ(r.value, row.value) << '"' << row.text << '"';
+    if (r.ok()) {
+        EXPECT_EQ(r.value, row.value) << '"' << row.text << '"';
+    }
 }
 
 constexpr ReadStatus kOk = ReadStatus::Ok;

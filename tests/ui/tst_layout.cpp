@@ -327,6 +327,8 @@ private Q_SLOTS:
             QCOMPARE(family, QStringLiteral("MS Sans Serif"));
         } else if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) {
             QCOMPARE(family, QStringLiteral("Liberation Sans"));
+        } else {
+            QSKIP("Neither MS Sans Serif nor Liberation Sans is installed: no face to check the choice against");
         }
     }
 

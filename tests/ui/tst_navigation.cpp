@@ -331,6 +331,35 @@ private Q_SLOTS:
         QCOMPARE(Read(early2), (Flags{false, false, true, false, false}));
     }
 
+    void anOpenedOverlayIsInFrontOfItsWholePanel() {
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Command1->click();
+        // A control added to the panel after its help lies in front of it
+        // until the help is opened.
+        auto* late = new QLineEdit(w.Frame2);
+        late->setGeometry(w.Frame2->Text1->geometry());
+        late->show();
+        w.Frame2->Command14->click();
+        QVERIFY(w.Frame2->Frame4->isAncestorOf(w.Frame2->childAt(w.Frame2->Text1->geometry().center())));
+        QVERIFY(!late->isEnabled());
+    }
+
+    void coverageGivesBackOnlyWhatItTook() {
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Command1->click();
+        // Disabled for some other reason before the help covers it.
+        w.Frame2->Text2->setEnabled(false);
+        w.Frame2->Command14->click();
+        QVERIFY(!w.Frame2->Text1->isEnabled());
+        w.Frame2->Command15->click();
+        QVERIFY(w.Frame2->Text1->isEnabled());
+        QVERIFY(!w.Frame2->Text2->isEnabled());
+    }
+
     void closingAPanelLeavesTheFocusOnTheTopRow() {
         Form1 w(test::German());
         w.show();
