@@ -1,35 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quotello: a small calculator for percentage shares.
 #include <QApplication>
 #include <QLocale>
-#include <cstdio>
-#include <cstdlib>
 
 #include "application.h"
+#include "commandline.h"
 #include "form1.h"
 #include "localeformat.h"
-
-namespace {
-
-// Without a display Qt would abort with a long backtrace; say it plainly.
-bool HasDisplay() {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
-}  // namespace
+#include "startup.h"
 
 int main(int argc, char* argv[]) {
-    if (!HasDisplay()) {
-        std::fputs(
-            "quotello: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n"
-            "Quotello ist ein Programm mit Fenster und braucht eine grafische Arbeitsoberfläche.\n",
-            stderr);
-        return 1;
-    }
+    // --help, --version and mistakes on the command line need no display.
+    if (const std::optional<int> status = quotello::ui::HandleCommandLine(argc, argv)) return *status;
+    // A display that cannot be used is said plainly, not with Qt's abort.
+    if (const std::optional<int> status = quotello::ui::PrepareDisplay(argc, argv)) return *status;
+
     QApplication app(argc, argv);
+    quotello::ui::StartupSucceeded();
     quotello::ui::SetUpApplication(app);
     quotello::ui::Form1 window(quotello::ui::FormatFromLocale(QLocale::system()), quotello::ui::Form1::Panels::Later);
     window.CenterOnScreen();

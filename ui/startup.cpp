@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "startup.h"
+
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace quotello::ui {
+
+namespace {
+
+constexpr int kCannotStart = 1;
+
+QString Variable(const char* name) {
+    return qEnvironmentVariable(name);
+}
+
+// What Qt said while it tried to open the display.
+QStringList& QtMessages() {
+    static QStringList messages;
+    return messages;
+}
+
+[[noreturn]] void CannotOpen(const QString& why) {
+    std::fprintf(stderr, "quotello: Das Fenster kann nicht geöffnet werden: %s\n", why.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(kCannotStart);
+}
+
+QString Reason() {
+    const QString all = QtMessages().join(QLatin1Char('\n'));
+    if (all.contains(QStringLiteral("could not connect to display"))) {
+        return QStringLiteral("Die X-Anzeige „%1“ ist nicht erreichbar.").arg(Variable("DISPLAY"));
+    }
+    if (all.contains(QStringLiteral("Could not find the Qt platform plugin \"wayland\""))) {
+        return QStringLiteral(
+            "Die Sitzung verwendet Wayland, aber das Wayland-Modul von Qt ist nicht installiert (Paket "
+            "qt6-wayland), und es gibt keine X-Anzeige.");
+    }
+    if (all.contains(QStringLiteral("wl_display"))) {
+        return QStringLiteral("Die Wayland-Anzeige „%1“ ist nicht erreichbar.").arg(Variable("WAYLAND_DISPLAY"));
+    }
+    return QStringLiteral("Qt findet keine Anzeige, die es nutzen kann.\n") + all;
+}
+
+void WatchStartup(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtFatalMsg) CannotOpen(Reason());
+    QtMessages() << message;
+}
+
+}  // namespace
+
+std::optional<int> PrepareDisplay(int argc, char* argv[]) {
+    const bool x = !Variable("DISPLAY").isEmpty();
+    const bool wayland = !Variable("WAYLAND_DISPLAY").isEmpty();
+    bool platformGiven = !Variable("QT_QPA_PLATFORM").isEmpty();
+    for (int i = 1; i < argc; ++i) {
+        platformGiven =
+            platformGiven || std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0;
+    }
+    if (!platformGiven) {
+        if (!x && !wayland) {
+            std::fputs(
+                "quotello: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n"
+                "Quotello ist ein Programm mit Fenster und braucht eine grafische Arbeitsoberfläche.\n",
+                stderr);
+            return kCannotStart;
+        }
+        // On X the window can be centred; under Wayland the compositor
+        // places it. X first, then, where both are there.
+        qputenv("QT_QPA_PLATFORM", x ? (wayland ? "xcb;wayland" : "xcb") : "wayland");
+    }
+    qInstallMessageHandler(WatchStartup);
+    return std::nullopt;
+}
+
+void StartupSucceeded() {
+    qInstallMessageHandler(nullptr);
+    QtMessages().clear();
+}
+
+}  // namespace quotello::ui
