@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Quotello's two quick-start commands, for Debian 12:
-#   ./dev.sh run    install what is missing, build in Release and start Quotello
-#   ./dev.sh test   install what is missing, build and run the whole test suite
+# Quotello's commands, for Debian 12:
+#   ./dev.sh run      install what is missing, build in Release and start Quotello
+#   ./dev.sh test     install what is missing, build and run the whole test suite
+#   ./dev.sh package  install what is missing and build the Debian package into
+#                     build/package/
 # Packages come from Debian through apt-get (with sudo unless run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-liberation2)
+RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n)
+# What dpkg-buildpackage needs to build the package from debian/.
+PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev)
 # clang 14 is Debian 12's; its parts are named with their version, so that
 # they always come as one set.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils python3
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils python3 git
                clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
-               desktop-file-utils appstream dpkg-dev fakeroot file)
+               fonts-dejavu-core qt6-wayland
+               "${PACKAGE_PACKAGES[@]}" lintian devscripts desktop-file-utils appstream file
+               debootstrap weston)
 
 install_missing() {
     local missing=() p
@@ -62,6 +68,14 @@ run)
     fi
     exec build/release/app/quotello
     ;;
+package)
+    install_missing "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+    rm -rf build/package/src
+    mkdir -p build/package/src
+    git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t build/package/src
+    (cd build/package/src && dpkg-buildpackage -us -uc -b)
+    ls build/package/quotello_*.deb
+    ;;
 test)
     install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build build/release -DCMAKE_BUILD_TYPE=Release -DQUOTELLO_TESTS=ON -DQUOTELLO_BENCH=ON -DQUOTELLO_WERROR=ON
@@ -76,7 +90,7 @@ test)
     python3 bench/startup.py build/release/app/quotello build/release/bench/bare_window 20
     ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: an empty fixed-size Qt window, nothing else.
 // With --text it shows one line of text, to tell what the fonts cost.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the number conversions and the two calculations.
 #include <benchmark/benchmark.h>
 

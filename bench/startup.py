@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and peak memory of quotello against a bare Qt window.
 
 Under Xvfb, starts each program in turn (alternating, RUNS times each),

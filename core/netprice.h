@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The net price calculator: the net price and the VAT contained in a gross
 // price.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The salary deductions calculator: each deduction as a share of the gross
 // salary, what remains, and the remainder's share.
 #pragma once

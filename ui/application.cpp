@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
@@ -7,6 +9,7 @@
 
 #include "controls.h"
 #include "icon.h"
+#include "look.h"
 
 namespace quotello::ui {
 
@@ -26,6 +29,14 @@ void SetUpApplication(QApplication& app) {
         QApplication::installTranslator(translator);
     }
     ResultLabel::InstallAccessibility();
+
+    // The window is laid out for Liberation Sans: the program brings it
+    // along, whatever faces the system has. Message boxes, tooltips and menus
+    // use it too, at the window's default size.
+    for (const char* face : {"Regular", "Bold", "BoldItalic"}) {
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face)));
+    }
+    QApplication::setFont(SansFont(kDefaultPoints));
 }
 
 }  // namespace quotello::ui

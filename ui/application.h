@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Application-wide setup shared by the program and its tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's longer texts, exactly as shown. Every line ends in CR LF,
 // the last one included; blanks at the ends of lines belong to the text.
 #pragma once

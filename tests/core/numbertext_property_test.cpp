@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties of the number conversions checked on many generated inputs, each
 // against an independent oracle.
 #include <gtest/gtest.h>

@@ -1,33 +1,69 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build tree and checks what it installs,
-# what it depends on, and that its desktop entry and metainfo validate.
-# Usage: package_test.sh BUILD-DIR
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package as a distribution would (dpkg-buildpackage with
+# debhelper), and checks it: lintian, the hardening of the binary, the
+# desktop entry and metainfo, the installed files and the dependencies.
+# Leaves the package in OUT-DIR for the clean-install test.
+# Usage: package_test.sh SOURCE-DIR OUT-DIR
 set -euo pipefail
-build=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source=$(realpath "$1")
+out=$(mkdir -p "$2" && realpath "$2")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
-deb=$(ls "$work"/quotello_*.deb)
-files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for expected in ./usr/bin/quotello \
-                ./usr/share/applications/org.quotello.Quotello.desktop \
-                ./usr/share/metainfo/org.quotello.Quotello.metainfo.xml \
-                ./usr/share/icons/hicolor/scalable/apps/org.quotello.Quotello.svg; do
-    grep -qxF "$expected" <<<"$files" || fail "missing $expected"
-done
-# Nothing but directories and the four files.
-(( $(grep -vc '/$' <<<"$files") == 4 )) || fail "unexpected files: $files"
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+rm -rf "$out/src" "$out"/quotello_* "$out"/quotello-dbgsym_*
+mkdir -p "$out/src"
+# The files of the source tree, without build trees.
+(cd "$source" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$out/src")
+echo "== dpkg-buildpackage"
+(cd "$out/src" && dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1) || { tail -n 40 "$out/build.log"; fail "build"; }
+deb="$out/quotello_${version}_$(dpkg --print-architecture).deb"
+[[ -f $deb ]] || fail "no $deb"
 
+echo "== lintian"
+lintian --fail-on error,warning --display-info "$out"/quotello_"${version}"_*.changes
+
+echo "== hardening-check"
+root="$out/root"
+rm -rf "$root"
+dpkg-deb -x "$deb" "$root"
+# Control-flow integrity is left out: hardening-check wants the ELF note
+# "x86 feature: IBT, SHSTK", which the linker writes only when every object
+# has it, and Debian 12's C runtime start files (crt1.o) do not. No program
+# built on Debian 12, /usr/bin/ls included, passes that check.
+hardening-check --nocfprotection "$root/usr/bin/quotello"
+
+echo "== desktop entry and metainfo"
+desktop-file-validate "$root/usr/share/applications/org.quotello.Quotello.desktop"
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/org.quotello.Quotello.metainfo.xml"
+
+echo "== files"
+expected=(
+    ./usr/bin/quotello
+    ./usr/share/applications/org.quotello.Quotello.desktop
+    ./usr/share/doc/quotello/changelog.gz
+    ./usr/share/doc/quotello/copyright
+    ./usr/share/icons/hicolor/128x128/apps/org.quotello.Quotello.png
+    ./usr/share/icons/hicolor/48x48/apps/org.quotello.Quotello.png
+    ./usr/share/icons/hicolor/64x64/apps/org.quotello.Quotello.png
+    ./usr/share/icons/hicolor/scalable/apps/org.quotello.Quotello.svg
+    ./usr/share/lintian/overrides/quotello
+    ./usr/share/man/man1/quotello.1.gz
+    ./usr/share/metainfo/org.quotello.Quotello.metainfo.xml
+)
+files=$(dpkg-deb -c "$deb" | awk '{print $NF}' | grep -v '/$' | sort)
+[[ $files == "$(printf '%s\n' "${expected[@]}")" ]] || fail "files differ: $(diff <(echo "$files") <(printf '%s\n' "${expected[@]}"))"
+file -b "$root/usr/bin/quotello" | grep -q ', stripped' || fail "binary not stripped: $(file -b "$root/usr/bin/quotello")"
+
+echo "== relations"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for dep in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for dep in qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     grep -qxF "$dep" <<<"$names" || fail "no dependency on $dep: $depends"
 done
-
-dpkg-deb -x "$deb" "$work/root"
-desktop-file-validate "$work/root/usr/share/applications/org.quotello.Quotello.desktop"
-appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.quotello.Quotello.metainfo.xml"
-file "$work/root/usr/bin/quotello" | grep -q 'stripped' || fail "binary not stripped"
-echo "package $(basename "$deb"): files, dependencies, desktop entry and metainfo fine"
+[[ $(dpkg-deb -f "$deb" Recommends) == qt6-wayland ]] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+[[ $(dpkg-deb -f "$deb" Section) == math ]] || fail "Section: $(dpkg-deb -f "$deb" Section)"
+echo "Depends: $depends"
+echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+echo "Installed-Size: $(dpkg-deb -f "$deb" Installed-Size) KiB"
+echo "package $(basename "$deb"): lintian clean, hardened, files and relations as expected"

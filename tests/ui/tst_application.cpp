@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program sets up around its window: Qt's texts in German, the
 // icon, and the number format taken from the locale.
+#include <QPainter>
 #include <QtTest>
 
 #include "localeformat.h"
@@ -24,6 +26,25 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(32, 4), QColor(0, 255, 255));   // the cyan frame
         QCOMPARE(image.pixelColor(12, 40), QColor(255, 255, 0));  // yellow ground
         QCOMPARE(image.pixelColor(32, 32), QColor(255, 0, 0));    // the red stroke
+    }
+
+    void installedIconsAreTheProgramIcon_data() {
+        QTest::addColumn<int>("size");
+        for (int size : {48, 64, 128}) QTest::addRow("%dx%d", size, size) << size;
+    }
+
+    void installedIconsAreTheProgramIcon() {
+        // The PNG icons for the desktop are drawings of the window's icon.
+        QFETCH(int, size);
+        const QImage installed(
+            QStringLiteral(QUOTELLO_SOURCE_DIR "/packaging/icons/%1/org.quotello.Quotello.png").arg(size));
+        QCOMPARE(installed.size(), QSize(size, size));
+        QImage drawn(size, size, QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        QApplication::windowIcon().paint(&painter, drawn.rect());
+        painter.end();
+        QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), drawn);
     }
 
     void numberFormatFromTheLocale_data() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where every control stands, what it says, how it looks, and that nothing
 // it shows is cut off.
 #include <QAbstractTextDocumentLayout>

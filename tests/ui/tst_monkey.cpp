@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 10,000 random clicks and key presses over the whole window, with the
 // window's invariants checked after each. Seeded: set QUOTELLO_MONKEY_SEED
 // to replay a run; a failure names its seed and step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which panels each button shows and hides, from every reachable state, and
 // the keyboard: Tab order, overlays, Enter and Escape.
 #include <QtTest>

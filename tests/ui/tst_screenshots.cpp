@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a PNG of each state of the window, to be looked at.
 #include <QDir>
 #include <QtTest>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program in a real X server (Xvfb): it maps a window titled
 # "Quotello" with a fixed 545 x 544 client area, centred on the screen, and
 # ends with status 0 on "Ende" and on the window manager's close request.
