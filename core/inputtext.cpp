@@ -126,17 +126,18 @@ ReadResult ReadInput(std::string_view text, const NumberFormat& format, Unit uni
 }
 
 NumberFormat TypedFormat(const NumberFormat& format) {
-    NumberFormat typed = format;
-    if (format.decimal == kArabicDecimal) typed.decimal = ".";
-    if (IsSpaceLike(format.group)) {
-        typed.group = " ";
-    } else if (format.group == kRightQuote) {
-        typed.group = kApostrophe;
-    } else if (format.group == kArabicGroup) {
-        typed.group = ",";
+    std::string_view decimal = format.decimal;
+    std::string_view group = format.group;
+    if (decimal == kArabicDecimal) decimal = ".";
+    if (IsSpaceLike(group)) {
+        group = " ";
+    } else if (group == kRightQuote) {
+        group = kApostrophe;
+    } else if (group == kArabicGroup) {
+        group = ",";
     }
-    if (typed.group == typed.decimal) return format;
-    return typed;
+    if (group == decimal) return format;
+    return NumberFormat{std::string(decimal), std::string(group)};
 }
 
 }  // namespace quotello

@@ -9,9 +9,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QWheelEvent>
 #include <QPalette>
-#include <QStyleOptionButton>
-#include <QStylePainter>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextOption>
 #include <limits>
@@ -63,9 +64,25 @@ void WriteField(QLineEdit* field, const std::string& text) {
     if (field->text() != t) field->setText(t);
 }
 
+ReadOnlyText::ReadOnlyText(QWidget* parent) : QTextEdit(parent) {
+    // The text fits its box and always shows from its first line: whatever
+    // tries to scroll (the wheel, the keyboard, a selection dragged past the
+    // edge) leaves it where it is.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, bar, [bar](int value) {
+            if (value != bar->minimum()) bar->setValue(bar->minimum());
+        });
+    }
+}
+
+void ReadOnlyText::wheelEvent(QWheelEvent* event) {
+    // Nothing to scroll: the wheel is the window's.
+    event->ignore();
+}
+
 QTextEdit* MakeReadOnlyText(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
                             const QColor& background) {
-    auto* area = new QTextEdit(parent);
+    auto* area = new ReadOnlyText(parent);
     area->setGeometry(geometry);
     area->setFrameShape(QFrame::NoFrame);
     area->setReadOnly(true);
@@ -100,20 +117,47 @@ CaptionButton::CaptionButton(QWidget* parent, const QString& caption, const QRec
 }
 
 QRect CaptionButton::CaptionRect() const {
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    // Inside the focus frame, which the caption never touches.
+    return rect().adjusted(kFocusWidth, kFocusWidth, -kFocusWidth, -kFocusWidth);
 }
 
 void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const QString caption = option.text;
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.drawItemText(area, kCaptionFlags, palette(), isEnabled(), caption, QPalette::ButtonText);
+    // Drawn flat in its own colour, not the style's gradient, with a bevel
+    // that shows it as a button: light above and to the left, dark below and
+    // to the right, the other way round while it is pressed.
+    QPainter painter(this);
+    const QRect r = rect();
+    const QColor face = palette().color(QPalette::Button);
+    const bool down = isDown() || isChecked();
+    painter.fillRect(r, face);
+    painter.setPen(Qt::black);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect bevel = r.adjusted(1, 1, -2, -2);
+    const QColor light = down ? face.darker(kBevelShade) : Qt::white;
+    const QColor dark = down ? face : face.darker(kBevelShade);
+    painter.setPen(light);
+    painter.drawLine(bevel.topLeft(), bevel.topRight());
+    painter.drawLine(bevel.topLeft(), bevel.bottomLeft());
+    painter.setPen(dark);
+    painter.drawLine(bevel.bottomLeft(), bevel.bottomRight());
+    painter.drawLine(bevel.topRight(), bevel.bottomRight());
+    // The focus: a black frame over border and bevel, reaching one pixel
+    // further in, so that a ring two pixels wide changes colour.
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, kFocusWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(FocusRect());
+    }
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    painter.setPen(palette().color(group, QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(CaptionRect().translated(down ? 1 : 0, down ? 1 : 0), kCaptionFlags, text());
+}
+
+QRectF CaptionButton::FocusRect() const {
+    // The middle of a line kFocusWidth wide along the edge.
+    const qreal in = kFocusWidth / 2.0;
+    return QRectF(rect()).adjusted(in, in, -in, -in);
 }
 
 namespace {

@@ -34,6 +34,17 @@ QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry
 // left alone: setText would lose its cursor and undo history.
 void WriteField(QLineEdit* field, const std::string& text);
 
+// A multi-line read-only text that never scrolls: its text fits, and stays
+// shown from the first line.
+class ReadOnlyText : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit ReadOnlyText(QWidget* parent);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+};
+
 // A multi-line read-only text without border, its lines centred. It takes
 // the keyboard focus (Tab moves on) but its text cannot be changed.
 QTextEdit* MakeReadOnlyText(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
@@ -41,6 +52,8 @@ QTextEdit* MakeReadOnlyText(QWidget* parent, const QString& text, const QRect& g
 
 // A push button whose caption wraps onto a second line where one is too
 // narrow for it. Never a default button, so Enter and Escape press nothing.
+// Its face is its colour, flat, framed in black with a bevel; with the
+// focus, a black frame covers border and bevel and one more pixel.
 class CaptionButton : public QPushButton {
     Q_OBJECT
 public:
@@ -48,8 +61,13 @@ public:
 
     // Flags for drawing the caption within the button.
     static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+    // How wide the focus frame is, from the edge in.
+    static constexpr int kFocusWidth = 3;
+    // How much darker than the face the bevel's shadow is, in percent.
+    static constexpr int kBevelShade = 160;
     // Where the caption is drawn.
     [[nodiscard]] QRect CaptionRect() const;
+    [[nodiscard]] QRectF FocusRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -134,8 +135,22 @@ QString Form1::AuthorLine() {
 void Form1::CenterOnScreen() {
     const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     if (s == nullptr) return;
+    // The frame, title bar included, is what is centred; before the window
+    // manager has framed the window, that is the window itself. Where the
+    // screen is too small, the frame's top-left corner stays on it, so that
+    // the title bar can be reached.
     const QRect area = s->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    const QSize frame = frameGeometry().size();
+    centreWithFrame_ = frame == size();
+    const QPoint centred = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+}
+
+bool Form1::event(QEvent* event) {
+    // The frame's size is known once the window manager has put it round
+    // the window: centre again with it, once, before the user moves it.
+    if (centreWithFrame_ && isVisible() && frameGeometry().size() != size()) CenterOnScreen();
+    return QWidget::event(event);
 }
 
 void Form1::ShowCalculator(CalculatorPanel* shown) {
@@ -184,6 +199,10 @@ void Form1::Command7_Click() {
 
 void Form1::Command10_Click() {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quotello"), AuthorLine(), QMessageBox::Ok, this);
+    // One line, however narrow the screen: the box grows to fit it rather
+    // than breaking it.
+    box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }")
+                          .arg(QFontMetrics(box.font()).horizontalAdvance(AuthorLine()) + 1));
     box.exec();
 }
 

@@ -32,7 +32,9 @@ public:
     // The author line of the "Autor" box: name, street, postcode and town.
     static QString AuthorLine();
 
-    // Moves the window to the middle of its screen.
+    // Moves the window, with its frame, to the middle of its screen; on a
+    // screen too small for it, to the top left. Done again once the window
+    // manager has framed it.
     void CenterOnScreen();
 
     QList<QLabel*> Label1;  // the home screen: 66 percent signs and the title
@@ -58,6 +60,9 @@ public:
     void Command10_Click();
     void Command4_Click();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void BuildHomeScreen();
     void SetTabOrder();
@@ -70,6 +75,7 @@ private:
     NumberFormat format_;
     Overlays overlays_;
     QList<CalculatorPanel*> calculators_;  // front to back: either is shown alone
+    bool centreWithFrame_ = false;  // centred before the frame was known
 };
 
 }  // namespace quotello::ui
