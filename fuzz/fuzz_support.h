@@ -64,7 +64,7 @@ inline bool IsDisplayText(const std::string& s, const NumberFormat& f) {
     if (s.compare(i, f.decimal.size(), f.decimal) != 0) return false;
     i += f.decimal.size();
     if (s.size() != i + 2 || s[i] < '0' || s[i] > '9' || s[i + 1] < '0' || s[i + 1] > '9') return false;
-    return !(intStart == 1 && s == "-" + f.ZeroText());
+    return !(intStart == 1 && std::string_view(s).substr(1) == f.ZeroText());
 }
 
 // What the 15 significant digits of two values of these sizes may lose,

@@ -17,6 +17,9 @@ QFont SansFont(double points, FontStyle style) {
     font.setStyleHint(QFont::SansSerif);
     // Sizes in pixels, so that text and boxes scale alike on every screen.
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    // Widths as the face is designed, whatever hinting the system asks
+    // for: full hinting rounds every glyph's advance and makes lines wider.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setBold(style != FontStyle::Plain);
     font.setItalic(style == FontStyle::BoldItalic);
     return font;

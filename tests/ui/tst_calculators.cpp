@@ -209,6 +209,8 @@ private Q_SLOTS:
         QVERIFY(box.seen);
         QCOMPARE(box.title, QStringLiteral("Quotello"));
         QCOMPARE(box.icon, QMessageBox::Warning);
+        // The window's face, not whatever the system's default is.
+        QCOMPARE(box.fontFamily, QStringLiteral("Liberation Sans"));
         QVERIFY2(box.text.contains(saying), qPrintable(box.text.left(300)));
         QVERIFY(box.text.size() < 1000);
         QCOMPARE(texts(), before);

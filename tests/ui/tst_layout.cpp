@@ -2,9 +2,11 @@
 // Where every control stands, what it says, how it looks, and that nothing
 // it shows is cut off.
 #include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "look.h"
@@ -321,15 +323,76 @@ private Q_SLOTS:
     }
 
     void fontIsChosenNotSubstituted() {
-        // MS Sans Serif where installed, else Liberation Sans; never an
-        // accidental substitute for either.
-        const QString family = QFontInfo(SansFont(kCaptionPoints)).family();
-        if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) {
-            QCOMPARE(family, QStringLiteral("MS Sans Serif"));
-        } else if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) {
-            QCOMPARE(family, QStringLiteral("Liberation Sans"));
-        } else {
-            QSKIP("Neither MS Sans Serif nor Liberation Sans is installed: no face to check the choice against");
+        // MS Sans Serif where installed, else the Liberation Sans that the
+        // program brings along; never an accidental substitute. The whole
+        // application uses it, message boxes and menus included.
+        const QString expected = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                                     ? QStringLiteral("MS Sans Serif")
+                                     : QStringLiteral("Liberation Sans");
+        QCOMPARE(QFontInfo(SansFont(kCaptionPoints)).family(), expected);
+        QCOMPARE(QFontInfo(SansFont(kHomePoints, FontStyle::BoldItalic)).family(), expected);
+        QCOMPARE(QFontInfo(QApplication::font()).family(), expected);
+        QCOMPARE(QFontInfo(QApplication::font("QMenu")).family(), expected);
+    }
+
+    void buttonFacesAreTheirColour() {
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Command1->click();
+        w.Frame2->Command14->click();
+        w.Command10->setFocus();
+        for (CaptionButton* b : w.findChildren<CaptionButton*>()) {
+            if (!b->isVisible()) continue;
+            const QColor face = b->palette().color(QPalette::Button);
+            QVERIFY2(face == kYellow || face == kCyan, qPrintable(b->objectName()));
+            // Inside border, bevel and focus frame, away from the caption:
+            // the face is flat, every pixel of it exactly the colour.
+            const QImage image = b->grab().toImage();
+            const qreal scale = image.devicePixelRatio();
+            const QRect caption =
+                QFontMetrics(b->font()).boundingRect(b->CaptionRect(), CaptionButton::kCaptionFlags, b->text());
+            int faced = 0;
+            int others = 0;
+            const QRect inside = b->rect().adjusted(CaptionButton::kFocusWidth, CaptionButton::kFocusWidth,
+                                                    -CaptionButton::kFocusWidth, -CaptionButton::kFocusWidth);
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    if (caption.adjusted(-1, -1, 1, 1).contains(x, y)) continue;
+                    const QColor c = image.pixelColor(int(x * scale), int(y * scale));
+                    (c == face ? faced : others) += 1;
+                }
+            }
+            QVERIFY2(others == 0 && faced > 0,
+                     qPrintable(b->objectName() +
+                                QStringLiteral(": %1 of %2 pixels differ").arg(others).arg(faced + others)));
+        }
+    }
+
+    void readOnlyTextsNeverScroll() {
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Command2->click();
+        w.Frame3->Command9->click();
+        w.Command12->click();
+        QList<QTextEdit*> texts{w.Frame3->Text12, w.Frame5->Text14, w.Frame5->Text15};
+        w.Command1->click();
+        w.Frame2->Command14->click();
+        texts << w.Frame2->Text13;
+        for (QTextEdit* t : texts) {
+            const int firstLine = t->cursorRect(QTextCursor(t->document())).top();
+            const QPoint middle = t->viewport()->rect().center();
+            for (const int delta : {-120, -1200, 120}) {
+                QWheelEvent wheel(middle, t->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, delta), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(t->viewport(), &wheel);
+            }
+            t->setFocus();
+            QTest::keyClick(t, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(t, Qt::Key_PageDown);
+            QCOMPARE(t->verticalScrollBar()->value(), 0);
+            QCOMPARE(t->cursorRect(QTextCursor(t->document())).top(), firstLine);
         }
     }
 

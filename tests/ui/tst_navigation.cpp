@@ -196,8 +196,18 @@ private Q_SLOTS:
         QCOMPARE(box.title, QStringLiteral("Quotello"));
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.text, Form1::AuthorLine());
+        QCOMPARE(box.fontFamily, QStringLiteral("Liberation Sans"));
         QCOMPARE(Read(w), (Flags{true, false, false, false, false}));
         QCOMPARE(w.Frame2->Text1->text(), QStringLiteral("12"));
+    }
+
+    void authorLineIsOneLine() {
+        // Also run at scale 2, where the screen is narrowest.
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const test::BoxSeen box = test::AnswerBox([&] { w.Command10->click(); });
+        QCOMPARE(box.lines, 1);
     }
 
     void authorLineIsThreeItemsJoinedByACommaAndTwoBlanks() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,8 @@ struct BoxSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString text;
     Qt::TextFormat format = Qt::AutoText;
+    QString fontFamily;  // the face the text is drawn in
+    int lines = 0;       // how many lines the text takes
     bool seen = false;
 };
 
@@ -38,7 +41,18 @@ inline BoxSeen AnswerBox(const std::function<void()>& action) {
     QObject::connect(&timer, &QTimer::timeout, [&seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
-        seen = {box->windowTitle(), box->icon(), box->text(), box->textFormat(), true};
+        const QLabel* label = nullptr;
+        for (const QLabel* l : box->findChildren<QLabel*>()) {
+            if (l->text() == box->text()) label = l;
+        }
+        const int lines = label == nullptr ? 0 : label->height() / label->fontMetrics().lineSpacing();
+        seen = {box->windowTitle(),
+                box->icon(),
+                box->text(),
+                box->textFormat(),
+                label == nullptr ? QString() : QFontInfo(label->font()).family(),
+                lines,
+                true};
         box->button(QMessageBox::Ok)->click();
     });
     timer.start(0);
