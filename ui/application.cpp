@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "announcer.h"
 #include "controls.h"
 #include "icon.h"
 #include "look.h"
@@ -28,7 +29,8 @@ void SetUpApplication(QApplication& app) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
-    ResultLabel::InstallAccessibility();
+    InstallAccessibility();
+    Announcer::InstallAccessibility();
 
     // The window is laid out for Liberation Sans: the program brings it
     // along, whatever faces the system has. Message boxes, tooltips and menus

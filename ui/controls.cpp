@@ -9,12 +9,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QWheelEvent>
-#include <QPalette>
 #include <QPainter>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QWheelEvent>
 #include <limits>
 
 #include "look.h"
@@ -49,8 +49,24 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry,
     return label;
 }
 
+void DrawFocusFrame(QPainter& painter, const QRect& area) {
+    painter.save();
+    painter.setPen(QPen(Qt::black, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    const qreal in = kFocusFrameWidth / 2.0;
+    painter.drawRect(QRectF(area).adjusted(in, in, -in, -in));
+    painter.restore();
+}
+
+void InputField::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    DrawFocusFrame(painter, rect());
+}
+
 QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName) {
-    auto* field = new QLineEdit(text, parent);
+    auto* field = new InputField(text, parent);
     field->setGeometry(geometry);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setAccessibleName(accessibleName);
@@ -73,6 +89,13 @@ ReadOnlyText::ReadOnlyText(QWidget* parent) : QTextEdit(parent) {
             if (value != bar->minimum()) bar->setValue(bar->minimum());
         });
     }
+}
+
+void ReadOnlyText::paintEvent(QPaintEvent* event) {
+    QTextEdit::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(viewport());
+    DrawFocusFrame(painter, viewport()->rect());
 }
 
 void ReadOnlyText::wheelEvent(QWheelEvent* event) {
@@ -130,7 +153,7 @@ void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
     const QColor face = palette().color(QPalette::Button);
     const bool down = isDown() || isChecked();
     painter.fillRect(r, face);
-    painter.setPen(Qt::black);
+    painter.setPen(kBorder);
     painter.drawRect(r.adjusted(0, 0, -1, -1));
     const QRect bevel = r.adjusted(1, 1, -2, -2);
     const QColor light = down ? face.darker(kBevelShade) : Qt::white;
@@ -183,10 +206,22 @@ QAccessibleInterface* ResultFactory(const QString& key, QObject* object) {
     return nullptr;
 }
 
+// Panels and overlays are groups of controls within the window. As plain
+// frames, screen readers would take each for a window of its own, one that
+// is never active, and follow no focus into it.
+QAccessibleInterface* PanelFactory(const QString& key, QObject* object) {
+    if ((key == QLatin1String("quotello::ui::CalculatorPanel") || key == QLatin1String("quotello::ui::OverlayPanel")) &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-void ResultLabel::InstallAccessibility() {
+void InstallAccessibility() {
     QAccessible::installFactory(ResultFactory);
+    QAccessible::installFactory(PanelFactory);
 }
 
 ResultLabel::ResultLabel(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName)
@@ -219,6 +254,23 @@ void ResultLabel::SetResult(const QString& text) {
         QAccessibleValueChangeEvent event(this, text);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void ResultLabel::focusInEvent(QFocusEvent* event) {
+    // With the focus, a result is drawn the other way round: its panel's
+    // colour on black, the whole box changed.
+    QPalette pal = parentWidget()->palette();
+    pal.setColor(QPalette::WindowText, pal.color(QPalette::Window));
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    QLabel::focusInEvent(event);
+}
+
+void ResultLabel::focusOutEvent(QFocusEvent* event) {
+    setAutoFillBackground(false);
+    setPalette(QPalette());
+    QLabel::focusOutEvent(event);
 }
 
 void ResultLabel::CopyResult() const {

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <string>
@@ -27,6 +28,23 @@ QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& backgrou
 // A static caption, in its panel's font and colours.
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment);
 
+// How wide the focus frame of fields, results and texts is.
+inline constexpr int kFocusFrameWidth = 2;
+
+// Draws the black focus frame along the inside of the area.
+void DrawFocusFrame(QPainter& painter, const QRect& area);
+
+// A single-line input field. With the focus, a black frame two pixels wide
+// stands inside its border, besides its caret.
+class InputField : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A single-line input field: right-aligned, named for screen readers.
 QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName);
 
@@ -43,6 +61,7 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A multi-line read-only text without border, its lines centred. It takes
@@ -52,8 +71,8 @@ QTextEdit* MakeReadOnlyText(QWidget* parent, const QString& text, const QRect& g
 
 // A push button whose caption wraps onto a second line where one is too
 // narrow for it. Never a default button, so Enter and Escape press nothing.
-// Its face is its colour, flat, framed in black with a bevel; with the
-// focus, a black frame covers border and bevel and one more pixel.
+// Its face is its colour, flat, framed in grey with a bevel; with the focus,
+// a black frame covers border and bevel and one more pixel.
 class CaptionButton : public QPushButton {
     Q_OBJECT
 public:
@@ -63,6 +82,8 @@ public:
     static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
     // How wide the focus frame is, from the edge in.
     static constexpr int kFocusWidth = 3;
+    // The border: grey, so that the black focus frame stands out from it.
+    static inline const QColor kBorder{128, 128, 128};
     // How much darker than the face the bevel's shadow is, in percent.
     static constexpr int kBevelShade = 160;
     // Where the caption is drawn.
@@ -74,10 +95,11 @@ protected:
 };
 
 // A calculation's result: looks like a caption and cannot be edited, but can
-// be selected and copied. A text too long for the box is drawn smaller, down
-// to a size that is still legible and on the row's baseline, and beyond that
-// cut short with "…". The tooltip, the copy and what a screen reader gets
-// (the result's name and value) always hold the full text.
+// be selected and copied; with the focus it is drawn in reverse. A text too
+// long for the box is drawn smaller, down to a size that is still legible
+// and on the row's baseline, and beyond that cut short with "…". The
+// tooltip, the copy and what a screen reader gets (the result's name and
+// value) always hold the full text.
 class ResultLabel : public QLabel {
     Q_OBJECT
 public:
@@ -89,12 +111,11 @@ public:
     // Smallest size, in pixels, that a long result is drawn in.
     static constexpr int kMinPixelSize = 10;
 
-    // Registers the accessibility interface that exposes the value.
-    static void InstallAccessibility();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     [[nodiscard]] bool IsCutShort() const { return text() != result_; }
@@ -102,5 +123,9 @@ private:
 
     QString result_;
 };
+
+// Registers what screen readers are told of the window's own controls:
+// results with their values, panels and overlays as groups.
+void InstallAccessibility();
 
 }  // namespace quotello::ui

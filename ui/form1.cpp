@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "announcer.h"
 #include "author.h"
 #include "look.h"
 
@@ -39,6 +40,8 @@ Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
     Command12 = topButton("Command12", QStringLiteral("Anleitung"), 3480);
     Command10 = topButton("Command10", QStringLiteral("Autor"), 5040);
     Command4 = topButton("Command4", QStringLiteral("Ende"), 6600);
+
+    new Announcer(this);
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);

@@ -75,7 +75,7 @@ private:
     NumberFormat format_;
     Overlays overlays_;
     QList<CalculatorPanel*> calculators_;  // front to back: either is shown alone
-    bool centreWithFrame_ = false;  // centred before the frame was known
+    bool centreWithFrame_ = false;         // centred before the frame was known
 };
 
 }  // namespace quotello::ui

@@ -9,6 +9,7 @@ namespace quotello::ui {
 InstructionsOverlay::InstructionsOverlay(QWidget* parent, Overlays& overlays)
     : OverlayPanel(parent, overlays, TwipsRect(360, 360, 7455, 7455), kYellow) {
     setObjectName(QStringLiteral("Frame5"));
+    setAccessibleName(QStringLiteral("Anleitung"));
     Text16 = Named(
         AddText(QString(), TwipsRect(360, 330, 6735, 195), SansFont(kTextPoints), kCyan, QStringLiteral("Leiste")),
         "Text16");

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "announcer.h"
 #include "look.h"
 #include "messages.h"
 #include "texts.h"
@@ -12,6 +13,7 @@ namespace quotello::ui {
 NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, NumberFormat format)
     : CalculatorPanel(parent, overlays, std::move(format), TwipsRect(1080, 2040, 6015, 4455)) {
     setObjectName(QStringLiteral("Frame2"));
+    setAccessibleName(QStringLiteral("Nettopreis"));
     const NetPriceFields initial = NetPriceFields::Initial(format_);
     const QString euro = QStringLiteral("Euro");
 
@@ -49,6 +51,7 @@ NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, NumberFormat f
                                TwipsRect(360, 360, 4935, 1695), TwipsRect(2160, 2280, 1335, 495),
                                QStringLiteral("Hilfe zum Nettopreis"), &NetPricePanel::Command15_Click);
     Frame4 = Named(help.overlay, "Frame4");
+    Frame4->setAccessibleName(QStringLiteral("Hilfe zum Nettopreis"));
     Text13 = Named(help.text, "Text13");
     Command15 = Named(help.close, "Command15");
 
@@ -76,12 +79,15 @@ void NetPricePanel::Command5_Click() {
         return;
     }
     Show(fields);
+    Announce(this,
+             QStringLiteral("Nettopreis: %1 Euro. Mehrwertsteuer: %2 Euro.").arg(Label4->Result(), Label5->Result()));
 }
 
 void NetPricePanel::Command13_Click() {
     NetPriceFields fields = Fields();
     ResetNetPrice(fields, format_);
     Show(fields);
+    Announce(this, QStringLiteral("Kaufpreis und Ergebnisse auf %1 gesetzt.").arg(Text1->text()));
 }
 
 void NetPricePanel::Command14_Click() {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "announcer.h"
+
 namespace quotello::ui {
 
 namespace {
@@ -78,6 +80,19 @@ OverlayPanel::OverlayPanel(QWidget* parent, Overlays& overlays, const QRect& geo
     : QFrame(parent), overlays_(overlays) {
     SetUpPanel(this, geometry, background);
     hide();
+}
+
+void OverlayPanel::Open() {
+    if (!isHidden()) return;
+    overlays_.Open(this);
+    QString said;
+    for (const QTextEdit* text : findChildren<QTextEdit*>()) {
+        const QString part = text->toPlainText().simplified();
+        if (part.isEmpty()) continue;
+        if (!said.isEmpty()) said += said.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ");
+        said += part;
+    }
+    Announce(this, said);
 }
 
 QTextEdit* OverlayPanel::AddText(const QString& text, const QRect& geometry, const QFont& font,

@@ -74,7 +74,8 @@ public:
         return button;
     }
 
-    void Open() { overlays_.Open(this); }
+    // Opening it also tells a screen reader its texts, wherever the focus is.
+    void Open();
     void Close() { overlays_.Close(this); }
 
 private:

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "announcer.h"
 #include "look.h"
 #include "messages.h"
 #include "texts.h"
@@ -52,6 +53,7 @@ constexpr int kPercentX = 5640;
 SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, NumberFormat format)
     : CalculatorPanel(parent, overlays, std::move(format), TwipsRect(1080, 1320, 6015, 6495)) {
     setObjectName(QStringLiteral("Frame3"));
+    setAccessibleName(QStringLiteral("Gehaltsabzüge"));
     const QString zero = QString::fromStdString(format_.ZeroText());
     const QString euroIs = QStringLiteral("Euro =");
     const QString percent = QStringLiteral("%");
@@ -96,6 +98,7 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, NumberFormat forma
                                TwipsRect(720, 480, 4335, 1695), TwipsRect(2160, 2520, 1455, 495),
                                QStringLiteral("Hilfe zu den Gehaltsabzügen"), &SalaryPanel::Command11_Click);
     Frame1 = Named(help.overlay, "Frame1");
+    Frame1->setAccessibleName(QStringLiteral("Hilfe zu den Gehaltsabzügen"));
     Text12 = Named(help.text, "Text12");
     Command11 = Named(help.close, "Command11");
 
@@ -134,12 +137,19 @@ void SalaryPanel::Command6_Click() {
         return;
     }
     Show(fields);
+    QString said;
+    for (std::size_t k = 0; k < Deductions.size(); ++k) {
+        said += QStringLiteral("%1: %2 Prozent. ").arg(Deductions[k]->accessibleName(), Shares[k]->Result());
+    }
+    Announce(this,
+             said + QStringLiteral("Es verbleiben: %1 Euro, %2 Prozent.").arg(Label47->Result(), Label49->Result()));
 }
 
 void SalaryPanel::Command3_Click() {
     SalaryFields fields = Fields();
     ResetSalary(fields, format_);
     Show(fields);
+    Announce(this, QStringLiteral("Alle Felder auf %1 gesetzt.").arg(Text3->text()));
 }
 
 void SalaryPanel::Command9_Click() {

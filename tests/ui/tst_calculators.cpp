@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QtTest>
 
+#include "announcer.h"
 #include "messages.h"
 #include "uitest.h"
 
@@ -41,6 +42,20 @@ QStringList SalaryTexts(const SalaryPanel& p) {
 QStringList NetTexts(const NetPricePanel& p) {
     return {p.Text1->text(), p.Text2->text(), p.Label4->Result(), p.Label5->Result()};
 }
+
+// Counts the events of one type that an object receives.
+class EventCounter : public QObject {
+public:
+    EventCounter(QEvent::Type type, int* count) : type_(type), count_(count) {}
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == type_) ++*count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int* count_;
+};
 
 // The separators of a few locales, as Qt reports them, as values.
 const quotello::NumberFormat kFrance{",", "\u202F"};
@@ -425,6 +440,66 @@ private Q_SLOTS:
         QCOMPARE(p.Shares[0]->Result(), QStringLiteral("3210900,00"));
         QVERIFY(p.Shares[1]->text().endsWith(QStringLiteral("…")));
         QCOMPARE(p.Shares[1]->Result(), QStringLiteral("1") + QString(304, QLatin1Char('0')) + QStringLiteral(",00"));
+    }
+
+    void screenReadersHearWhatChanged() {
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* announcer = w.findChild<Announcer*>();
+        QVERIFY(announcer != nullptr);
+        // What a screen reader is told: an object in the notification role
+        // that comes into view, named with the message.
+        int shown = 0;
+        EventCounter counter(QEvent::Show, &shown);
+        announcer->installEventFilter(&counter);
+        const auto heard = [&] {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcer);
+            return a->role() == QAccessible::Notification && announcer->isVisible() ? a->text(QAccessible::Name)
+                                                                                    : QString();
+        };
+
+        w.Command1->click();
+        w.Frame2->Text1->setText(QStringLiteral("2500"));
+        w.Frame2->Command5->setFocus();
+        QTest::keyClick(w.Frame2->Command5, Qt::Key_Space);
+        QCOMPARE(heard(), QStringLiteral("Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."));
+        QCOMPARE(QApplication::focusWidget(), w.Frame2->Command5);  // the focus stays
+        // The same result again is said again.
+        QTest::keyClick(w.Frame2->Command5, Qt::Key_Space);
+        QCOMPARE(shown, 2);
+        w.Frame2->Command13->click();
+        QCOMPARE(heard(), QStringLiteral("Kaufpreis und Ergebnisse auf 0,00 gesetzt."));
+        w.Frame2->Command14->click();
+        QVERIFY(heard().startsWith(QStringLiteral("Nach Eingabe des Kaufpreises und betätigen der Taste")));
+        QVERIFY(heard().endsWith(QStringLiteral("durch Überschreiben ändern.")));
+
+        w.Command2->click();
+        w.Frame3->Command6->click();
+        QCOMPARE(heard(), QStringLiteral("Lohnsteuer: 0,00 Prozent. Krankenversicherung: 0,00 Prozent. "
+                                         "Rentenversicherung: 0,00 Prozent. Arbeitslosenversicherung: 0,00 Prozent. "
+                                         "Pflegeversicherung: 0,00 Prozent. Kirchensteuer: 0,00 Prozent. "
+                                         "Solidaritätszuschlag: 0,00 Prozent. Sonstiges: 0,00 Prozent. "
+                                         "Es verbleiben: 0,01 Euro, 100,00 Prozent."));
+        w.Frame3->Command3->click();
+        QCOMPARE(heard(), QStringLiteral("Alle Felder auf 0,00 gesetzt."));
+        w.Command12->click();
+        QVERIFY(heard().startsWith(QStringLiteral("Herzlich willkommen. Mit der Prozentautomatik")));
+        // One pixel that draws nothing, and takes neither focus nor clicks.
+        QCOMPARE(announcer->size(), QSize(1, 1));
+        QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+        QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void panelsAreGroupsNotWindows() {
+        Form1 w(test::German());
+        for (QWidget* panel :
+             std::initializer_list<QWidget*>{w.Frame2, w.Frame3, w.Frame2->Frame4, w.Frame3->Frame1, w.Frame5}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(panel);
+            QCOMPARE(a->role(), QAccessible::Grouping);
+            QVERIFY(!a->text(QAccessible::Name).isEmpty());
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.Frame5)->text(QAccessible::Name), QStringLiteral("Anleitung"));
     }
 
     void messagesFollowTheLocale() {

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <QtTest>
+#include <cmath>
 
 #include "look.h"
 #include "texts.h"
@@ -177,6 +178,18 @@ QString Clipping(const QWidget* w) {
         return {};
     }
     return {};
+}
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void CheckNothingCutOff(QWidget& root) {
@@ -367,6 +380,46 @@ private Q_SLOTS:
                      qPrintable(b->objectName() +
                                 QStringLiteral(": %1 of %2 pixels differ").arg(others).arg(faced + others)));
         }
+    }
+
+    void focusIsPlainToSee_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("yellow button") << "Command1";
+        QTest::newRow("cyan button") << "Command5";
+        QTest::newRow("input field") << "Text1";
+        QTest::newRow("result") << "Label4";
+        QTest::newRow("read-only text") << "Text14";
+    }
+
+    void focusIsPlainToSee() {
+        // Focused, a control changes in a ring at least two pixels wide all
+        // round, each changed pixel with a contrast of at least 3:1 to what
+        // it was (WCAG 2.2, 2.4.13); the control keeps its place and size.
+        QFETCH(QString, control);
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Command1->click();
+        if (control == QStringLiteral("Text14")) w.Command12->click();
+        auto* c = w.findChild<QWidget*>(control);
+        QVERIFY(c != nullptr);
+        w.Command4->setFocus();
+        const QRect before = c->geometry();
+        const QImage unfocused = c->grab().toImage();
+        c->setFocus(Qt::TabFocusReason);
+        QVERIFY(c->hasFocus());
+        const QImage focused = c->grab().toImage();
+        QCOMPARE(c->geometry(), before);
+        QCOMPARE(focused.size(), unfocused.size());
+        int changed = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (Contrast(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= 3.0) ++changed;
+            }
+        }
+        const qreal ring = 2 * focused.devicePixelRatio();
+        const int required = int(2 * ring * (focused.width() + focused.height()) - 4 * ring * ring);
+        QVERIFY2(changed >= required, qPrintable(QStringLiteral("%1 of %2 pixels").arg(changed).arg(required)));
     }
 
     void readOnlyTextsNeverScroll() {

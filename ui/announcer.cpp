@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace quotello::ui {
+
+namespace {
+
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        // The message is the name, and no name-change event is sent for it:
+        // what counts is the moment it comes into view.
+        if (t == QAccessible::Name) return static_cast<const Announcer*>(widget())->Message();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* AnnouncerFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("quotello::ui::Announcer") && object->isWidgetType()) {
+        return new AnnouncerAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Announcer::Announcer(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("Announcer"));
+    setGeometry(0, 0, 1, 1);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void Announcer::Say(const QString& message) {
+    message_ = message;
+    hide();
+    show();
+}
+
+void Announcer::InstallAccessibility() {
+    QAccessible::installFactory(AnnouncerFactory);
+}
+
+void Announce(const QWidget* control, const QString& message) {
+    if (auto* announcer = control->window()->findChild<Announcer*>(QStringLiteral("Announcer"))) {
+        announcer->Say(message);
+    }
+}
+
+}  // namespace quotello::ui
