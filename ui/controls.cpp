@@ -220,6 +220,7 @@ QAccessibleInterface* PanelFactory(const QString& key, QObject* object) {
 }  // namespace
 
 void InstallAccessibility() {
+    QAccessible::installFactory(InputFieldAccessibility);
     QAccessible::installFactory(ResultFactory);
     QAccessible::installFactory(PanelFactory);
 }

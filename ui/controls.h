@@ -2,6 +2,7 @@
 // The kinds of control the window is built from.
 #pragma once
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,7 +126,10 @@ private:
 };
 
 // Registers what screen readers are told of the window's own controls:
-// results with their values, panels and overlays as groups.
+// input fields, results with their values, panels and overlays as groups.
 void InstallAccessibility();
+
+// The accessibility factory of the input fields (inputaccessible.cpp).
+QAccessibleInterface* InputFieldAccessibility(const QString& key, QObject* object);
 
 }  // namespace quotello::ui
