@@ -15,6 +15,7 @@ PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev)
 # clang 14 is Debian 12's; its parts are named with their version, so that
 # they always come as one set.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox python3 git
+               orca at-spi2-core dbus-daemon
                clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
                fonts-dejavu-core qt6-wayland
                "${PACKAGE_PACKAGES[@]}" lintian devscripts desktop-file-utils appstream file

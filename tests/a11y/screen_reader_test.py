@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a blind user hears: Quotello driven by keyboard alone under Orca.
+
+Runs inside dbus-run-session: Xvfb, the AT-SPI bus, openbox (Orca follows
+only windows that become active) and Orca, with its log written line by
+line. For each scenario a fresh Quotello is started with accessibility on,
+and each step presses keys with xdotool and waits for phrases in what Orca
+speaks (its "SPEECH OUTPUT" log lines). A step fails with what Orca did say.
+
+Usage: dbus-run-session -- python3 screen_reader_test.py PATH-TO-QUOTELLO
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+WAIT = 10.0  # seconds a step may take to be heard
+
+# (keys, phrases): keys are xdotool key names, or "type:TEXT"; every phrase
+# must be heard after the keys, in any order.
+NET_PRICE = [
+    ([], ["Nettopreis push button"]),
+    (["space", "Tab", "Tab", "Tab"], ["Nettopreis panel", "Berechnen push button"]),
+    (["Tab"], ["Kaufpreis text", "0,00 selected"]),
+    (["type:2500", "shift+Tab"], ["Berechnen push button"]),
+    (["space"], ["Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."]),
+    # The same result again is said again.
+    (["space"], ["Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."]),
+    (["Tab", "Tab", "Tab", "Tab"], ["Neu push button"]),
+    (["space"], ["Kaufpreis und Ergebnisse auf 0,00 gesetzt."]),
+    (["Tab"], ["Hilfe push button"]),
+    # The help opens where the focus stays: its text is said all the same.
+    (["space"], ["Nach Eingabe des Kaufpreises und betätigen der Taste", "durch Überschreiben ändern."]),
+    (["Tab"], ["Schließen push button"]),
+    # It closes: the focus is back on "Hilfe", and that is said.
+    (["space"], ["Hilfe push button"]),
+    (["shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"], ["Kaufpreis text"]),
+    (["type:abc", "shift+Tab", "space"], ["ist kein gültiger Betrag im Feld „Kaufpreis“"]),
+    # After OK: the field, its caption and its text.
+    (["Return"], ["Kaufpreis text", "abc selected"]),
+]
+
+SALARY = [
+    ([], ["Nettopreis push button"]),
+    (["Tab"], ["Gehaltsabzüge push button"]),
+    (["space", "Tab", "Tab"], ["Gehaltsabzüge panel", "Bruttogehalt text", "0,00 selected"]),
+    (["type:1000", "Tab"], ["Lohnsteuer text", "0,00 selected"]),
+    (["type:600"] + ["Tab"] * 8, ["Berechnen push button"]),
+    (["space"], ["Lohnsteuer: 60,00 Prozent.", "Sonstiges: 0,00 Prozent.",
+                 "Es verbleiben: 400,00 Euro, 40,00 Prozent."]),
+    (["Tab", "Tab"], ["Neu push button"]),
+    (["space"], ["Alle Felder auf 0,00 gesetzt."]),
+    (["Tab", "space"], ["Geben Sie zunächst Ihr Bruttogehalt", "Prozenten dargestellt."]),
+    (["Tab"], ["Schließen push button"]),
+    (["space"], ["Hilfe push button"]),
+]
+
+INSTRUCTIONS = [
+    ([], ["Nettopreis push button"]),
+    (["shift+Tab"], ["Anleitung push button"]),
+    # The overlay covers the button: the focus moves to "Schließen", and the
+    # heading and the instructions are said.
+    (["space"], ["Herzlich willkommen", "Mit der Prozentautomatik eines Taschenrechners",
+                 "Schließen push button"]),
+    (["space"], ["Anleitung push button"]),
+]
+
+SCENARIOS = [("net price", NET_PRICE), ("salary deductions", SALARY), ("instructions", INSTRUCTIONS)]
+
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s?\{", re.S)
+
+
+class Failure(Exception):
+    pass
+
+
+def start(args, **kwargs):
+    return subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+
+
+def wait_for(check, seconds, what):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if check():
+            return
+        time.sleep(0.1)
+    raise Failure(what)
+
+
+class Orca:
+    def __init__(self, work, env):
+        # Orca writes its log through a block buffer; run it with the log
+        # opened line-buffered, so that each utterance is there at once.
+        script = open("/usr/bin/orca", encoding="utf-8").read()
+        patched = script.replace("open(args.debug_file, 'w')", "open(args.debug_file, 'w', buffering=1)")
+        if patched == script:
+            raise Failure("cannot make Orca's log line-buffered: /usr/bin/orca changed")
+        runner = os.path.join(work, "orca-line-buffered")
+        with open(runner, "w", encoding="utf-8") as f:
+            f.write(patched)
+        self.log = os.path.join(work, "orca.log")
+        self.process = start(["/usr/bin/python3", runner, "--replace", "-u", os.path.join(work, "orca-prefs"),
+                              "--debug-file=" + self.log], env=env)
+        wait_for(lambda: "Screen reader on." in self.said_since(0), 30, "Orca did not start")
+
+    def size(self):
+        return os.path.getsize(self.log) if os.path.exists(self.log) else 0
+
+    def said_since(self, offset):
+        if not os.path.exists(self.log):
+            return ""
+        with open(self.log, "rb") as f:
+            f.seek(offset)
+            text = f.read().decode("utf-8", "replace")
+        return " | ".join(m.group(1).strip() for m in UTTERANCE.finditer(text))
+
+
+def press(keys, env):
+    for key in keys:
+        if key.startswith("type:"):
+            subprocess.run(["xdotool", "type", "--delay", "60", key[5:]], env=env, check=True)
+        else:
+            subprocess.run(["xdotool", "key", key], env=env, check=True)
+        time.sleep(0.3)
+
+
+def run_scenario(name, steps, program, orca, env):
+    app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
+    offset = orca.size()
+    app = start([program], env=app_env)
+    heard = []
+    try:
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quotello$"],
+                                env=env, capture_output=True, text=True, timeout=20).stdout.split()[0]
+        subprocess.run(["xdotool", "windowactivate", "--sync", window], env=env, check=True)
+        for number, (keys, phrases) in enumerate(steps, 1):
+            if keys:
+                offset = orca.size()
+                press(keys, env)
+            try:
+                wait_for(lambda: all(p in orca.said_since(offset) for p in phrases), WAIT, "")
+            except Failure:
+                said = orca.said_since(offset)
+                missing = [p for p in phrases if p not in said]
+                raise Failure(f"{name}, step {number} ({' '.join(keys) or 'start'}): did not hear "
+                              f"{missing}; Orca said: {said}")
+            time.sleep(0.5)  # let the rest of the step's speech arrive
+            heard.append((keys, orca.said_since(offset)))
+    finally:
+        app.terminate()
+        app.wait(10)
+        time.sleep(1)
+    return heard
+
+
+def main():
+    program = os.path.realpath(sys.argv[1])
+    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+        sys.exit("run inside dbus-run-session")
+    work = tempfile.mkdtemp()
+    processes = []
+    try:
+        read, write = os.pipe()
+        processes.append(subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                                           "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL))
+        os.close(write)
+        display = ":" + os.read(read, 16).decode().strip()
+        env = dict(os.environ, DISPLAY=display)
+        env.pop("WAYLAND_DISPLAY", None)
+        env.pop("QT_QPA_PLATFORM", None)
+        processes.append(start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env))
+        processes.append(start(["openbox"], env=env))
+        time.sleep(1)
+        orca = Orca(work, env)
+        processes.append(orca.process)
+        for name, steps in SCENARIOS:
+            heard = run_scenario(name, steps, program, orca, env)
+            print(f"== {name}: {len(steps)} steps heard")
+            for keys, said in heard:
+                print(f"  {' '.join(keys) or '(start)'}: {said}")
+        print("screen reader: every step heard")
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        for p in reversed(processes):
+            p.terminate()
+        shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
