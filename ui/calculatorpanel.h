@@ -34,7 +34,8 @@ protected:
     ButtonRow MakeButtonRow(int y, const std::array<const char*, 4>& names, const QString& panelName);
 
     // The help overlay, cyan, with its text and a yellow "Schließen" button
-    // that runs `closeHandler`. Created last, so that it lies in front.
+    // that runs `closeHandler`, all three named `name` for screen readers.
+    // Created last, so that it lies in front.
     struct Help {
         OverlayPanel* overlay;
         QTextEdit* text;
@@ -45,6 +46,7 @@ protected:
                   const QString& name, void (Panel::*closeHandler)()) {
         Help h{};
         h.overlay = help_ = new OverlayPanel(this, overlays_, geometry, kCyan);
+        h.overlay->setAccessibleName(name);
         h.text = h.overlay->AddText(text, textGeometry, SansFont(kTextPoints), kCyan, name);
         h.close = h.overlay->AddCloseButton(closeGeometry, kYellow, name, static_cast<Panel*>(this), closeHandler);
         return h;

@@ -51,7 +51,6 @@ NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, NumberFormat f
                                TwipsRect(360, 360, 4935, 1695), TwipsRect(2160, 2280, 1335, 495),
                                QStringLiteral("Hilfe zum Nettopreis"), &NetPricePanel::Command15_Click);
     Frame4 = Named(help.overlay, "Frame4");
-    Frame4->setAccessibleName(QStringLiteral("Hilfe zum Nettopreis"));
     Text13 = Named(help.text, "Text13");
     Command15 = Named(help.close, "Command15");
 

@@ -98,7 +98,6 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, NumberFormat forma
                                TwipsRect(720, 480, 4335, 1695), TwipsRect(2160, 2520, 1455, 495),
                                QStringLiteral("Hilfe zu den Gehaltsabzügen"), &SalaryPanel::Command11_Click);
     Frame1 = Named(help.overlay, "Frame1");
-    Frame1->setAccessibleName(QStringLiteral("Hilfe zu den Gehaltsabzügen"));
     Text12 = Named(help.text, "Text12");
     Command11 = Named(help.close, "Command11");
 
