@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a PNG of each state of the window, to be looked at.
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "uitest.h"
 
@@ -37,6 +41,44 @@ private Q_SLOTS:
         shot("salary-help.png");
         w.Command12->click();
         shot("instructions.png");
+    }
+
+    void boxesAndFocus() {
+        // The message boxes, and each kind of control with the focus.
+        const QString dir = qEnvironmentVariable("QUOTELLO_SCREENSHOT_DIR", QStringLiteral("screenshots"));
+        QVERIFY(QDir().mkpath(dir));
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const auto save = [&](QWidget* widget, const char* name) {
+            QVERIFY(widget->grab().save(dir + QLatin1Char('/') + QLatin1String(name)));
+        };
+        const auto grabBox = [&](const std::function<void()>& action, const char* name) {
+            QTimer timer;
+            timer.setSingleShot(true);
+            QObject::connect(&timer, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr) return;
+                save(box, name);
+                box->button(QMessageBox::Ok)->click();
+            });
+            timer.start(0);
+            action();
+        };
+        w.Command1->click();
+        w.Frame2->Text1->setText(QStringLiteral("<b>12</b>"));
+        grabBox([&] { w.Frame2->Command5->click(); }, "error-box.png");
+        grabBox([&] { w.Command10->click(); }, "author-box.png");
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Command1->setFocus(Qt::TabFocusReason);
+        save(w.Command1, "focus-yellow-button.png");
+        w.Frame2->Command5->setFocus(Qt::TabFocusReason);
+        save(w.Frame2->Command5, "focus-cyan-button.png");
+        w.Frame2->Text1->setFocus(Qt::TabFocusReason);
+        save(w.Frame2->Text1, "focus-field.png");
+        w.Frame2->Label4->setFocus(Qt::MouseFocusReason);
+        save(w.Frame2->Label4, "focus-result.png");
     }
 };
 
