@@ -37,6 +37,9 @@ NET_PRICE = [
     # The help opens where the focus stays: its text is said all the same.
     (["space"], ["Nach Eingabe des Kaufpreises und betätigen der Taste", "durch Überschreiben ändern."]),
     (["Tab"], ["Schließen push button"]),
+    # The help text itself, when the focus is on it.
+    (["Tab"], ["Nach Eingabe des Kaufpreises"]),
+    (["shift+Tab"], ["Schließen push button"]),
     # It closes: the focus is back on "Hilfe", and that is said.
     (["space"], ["Hilfe push button"]),
     (["shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"], ["Kaufpreis text"]),
