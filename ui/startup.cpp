@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -16,10 +18,23 @@ QString Variable(const char* name) {
     return qEnvironmentVariable(name);
 }
 
-// What Qt said while it tried to open the display.
-QStringList& QtMessages() {
-    static QStringList messages;
+// What Qt said while it tried to open the display: held back, and passed on
+// to Qt's own handler once the display is open.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QList<HeldMessage>& Held() {
+    static QList<HeldMessage> messages;
     return messages;
+}
+
+// Qt's own handler.
+QtMessageHandler& QtHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
 }
 
 [[noreturn]] void CannotOpen(const QString& why) {
@@ -29,7 +44,9 @@ QStringList& QtMessages() {
 }
 
 QString Reason() {
-    const QString all = QtMessages().join(QLatin1Char('\n'));
+    QStringList texts;
+    for (const HeldMessage& m : Held()) texts << m.text;
+    const QString all = texts.join(QLatin1Char('\n'));
     if (all.contains(QStringLiteral("could not connect to display"))) {
         return QStringLiteral("Die X-Anzeige „%1“ ist nicht erreichbar.").arg(Variable("DISPLAY"));
     }
@@ -44,9 +61,9 @@ QString Reason() {
     return QStringLiteral("Qt findet keine Anzeige, die es nutzen kann.\n") + all;
 }
 
-void WatchStartup(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+void WatchStartup(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) CannotOpen(Reason());
-    QtMessages() << message;
+    Held().append({type, QByteArray(context.category), message});
 }
 
 }  // namespace
@@ -71,13 +88,17 @@ std::optional<int> PrepareDisplay(int argc, char* argv[]) {
         // places it. X first, then, where both are there.
         qputenv("QT_QPA_PLATFORM", x ? (wayland ? "xcb;wayland" : "xcb") : "wayland");
     }
-    qInstallMessageHandler(WatchStartup);
+    QtHandler() = qInstallMessageHandler(WatchStartup);
     return std::nullopt;
 }
 
 void StartupSucceeded() {
-    qInstallMessageHandler(nullptr);
-    QtMessages().clear();
+    qInstallMessageHandler(QtHandler());
+    for (const HeldMessage& m : Held()) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        if (QtHandler() != nullptr) QtHandler()(m.type, context, m.text);
+    }
+    Held().clear();
 }
 
 }  // namespace quotello::ui
