@@ -21,12 +21,6 @@
 
 namespace quotello::ui {
 
-QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& background) {
-    auto* panel = new QFrame(parent);
-    SetUpPanel(panel, geometry, background);
-    return panel;
-}
-
 void SetUpPanel(QFrame* panel, const QRect& geometry, const QColor& background) {
     panel->setFrameShape(QFrame::NoFrame);
     panel->setGeometry(geometry);

@@ -24,12 +24,11 @@ T* Named(T* widget, const char* name) {
 // Its contents inherit the captions' font (bold) and black text; input
 // fields in it are black on white whatever the desktop theme.
 void SetUpPanel(QFrame* panel, const QRect& geometry, const QColor& background);
-QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& background);
 
 // A static caption, in its panel's font and colours.
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment);
 
-// How wide the focus frame of fields, results and texts is.
+// How wide the focus frame of input fields and read-only texts is.
 inline constexpr int kFocusFrameWidth = 2;
 
 // Draws the black focus frame along the inside of the area.
