@@ -67,7 +67,8 @@ std::string_view StripUnit(std::string_view s, Unit unit) {
     return s;
 }
 
-// What a keyboard types for a separator, besides the separator itself.
+// What a keyboard types for a separator, besides the separator itself; the
+// first is the one it types most plainly.
 std::vector<std::string_view> StandIns(std::string_view separator, bool decimal) {
     if (decimal) {
         if (separator == kArabicDecimal) return {"."};
@@ -126,16 +127,12 @@ ReadResult ReadInput(std::string_view text, const NumberFormat& format, Unit uni
 }
 
 NumberFormat TypedFormat(const NumberFormat& format) {
-    std::string_view decimal = format.decimal;
-    std::string_view group = format.group;
-    if (decimal == kArabicDecimal) decimal = ".";
-    if (IsSpaceLike(group)) {
-        group = " ";
-    } else if (group == kRightQuote) {
-        group = kApostrophe;
-    } else if (group == kArabicGroup) {
-        group = ",";
-    }
+    const auto typed = [](std::string_view separator, bool decimal) {
+        const std::vector<std::string_view> standIns = StandIns(separator, decimal);
+        return standIns.empty() ? separator : standIns.front();
+    };
+    const std::string_view decimal = typed(format.decimal, true);
+    const std::string_view group = typed(format.group, false);
     if (group == decimal) return format;
     return NumberFormat{std::string(decimal), std::string(group)};
 }
