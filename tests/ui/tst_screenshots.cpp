@@ -2,8 +2,6 @@
 // Writes a PNG of each state of the window, to be looked at.
 #include <QDir>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
@@ -11,18 +9,25 @@
 
 using namespace quotello::ui;
 
+namespace {
+
+// Saves a picture of the widget as NAME in the screenshot folder.
+void Save(QWidget* widget, const char* name) {
+    const QString dir = qEnvironmentVariable("QUOTELLO_SCREENSHOT_DIR", QStringLiteral("screenshots"));
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(widget->grab().save(dir + QLatin1Char('/') + QLatin1String(name)));
+}
+
+}  // namespace
+
 class TestScreenshots : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void eachState() {
-        const QString dir = qEnvironmentVariable("QUOTELLO_SCREENSHOT_DIR", QStringLiteral("screenshots"));
-        QVERIFY(QDir().mkpath(dir));
         Form1 w(test::German());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const auto shot = [&](const char* name) {
-            QVERIFY(w.grab().save(dir + QLatin1Char('/') + QLatin1String(name)));
-        };
+        const auto shot = [&](const char* name) { Save(&w, name); };
         shot("home.png");
         w.Command1->click();
         w.Frame2->Text1->selectAll();
@@ -45,25 +50,11 @@ private Q_SLOTS:
 
     void boxesAndFocus() {
         // The message boxes, and each kind of control with the focus.
-        const QString dir = qEnvironmentVariable("QUOTELLO_SCREENSHOT_DIR", QStringLiteral("screenshots"));
-        QVERIFY(QDir().mkpath(dir));
         Form1 w(test::German());
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        const auto save = [&](QWidget* widget, const char* name) {
-            QVERIFY(widget->grab().save(dir + QLatin1Char('/') + QLatin1String(name)));
-        };
         const auto grabBox = [&](const std::function<void()>& action, const char* name) {
-            QTimer timer;
-            timer.setSingleShot(true);
-            QObject::connect(&timer, &QTimer::timeout, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (box == nullptr) return;
-                save(box, name);
-                box->button(QMessageBox::Ok)->click();
-            });
-            timer.start(0);
-            action();
+            test::AnswerBox(action, [name](QMessageBox* box) { Save(box, name); });
         };
         w.Command1->click();
         w.Frame2->Text1->setText(QStringLiteral("<b>12</b>"));
@@ -72,13 +63,13 @@ private Q_SLOTS:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.Command1->setFocus(Qt::TabFocusReason);
-        save(w.Command1, "focus-yellow-button.png");
+        Save(w.Command1, "focus-yellow-button.png");
         w.Frame2->Command5->setFocus(Qt::TabFocusReason);
-        save(w.Frame2->Command5, "focus-cyan-button.png");
+        Save(w.Frame2->Command5, "focus-cyan-button.png");
         w.Frame2->Text1->setFocus(Qt::TabFocusReason);
-        save(w.Frame2->Text1, "focus-field.png");
+        Save(w.Frame2->Text1, "focus-field.png");
         w.Frame2->Label4->setFocus(Qt::MouseFocusReason);
-        save(w.Frame2->Label4, "focus-result.png");
+        Save(w.Frame2->Label4, "focus-result.png");
     }
 };
 

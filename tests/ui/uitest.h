@@ -20,8 +20,8 @@ inline NumberFormat German() {
     return NumberFormat::German();
 }
 
-// Runs `action`, which opens a modal box, answers the box with OK and
-// returns its title, icon, text and text format.
+// Runs `action`, which opens a modal box, lets `look` see the box, answers
+// it with OK and returns its title, icon, text and text format.
 struct BoxSeen {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -32,13 +32,13 @@ struct BoxSeen {
     bool seen = false;
 };
 
-inline BoxSeen AnswerBox(const std::function<void()>& action) {
+inline BoxSeen AnswerBox(const std::function<void()>& action, const std::function<void(QMessageBox*)>& look = nullptr) {
     BoxSeen seen;
     // The timer lives no longer than `seen`: if no box opens, it dies
     // unfired with this frame instead of answering some later box.
     QTimer timer;
     timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [&seen] {
+    QObject::connect(&timer, &QTimer::timeout, [&seen, &look] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
         const QLabel* label = nullptr;
@@ -53,6 +53,7 @@ inline BoxSeen AnswerBox(const std::function<void()>& action) {
                 label == nullptr ? QString() : QFontInfo(label->font()).family(),
                 lines,
                 true};
+        if (look) look(box);
         box->button(QMessageBox::Ok)->click();
     });
     timer.start(0);
