@@ -3,8 +3,29 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QtGlobal>
+
+// The one place where the way of announcing is chosen.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#define QUOTELLO_ANNOUNCEMENT_EVENT 1
+#else
+#define QUOTELLO_ANNOUNCEMENT_EVENT 0
+#endif
 
 namespace quotello::ui {
+
+#if QUOTELLO_ANNOUNCEMENT_EVENT
+
+void Announcer::Say(const QString& message) {
+    message_ = message;
+    QAccessibleAnnouncementEvent event(window(), message);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Announcer::InstallAccessibility() {}
+
+#else
 
 namespace {
 
@@ -29,14 +50,6 @@ QAccessibleInterface* AnnouncerFactory(const QString& key, QObject* object) {
 
 }  // namespace
 
-Announcer::Announcer(QWidget* window) : QWidget(window) {
-    setObjectName(QStringLiteral("Announcer"));
-    setGeometry(0, 0, 1, 1);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
-}
-
 void Announcer::Say(const QString& message) {
     message_ = message;
     hide();
@@ -45,6 +58,16 @@ void Announcer::Say(const QString& message) {
 
 void Announcer::InstallAccessibility() {
     QAccessible::installFactory(AnnouncerFactory);
+}
+
+#endif
+
+Announcer::Announcer(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("Announcer"));
+    setGeometry(0, 0, 1, 1);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
 }
 
 void Announce(const QWidget* control, const QString& message) {

@@ -2,10 +2,15 @@
 // Tells a screen reader what changed where the focus did not go: the results
 // of "Berechnen", a reset, the text of an overlay that opened.
 //
-// Screen readers speak what the focus moves to, and an object in the role of
-// a notification when it comes into view. The announcer is such an object:
-// one pixel, drawing nothing, that is hidden and shown again with each new
-// message, so that even the same message twice is spoken twice.
+// How that is told depends on what the toolkit offers, and is chosen when the
+// program is built:
+//  - Qt 6.8 and later send an announcement event, which the screen reader
+//    speaks politely, after what the user's own keys made it say.
+//  - Older Qt has no such event. There the announcer is an object in the role
+//    of a notification: one pixel, drawing nothing, named with the message,
+//    that is hidden and shown again with each message, so that even the same
+//    message twice is spoken twice. Screen readers that cache names (Orca 44
+//    and later) would repeat an old message this way; they come with Qt 6.8.
 #pragma once
 
 #include <QString>
@@ -21,8 +26,8 @@ public:
     void Say(const QString& message);
     [[nodiscard]] const QString& Message() const { return message_; }
 
-    // Registers the accessibility interface that gives it the notification
-    // role and the message as its name.
+    // Registers what the announcer needs from the accessibility layer, where
+    // it needs anything.
     static void InstallAccessibility();
 
 private:

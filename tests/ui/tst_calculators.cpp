@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include "announcer.h"
 #include "messages.h"
@@ -43,19 +46,26 @@ QStringList NetTexts(const NetPricePanel& p) {
     return {p.Text1->text(), p.Text2->text(), p.Label4->Result(), p.Label5->Result()};
 }
 
-// Counts the events of one type that an object receives.
-class EventCounter : public QObject {
-public:
-    EventCounter(QEvent::Type type, int* count) : type_(type), count_(count) {}
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == type_) ++*count_;
-        return false;
+// What the accessibility layer tells a screen reader to speak unprompted:
+// announcements where Qt has them, and objects in the notification role that
+// come into view, by name.
+QStringList g_told;
+void RecordTold(QAccessibleEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+        // Polite: it waits for what the user's own keys made it say.
+        if (announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite) {
+            g_told << announcement->message();
+        }
+        return;
     }
-
-private:
-    QEvent::Type type_;
-    int* count_;
-};
+#endif
+    if (event->type() == QAccessible::ObjectShow) {
+        QAccessibleInterface* a = event->accessibleInterface();
+        if (a != nullptr && a->role() == QAccessible::Notification) g_told << a->text(QAccessible::Name);
+    }
+}
 
 // The separators of a few locales, as Qt reports them, as values.
 const quotello::NumberFormat kFrance{",", "\u202F"};
@@ -448,16 +458,18 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         auto* announcer = w.findChild<Announcer*>();
         QVERIFY(announcer != nullptr);
-        // What a screen reader is told: an object in the notification role
-        // that comes into view, named with the message.
-        int shown = 0;
-        EventCounter counter(QEvent::Show, &shown);
-        announcer->installEventFilter(&counter);
-        const auto heard = [&] {
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcer);
-            return a->role() == QAccessible::Notification && announcer->isVisible() ? a->text(QAccessible::Name)
-                                                                                    : QString();
-        };
+        g_told.clear();
+        // As when a screen reader runs: accessibility on, and every event
+        // that would reach it recorded.
+        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform != nullptr);
+        QAccessible::installUpdateHandler(RecordTold);
+        platform->setActive(true);
+        const auto restore = qScopeGuard([platform] {
+            platform->setActive(false);
+            QAccessible::installUpdateHandler(nullptr);
+        });
+        const auto heard = [] { return g_told.isEmpty() ? QString() : g_told.last(); };
 
         w.Command1->click();
         w.Frame2->Text1->setText(QStringLiteral("2500"));
@@ -466,8 +478,14 @@ private Q_SLOTS:
         QCOMPARE(heard(), QStringLiteral("Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."));
         QCOMPARE(QApplication::focusWidget(), w.Frame2->Command5);  // the focus stays
         // The same result again is said again.
+        const qsizetype before = g_told.size();
         QTest::keyClick(w.Frame2->Command5, Qt::Key_Space);
-        QCOMPARE(shown, 2);
+        QCOMPARE(g_told.size(), before + 1);
+        QCOMPARE(heard(), QStringLiteral("Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."));
+        // Another result is said with its own figures.
+        w.Frame2->Text1->setText(QStringLiteral("1190"));
+        QTest::keyClick(w.Frame2->Command5, Qt::Key_Space);
+        QCOMPARE(heard(), QStringLiteral("Nettopreis: 1000,00 Euro. Mehrwertsteuer: 190,00 Euro."));
         w.Frame2->Command13->click();
         QCOMPARE(heard(), QStringLiteral("Kaufpreis und Ergebnisse auf 0,00 gesetzt."));
         w.Frame2->Command14->click();
