@@ -88,15 +88,17 @@ std::optional<Decimal> Parse(std::string_view text, const NumberFormat& format) 
     };
 
     // Integer part: digit groups, if any, are a lead group of one to three
-    // digits followed by groups of exactly three.
+    // digits, not starting with a zero, followed by groups of exactly three.
+    // "0.500" is no grouped 500: it is 0,5 written the other way round.
     bool grouped = false;
     std::size_t groupLen = 0;
+    const bool leadZero = i < s.size() && s[i] == '0';
     while (i < s.size()) {
         if (IsDigit(s[i])) {
             take(s[i++], false);
             ++groupLen;
         } else if (StartsWith(s, i, grp)) {
-            const bool leadOk = !grouped && groupLen >= 1 && groupLen <= 3;
+            const bool leadOk = !grouped && groupLen >= 1 && groupLen <= 3 && !leadZero;
             const bool innerOk = grouped && groupLen == 3;
             if (!leadOk && !innerOk) return std::nullopt;
             grouped = true;
@@ -108,7 +110,8 @@ std::optional<Decimal> Parse(std::string_view text, const NumberFormat& format) 
     }
     if (grouped && groupLen != 3) return std::nullopt;
 
-    if (StartsWith(s, i, dec)) {
+    const bool hasDecimal = StartsWith(s, i, dec);
+    if (hasDecimal) {
         i += dec.size();
         if (d.digits.empty()) {  // zeros before the first significant digit
             const std::size_t next = std::min(s.find_first_not_of('0', i), s.size());
@@ -126,6 +129,10 @@ std::optional<Decimal> Parse(std::string_view text, const NumberFormat& format) 
         static_cast<std::int64_t>(std::min<std::size_t>(s.size(), std::size_t{1} << 60)) + kExponentMargin;
     std::int64_t exponent = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        // Nobody groups the digits of a number with an exponent: "1.500E3"
+        // is 1,500E3 written the other way round. With both separators the
+        // text says which is which.
+        if (grouped && !hasDecimal) return std::nullopt;
         ++i;
         bool expNegative = false;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) {

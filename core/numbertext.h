@@ -61,6 +61,10 @@ struct ReadResult {
 //   "", " ", "-", ",", "abc", "inf", "nan", "0x1A", "1,2,3",
 //   "12.50", "1.23", "12.345.67"  -> NotANumber  (groups must be whole
 //                                                  threes left of the comma)
+//   "0.500", "012.345"   -> NotANumber      a grouped number never starts
+//                                           with a zero
+//   "1.500E3"            -> NotANumber      nor has an exponent, unless
+//   "1.500,5E3"          -> 1500500         both separators say which is which
 ReadResult ReadNumber(std::string_view text, const NumberFormat& format);
 
 // Writes a number correctly rounded to 15 significant digits, in the form of

@@ -80,7 +80,7 @@ std::optional<int> PrepareDisplay(int argc, char* argv[]) {
         if (!x && !wayland) {
             std::fputs(
                 "quotello: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n"
-                "Quotello ist ein Programm mit Fenster und braucht eine grafische Arbeitsoberfläche.\n",
+                "Quotello öffnet ein Fenster und braucht dafür eine grafische Arbeitsoberfläche.\n",
                 stderr);
             return kCannotStart;
         }

@@ -21,8 +21,9 @@ import time
 
 WAIT = 10.0  # seconds a step may take to be heard
 
-# (keys, phrases): keys are xdotool key names, or "type:TEXT"; every phrase
-# must be heard after the keys, in any order.
+# (keys, phrases[, unheard]): keys are xdotool key names, or "type:TEXT";
+# every phrase must be heard after the keys, in any order, and no phrase of
+# `unheard` may be: a result that no longer stands must not be said again.
 NET_PRICE = [
     ([], ["Nettopreis push button"]),
     (["space", "Tab", "Tab", "Tab"], ["Nettopreis panel", "Berechnen push button"]),
@@ -31,18 +32,24 @@ NET_PRICE = [
     (["space"], ["Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."]),
     # The same result again is said again.
     (["space"], ["Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."]),
-    (["Tab", "Tab", "Tab", "Tab"], ["Neu push button"]),
-    (["space"], ["Kaufpreis und Ergebnisse auf 0,00 gesetzt."]),
-    (["Tab"], ["Hilfe push button"]),
-    # The help opens where the focus stays: its text is said all the same.
-    (["space"], ["Nach Eingabe des Kaufpreises und betätigen der Taste", "durch Überschreiben ändern."]),
+    # Another price: its own result, and not the one before.
+    (["Tab"], ["Kaufpreis text", "2500 selected"]),
+    (["type:1190", "shift+Tab"], ["Berechnen push button"]),
+    (["space"], ["Nettopreis: 1000,00 Euro. Mehrwertsteuer: 190,00 Euro."], ["2100,84"]),
+    (["Tab", "Tab", "Tab", "Tab", "Tab"], ["Hilfe push button"]),
+    # The help opens where the focus stays: its text is said, and not the
+    # result before it.
+    (["space"], ["Nach Eingabe des Kaufpreises und betätigen der Taste", "durch Überschreiben ändern."],
+     ["1000,00", "2100,84"]),
     (["Tab"], ["Schließen push button"]),
     # The help text itself, when the focus is on it.
     (["Tab"], ["Nach Eingabe des Kaufpreises"]),
     (["shift+Tab"], ["Schließen push button"]),
     # It closes: the focus is back on "Hilfe", and that is said.
     (["space"], ["Hilfe push button"]),
-    (["shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"], ["Kaufpreis text"]),
+    (["shift+Tab"], ["Neu push button"]),
+    (["space"], ["Kaufpreis und Ergebnisse auf 0,00 gesetzt."]),
+    (["shift+Tab", "shift+Tab", "shift+Tab"], ["Kaufpreis text"]),
     (["type:abc", "shift+Tab", "space"], ["ist kein gültiger Betrag im Feld „Kaufpreis“"]),
     # After OK: the field, its caption and its text.
     (["Return"], ["Kaufpreis text", "abc selected"]),
@@ -56,11 +63,17 @@ SALARY = [
     (["type:600"] + ["Tab"] * 8, ["Berechnen push button"]),
     (["space"], ["Lohnsteuer: 60,00 Prozent.", "Sonstiges: 0,00 Prozent.",
                  "Es verbleiben: 400,00 Euro, 40,00 Prozent."]),
-    (["Tab", "Tab"], ["Neu push button"]),
-    (["space"], ["Alle Felder auf 0,00 gesetzt."]),
-    (["Tab", "space"], ["Geben Sie zunächst Ihr Bruttogehalt", "Prozenten dargestellt."]),
+    # Another wage tax: its own shares, and not the ones before.
+    (["shift+Tab"] * 8, ["Lohnsteuer text", "600 selected"]),
+    (["type:300"] + ["Tab"] * 8, ["Berechnen push button"]),
+    (["space"], ["Lohnsteuer: 30,00 Prozent.", "Es verbleiben: 700,00 Euro, 70,00 Prozent."],
+     ["60,00 Prozent", "400,00 Euro"]),
+    (["Tab", "Tab", "Tab"], ["Hilfe push button"]),
+    (["space"], ["Geben Sie zunächst Ihr Bruttogehalt", "Prozenten dargestellt."], ["Es verbleiben"]),
     (["Tab"], ["Schließen push button"]),
     (["space"], ["Hilfe push button"]),
+    (["shift+Tab"], ["Neu push button"]),
+    (["space"], ["Alle Felder auf 0,00 gesetzt."]),
 ]
 
 INSTRUCTIONS = [
@@ -141,7 +154,8 @@ def run_scenario(name, steps, program, orca, env):
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quotello$"],
                                 env=env, capture_output=True, text=True, timeout=20).stdout.split()[0]
         subprocess.run(["xdotool", "windowactivate", "--sync", window], env=env, check=True)
-        for number, (keys, phrases) in enumerate(steps, 1):
+        for number, (keys, phrases, *rest) in enumerate(steps, 1):
+            unheard = rest[0] if rest else []
             if keys:
                 offset = orca.size()
                 press(keys, env)
@@ -153,7 +167,12 @@ def run_scenario(name, steps, program, orca, env):
                 raise Failure(f"{name}, step {number} ({' '.join(keys) or 'start'}): did not hear "
                               f"{missing}; Orca said: {said}")
             time.sleep(0.5)  # let the rest of the step's speech arrive
-            heard.append((keys, orca.said_since(offset)))
+            said = orca.said_since(offset)
+            stale = [p for p in unheard if p in said]
+            if stale:
+                raise Failure(f"{name}, step {number} ({' '.join(keys)}): heard {stale}, which no longer "
+                              f"stands; Orca said: {said}")
+            heard.append((keys, said))
     finally:
         app.terminate()
         app.wait(10)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 namespace quotello {
@@ -107,6 +108,45 @@ INSTANTIATE_TEST_SUITE_P(
                     InputRow{"other_currency_refused", &kGermany, Unit::Euro, "5 $", kRefused, 0},
                     InputRow{"unit_inside_refused", &kGermany, Unit::Euro, "2.500 \u20AC 00", kRefused, 0}),
     [](const testing::TestParamInfo<InputRow>& info) { return std::string(info.param.tag); });
+
+// A grouped number never starts with a zero, nor has an exponent unless both
+// separators are there: each row is 0,5 or 1,5E3 typed the other way round,
+// which would otherwise read a thousand times too large.
+INSTANTIATE_TEST_SUITE_P(
+    Grouping, ReadInputRows,
+    testing::Values(InputRow{"de_lead_zero_group", &kGermany, Unit::Euro, "0.500", kRefused, 0},
+                    InputRow{"de_lead_zero_then_digits", &kGermany, Unit::Euro, "012.345", kRefused, 0},
+                    InputRow{"de_negative_lead_zero", &kGermany, Unit::Euro, "-0.500", kRefused, 0},
+                    InputRow{"de_zero_decimal_still_read", &kGermany, Unit::Euro, "0,500", kOk, 0.5},
+                    InputRow{"de_grouped_exponent", &kGermany, Unit::Euro, "1.500E3", kRefused, 0},
+                    InputRow{"de_grouped_exponent_with_decimal", &kGermany, Unit::Euro, "1.500,5E3", kOk, 1500500},
+                    InputRow{"de_exponent_without_group", &kGermany, Unit::Euro, "1500E3", kOk, 1500000},
+                    InputRow{"us_lead_zero_group", &kUnitedStates, Unit::Euro, "0,500", kRefused, 0},
+                    InputRow{"us_grouped_exponent", &kUnitedStates, Unit::Euro, "1,500E3", kRefused, 0},
+                    InputRow{"us_grouped_exponent_with_decimal", &kUnitedStates, Unit::Euro, "1,500.5E3", kOk,
+                             1500500},
+                    InputRow{"ch_lead_zero_group", &kSwitzerland, Unit::Euro, "0'500", kRefused, 0},
+                    InputRow{"ch_lead_zero_own_group", &kSwitzerland, Unit::Euro, "0\u2019500", kRefused, 0},
+                    InputRow{"ch_grouped_exponent", &kSwitzerland, Unit::Euro, "1'500E3", kRefused, 0},
+                    InputRow{"fr_lead_zero_group", &kFrance, Unit::Euro, "0 500", kRefused, 0},
+                    InputRow{"fr_grouped_exponent", &kFrance, Unit::Euro, "1 500E3", kRefused, 0},
+                    InputRow{"fr_grouped_exponent_with_decimal", &kFrance, Unit::Euro, "1 500,5E3", kOk, 1500500},
+                    InputRow{"eg_lead_zero_group", &kEgypt, Unit::Euro, "0\u066C500", kRefused, 0},
+                    InputRow{"eg_grouped_exponent", &kEgypt, Unit::Euro, "1,500E3", kRefused, 0}),
+    [](const testing::TestParamInfo<InputRow>& info) { return std::string(info.param.tag); });
+
+// The unit is matched byte by byte, whatever the C library's locale: in
+// Latin-9, its case mapping would turn the invalid UTF-8 "\xC2\x82\xAC"
+// into the euro sign "\xE2\x82\xAC". CTest generates the locale.
+TEST(ReadInput, UnitsDoNotDependOnTheCLocale) {
+    ASSERT_NE(std::setlocale(LC_CTYPE, "de_DE.ISO-8859-15"), nullptr)
+        << "de_DE.ISO-8859-15 is missing: run through CTest, which makes it";
+    const ReadResult mangled = ReadInput("5\xC2\x82\xAC", kGermany, Unit::Euro);
+    const ReadResult upper = ReadInput("5 EUR", kGermany, Unit::Euro);
+    std::setlocale(LC_CTYPE, "C");
+    EXPECT_EQ(mangled.status, kRefused);
+    EXPECT_EQ(upper.value, 5);
+}
 
 TEST(ReadInput, ReadsWhatReadNumberReadsAlike) {
     for (const char* text : {"19", "-2.345,67", "1,5E+16", "1E+400", "abc", ""}) {

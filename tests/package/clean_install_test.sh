@@ -17,12 +17,19 @@ tarball="$work/debian12-minbase.tar"
 mirror=${QUOTELLO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The Wayland socket's folder sits on a short path of its own, bound into the
+# system: a socket's path may not be longer than 108 bytes, and the work
+# folder's may be anything.
+runtime=/tmp/runtime
+host_runtime=$(mktemp -d /tmp/quotello-runtime.XXXXXX)
+chmod 700 "$host_runtime"
+
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for m in tmp/.X11-unix dev/pts dev proc; do umount -l "$root/$m" 2>/dev/null || true; done
+    for m in tmp/runtime tmp/.X11-unix dev/pts dev proc; do umount -l "$root/$m" 2>/dev/null || true; done
 }
-trap cleanup EXIT
+trap 'cleanup; rm -rf "$host_runtime"' EXIT
 
 # A fresh system for each run; the debootstrapped one is kept as a tarball.
 cleanup
@@ -42,6 +49,8 @@ mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+mkdir -p "$root$runtime"
+mount --bind "$host_runtime" "$root$runtime"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
 
 echo "== apt-get install ./$(basename "$deb")"
@@ -64,8 +73,6 @@ echo "window mapped on $display"
 kill "${pids[-1]}"
 
 echo "== Wayland without qt6-wayland"
-runtime=/tmp/runtime
-mkdir -p "$root$runtime" && chmod 700 "$root$runtime"
 status=0
 out=$(in_root env WAYLAND_DISPLAY=quotello-0 XDG_RUNTIME_DIR=$runtime quotello 2>&1) || status=$?
 [[ $status -eq 1 && ${out%%$'\n'*} == *"das Wayland-Modul von Qt ist nicht installiert (Paket qt6-wayland)"* ]] ||
@@ -75,11 +82,11 @@ echo "status 1: ${out%%$'\n'*}"
 echo "== Wayland with the Recommends (headless weston)"
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends qt6-wayland \
     >>"$work/install.log" 2>&1 || fail "installing qt6-wayland"
-XDG_RUNTIME_DIR="$root$runtime" weston --backend=headless-backend.so --socket=quotello-0 --idle-time=0 \
+XDG_RUNTIME_DIR="$host_runtime" weston --backend=headless-backend.so --socket=quotello-0 --idle-time=0 \
     >"$work/weston.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [[ -S "$root$runtime/quotello-0" ]] && break; sleep 0.1; done
-[[ -S "$root$runtime/quotello-0" ]] || fail "weston did not start: $(tail -n 5 "$work/weston.log")"
+for _ in $(seq 100); do [[ -S "$host_runtime/quotello-0" ]] && break; sleep 0.1; done
+[[ -S "$host_runtime/quotello-0" ]] || fail "weston did not start: $(tail -n 5 "$work/weston.log")"
 in_root env WAYLAND_DISPLAY=quotello-0 XDG_RUNTIME_DIR=$runtime WAYLAND_DEBUG=client quotello \
     >"$work/wayland.log" 2>&1 &
 pids+=($!)

@@ -13,8 +13,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
 rm -rf "$out/src" "$out"/quotello_* "$out"/quotello-dbgsym_*
 mkdir -p "$out/src"
-# The files of the source tree, without build trees.
-(cd "$source" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$out/src")
+# The files of the source tree, without build trees (a copy that is no Git
+# checkout, as on the Debian 13 system, holds no build tree).
+if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$source" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$out/src")
+else
+    (cd "$source" && find . -path ./build -prune -o -type f -print0 | xargs -0 cp --parents -t "$out/src")
+fi
 echo "== dpkg-buildpackage"
 (cd "$out/src" && dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1) || { tail -n 40 "$out/build.log"; fail "build"; }
 deb="$out/quotello_${version}_$(dpkg --print-architecture).deb"
@@ -47,7 +52,6 @@ expected=(
     ./usr/share/icons/hicolor/48x48/apps/org.quotello.Quotello.png
     ./usr/share/icons/hicolor/64x64/apps/org.quotello.Quotello.png
     ./usr/share/icons/hicolor/scalable/apps/org.quotello.Quotello.svg
-    ./usr/share/lintian/overrides/quotello
     ./usr/share/man/man1/quotello.1.gz
     ./usr/share/metainfo/org.quotello.Quotello.metainfo.xml
 )

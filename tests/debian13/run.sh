@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Quotello on Debian 13 (trixie: Qt 6.8, GCC 14, Orca 48), in a minbase
+# system made with debootstrap:
+#  1. the package, built there with dpkg-buildpackage and checked as on
+#     Debian 12 (lintian, hardening, desktop entry, metainfo, files);
+#  2. installed there with apt-get;
+#  3. the command line and the screen reader (Orca under openbox), against
+#     the installed program;
+#  4. the project's own tests, built there, that need neither root nor a
+#     second system: core, window, fuzz seeds, the real window under Xvfb.
+# The system with the packages that this needs is kept as a tarball in
+# CACHE-DIR, named after its package list, and each run starts from a fresh
+# copy of it.
+# Needs root. Usage: run.sh SOURCE-DIR [CACHE-DIR]
+set -euo pipefail
+source=$(realpath "$1")
+cache=${2:-/var/cache/quotello}
+mirror=${QUOTELLO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+fail() { echo "FAIL: $*" >&2; exit 1; }
+if [[ $(id -u) -ne 0 ]]; then
+    echo "SKIP: debootstrap and chroot need root"
+    exit 77
+fi
+
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgtest-dev
+          build-essential debhelper dpkg-dev lintian devscripts desktop-file-utils appstream file
+          xvfb xauth xdotool x11-utils openbox python3 orca at-spi2-core dbus-daemon
+          fonts-dejavu-core fonts-liberation2)
+key=$(printf '%s\n' "${packages[@]}" | sha256sum | cut -c1-12)
+mkdir -p "$cache"
+tarball="$cache/debian13-$key.tar"
+
+root=$(mktemp -d /var/tmp/quotello-debian13.XXXXXX)
+chmod 755 "$root"
+unmount() {
+    # Whatever still runs in the system first: it holds the mounts.
+    local p
+    for p in /proc/[0-9]*; do
+        [[ $(readlink "$p/root" 2>/dev/null) == "$root" ]] && kill -9 "${p#/proc/}" 2>/dev/null
+    done
+    for m in sys dev proc; do umount -R -l "$root/$m" 2>/dev/null || true; done
+}
+trap 'unmount; rm -rf --one-file-system "$root"' EXIT
+mount_all() {
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    mount -t proc proc "$root/proc"
+    mount -t sysfs -o ro sysfs "$root/sys"
+    mount --rbind /dev "$root/dev"
+    mount --make-rslave "$root/dev"
+}
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+log() { echo "== $* ($(date +%T))"; }
+
+if [[ -f $tarball ]]; then
+    tar -C "$root" -xf "$tarball"
+    mount_all
+else
+    log "debootstrap --variant=minbase trixie"
+    debootstrap --variant=minbase trixie "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
+        { tail -n 20 "$root.debootstrap.log"; rm -f "$root.debootstrap.log"; fail "debootstrap"; }
+    rm -f "$root.debootstrap.log"
+    mount_all
+    log "apt-get install ${#packages[@]} packages"
+    in_root apt-get update -qq
+    in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${packages[@]}" \
+        >"$root/tmp/install.log" 2>&1 || { tail -n 20 "$root/tmp/install.log"; fail "installing packages"; }
+    in_root apt-get clean
+    unmount
+    rm -f "$cache"/debian13-*.tar
+    tar -C "$root" --one-file-system -cf "$tarball.part" . && mv "$tarball.part" "$tarball"
+    mount_all
+fi
+in_root sh -c 'echo "Debian $(cat /etc/debian_version); $(dpkg-query -W -f="Qt \${Version}" qt6-base-dev);" \
+    "$(g++ --version | head -n 1); $(dpkg-query -W -f="Orca \${Version}" orca)"'
+
+# The sources, without build trees.
+mkdir -p "$root/src"
+(cd "$source" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$root/src")
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+
+log "package"
+in_root /src/tests/package/package_test.sh /src /out
+
+log "apt-get install ./quotello_${version}_*.deb"
+in_root sh -c "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends /out/quotello_${version}_*.deb" \
+    >/dev/null || fail "installing the package"
+in_root quotello --version
+
+log "command line (installed)"
+in_root /src/tests/app/command_line_test.sh /usr/bin/quotello "$version"
+
+log "screen reader (installed)"
+in_root dbus-run-session -- python3 /src/tests/a11y/screen_reader_test.py /usr/bin/quotello
+
+log "test suite"
+in_root cmake -S /src -B /build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOTELLO_WERROR=ON >/dev/null
+in_root cmake --build /build >"$root/tmp/build.log" 2>&1 || { tail -n 40 "$root/tmp/build.log"; fail "build"; }
+# The screen reader ran above against the installed program; the package
+# tests need root and a system of their own.
+in_root ctest --test-dir /build --output-on-failure --no-tests=error -j2 -LE 'package|a11y'
+log "Debian 13: every step passed"
