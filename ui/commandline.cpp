@@ -19,11 +19,14 @@ QString Usage() {
         "  -h, --help     zeigt diese Hilfe an\n"
         "  -v, --version  zeigt die Version an\n"
         "\n"
-        "Dazu die Optionen von Qt, etwa -platform xcb, -style Fusion oder -display :0.\n");
+        "Dazu die Optionen von Qt, etwa -platform xcb oder -display :0.\n");
 }
 
 // Qt's own options that take a value, and those that do not. They are left
-// to QApplication, which reads them from the same arguments.
+// to QApplication, which reads them from the same arguments. Those that would
+// change the window's look (-style, -stylesheet, -reverse) are not among
+// them: the window is always drawn in its own style and colours, left to
+// right, and an option that did nothing would mislead.
 const QStringList kQtOptionsWithValue{
     QStringLiteral("platform"),
     QStringLiteral("platformpluginpath"),
@@ -32,8 +35,6 @@ const QStringList kQtOptionsWithValue{
     QStringLiteral("qwindowgeometry"),
     QStringLiteral("qwindowicon"),
     QStringLiteral("qwindowtitle"),
-    QStringLiteral("style"),
-    QStringLiteral("stylesheet"),
     QStringLiteral("display"),
     QStringLiteral("geometry"),
     QStringLiteral("title"),
@@ -44,15 +45,15 @@ const QStringList kQtOptionsWithValue{
     QStringLiteral("qmljsdebugger"),
 };
 const QStringList kQtFlags{
-    QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
-    QStringLiteral("dograb"),  QStringLiteral("sync"),        QStringLiteral("visual"),
+    QStringLiteral("widgetcount"), QStringLiteral("nograb"), QStringLiteral("dograb"),
+    QStringLiteral("sync"),        QStringLiteral("visual"),
 };
 
 }  // namespace
 
 std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    // Qt's options are written with one dash: -platform, -style.
+    // Qt's options are written with one dash: -platform, -display.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
@@ -62,7 +63,7 @@ std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments) 
     for (const QString& name : kQtFlags) parser.addOption({name, QString()});
 
     if (!parser.parse(arguments)) {
-        // Qt writes its errors in English: "Missing value after '-style'."
+        // Qt writes its errors in English: "Missing value after '-platform'."
         const QStringList unknown = parser.unknownOptionNames();
         QString error = parser.errorText();
         if (!unknown.isEmpty()) {

@@ -14,10 +14,14 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QValidator>
 #include <QWheelEvent>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "look.h"
+#include "messages.h"
 
 namespace quotello::ui {
 
@@ -52,6 +56,47 @@ void DrawFocusFrame(QPainter& painter, const QRect& area) {
     painter.restore();
 }
 
+namespace {
+
+// Accepts texts up to the field's length and tells of any longer one, which
+// the field then refuses.
+class LengthGuard : public QValidator {
+public:
+    LengthGuard(QObject* parent, std::function<void(qsizetype)> refused)
+        : QValidator(parent), refused_(std::move(refused)) {}
+
+    State validate(QString& input, int& /*pos*/) const override {
+        if (input.size() <= InputField::kMaxLength) return Acceptable;
+        refused_(input.size());
+        return Invalid;
+    }
+
+private:
+    std::function<void(qsizetype)> refused_;
+};
+
+}  // namespace
+
+InputField::InputField(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    // The guard, not the line edit's own limit, bounds the text: that limit
+    // would cut a paste short without a word.
+    setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new LengthGuard(this, [this](qsizetype length) { Refused(length); }));
+}
+
+void InputField::Refused(qsizetype length) {
+    // The guard is asked in the middle of the edit; the message waits until
+    // the edit is undone. A text set by the program is never refused, only
+    // an edit, so a field that still holds the long text says nothing.
+    QMetaObject::invokeMethod(
+        this,
+        [this, length] {
+            if (text().size() > kMaxLength) return;
+            ShowWarning(this, TooLongMessage(accessibleName(), length, kMaxLength));
+        },
+        Qt::QueuedConnection);
+}
+
 void InputField::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (!hasFocus()) return;
@@ -64,8 +109,6 @@ QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry
     field->setGeometry(geometry);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setAccessibleName(accessibleName);
-    // Nothing pasted is ever cut short: a number is read from all of it.
-    field->setMaxLength(std::numeric_limits<int>::max());
     return field;
 }
 

@@ -36,13 +36,24 @@ void DrawFocusFrame(QPainter& painter, const QRect& area);
 
 // A single-line input field. With the focus, a black frame two pixels wide
 // stands inside its border, besides its caret.
+//
+// It holds at most kMaxLength characters: far more than any number needs,
+// written out in full with its digit groups, blanks and unit, and few enough
+// to lay out at once. An edit or paste that would make the text longer is
+// refused whole, as it happens: the field keeps what it had, and a message
+// says how long the text would have been. Nothing is cut short unsaid.
 class InputField : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    InputField(const QString& text, QWidget* parent);
+
+    static constexpr qsizetype kMaxLength = 1000;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Refused(qsizetype length);
 };
 
 // A single-line input field: right-aligned, named for screen readers.

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages.h"
 
+#include <QLocale>
 #include <QMessageBox>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTextBoundaryFinder>
 
 #include "inputtext.h"
@@ -21,10 +24,11 @@ bool IsDirectionalControl(char32_t c) {
 }
 
 // What the user typed, quoted as plain text: trimmed, at most 40 characters
-// (a field may hold a pasted megabyte) cut between whole characters, line
-// breaks and tabs shown as blanks, directional controls as U+FFFD, and set
-// apart as an isolate (U+2068 ... U+2069), so that right-to-left text reads
-// right without turning the sentence around it.
+// (cut between whole characters), line breaks and tabs shown as blanks, and
+// directional controls as U+FFFD. The box lays its text out left to right
+// whatever the quote holds, so right-to-left text reads right within it
+// without turning the sentence around, and no invisible mark is needed that
+// would end up in a copy of the message.
 QString TypedExcerpt(const QString& text) {
     constexpr int kMaxCharacters = 40;
     const QString trimmed = text.trimmed();
@@ -46,12 +50,22 @@ QString TypedExcerpt(const QString& text) {
         }
     }
     if (end < trimmed.size()) excerpt += QStringLiteral("…");
-    return Quoted(QChar(0x2068) + excerpt + QChar(0x2069));
+    return Quoted(excerpt);
 }
 
-// How a separator is named in a sentence: a blank cannot be seen in quotes.
+// A separator named in words as well as shown, since a lone tick mark in
+// quotes is hard to make out: "das Komma „,“", "ein Leerzeichen".
 QString SeparatorName(const QString& separator) {
-    return separator == QStringLiteral(" ") ? QStringLiteral("ein Leerzeichen") : Quoted(separator);
+    if (separator == QStringLiteral(",")) return QStringLiteral("das Komma „,“");
+    if (separator == QStringLiteral(".")) return QStringLiteral("der Punkt „.“");
+    if (separator == QStringLiteral("'")) return QStringLiteral("der Apostroph „'“");
+    if (separator == QStringLiteral(" ")) return QStringLiteral("ein Leerzeichen");
+    return QStringLiteral("das Zeichen ") + Quoted(separator);
+}
+
+QString Capitalized(QString s) {
+    if (!s.isEmpty()) s[0] = s[0].toUpper();
+    return s;
 }
 
 QString Example(Quantity quantity, const NumberFormat& format) {
@@ -70,12 +84,12 @@ QString Example(Quantity quantity, const NumberFormat& format) {
                        .arg(Quoted(QStringLiteral("1234") + dec + QStringLiteral("56")));
     if (!grp.isEmpty()) {
         hint += QStringLiteral(
-                    " oder %1. Das Zeichen %2 trennt die Nachkommastellen ab, %3 steht nur zwischen "
-                    "Dreiergruppen von Ziffern vor ihm.")
+                    " oder %1. %2 trennt die Nachkommastellen ab, %3 steht nur zwischen Dreiergruppen von "
+                    "Ziffern vor ihm.")
                     .arg(Quoted(QStringLiteral("1") + grp + QStringLiteral("234") + dec + QStringLiteral("56")),
-                         Quoted(dec), SeparatorName(grp));
+                         Capitalized(SeparatorName(dec)), SeparatorName(grp));
     } else {
-        hint += QStringLiteral(". Das Zeichen %1 trennt die Nachkommastellen ab.").arg(Quoted(dec));
+        hint += QStringLiteral(". %1 trennt die Nachkommastellen ab.").arg(Capitalized(SeparatorName(dec)));
     }
     return hint + QStringLiteral(" Ein negativer Betrag beginnt mit einem Minuszeichen, zum Beispiel %1.")
                       .arg(Quoted(QStringLiteral("-12") + dec + QStringLiteral("50")));
@@ -98,18 +112,17 @@ QString ErrorMessage(const QString& fieldName, Quantity quantity, const QString&
                                                   : QStringLiteral("kein gültiger Prozentsatz"),
                      field, example);
         case Problem::OutOfRange:
-            return QStringLiteral("Die Zahl im Feld %1 ist zu groß, um damit zu rechnen.\n\n%2").arg(field, example);
+            return QStringLiteral("Die Zahl im Feld %1 ist zu groß, um damit zu rechnen.\n\n"
+                                  "Bitte prüfen Sie die Eingabe.")
+                .arg(field);
         case Problem::ZeroDivisor:
-            if (quantity == Quantity::Percentage) {
-                return QStringLiteral(
-                           "Ein Mehrwertsteuersatz von -100 % ist nicht möglich: Der Kaufpreis "
-                           "müsste durch null geteilt werden.\n\n%1")
-                    .arg(example);
-            }
-            return QStringLiteral(
-                       "Das Feld %1 darf nicht null sein: Die Anteile müssten durch null geteilt "
-                       "werden.\n\n%2")
-                .arg(field, example);
+            // Only the rate field and the gross salary divide.
+            return (quantity == Quantity::Percentage
+                        ? QStringLiteral("Das Feld %1 darf nicht -100 % sein: Der Kaufpreis müsste durch null "
+                                         "geteilt werden.")
+                        : QStringLiteral("Das Feld %1 darf nicht null sein: Die Anteile müssten durch null "
+                                         "geteilt werden."))
+                .arg(field);
         case Problem::ResultTooLarge:
             return QStringLiteral(
                        "Mit dem Wert im Feld %1 wäre das Ergebnis zu groß, um es anzuzeigen.\n\n"
@@ -119,12 +132,33 @@ QString ErrorMessage(const QString& fieldName, Quantity quantity, const QString&
     return {};
 }
 
-void ReportInputError(QLineEdit* field, Quantity quantity, Problem problem, const NumberFormat& format) {
-    const QString message = ErrorMessage(field->accessibleName(), quantity, field->text(), problem, format);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quotello"), message, QMessageBox::Ok, field->window());
-    // The message quotes what was typed: never read as markup.
+QString TooLongMessage(const QString& fieldName, qsizetype length, qsizetype maxLength) {
+    const QLocale locale;
+    return QStringLiteral(
+               "Der Text für das Feld %1 wäre %2 Zeichen lang: zu lang für eine Zahl. Das Feld nimmt "
+               "höchstens %3 Zeichen auf und behält, was es hatte.")
+        .arg(Quoted(fieldName), locale.toString(static_cast<qint64>(length)),
+             locale.toString(static_cast<qint64>(maxLength)));
+}
+
+void ShowWarning(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quotello"), message, QMessageBox::Ok, parent->window());
+    // The message may quote what was typed: never read as markup, and never
+    // turned right to left by it. A label lays out each paragraph in the
+    // direction of its first strong character unless its document says
+    // otherwise; its text is selectable, so that it has a document.
     box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (QTextDocument* document : box.findChildren<QTextDocument*>()) {
+        QTextOption option = document->defaultTextOption();
+        option.setTextDirection(Qt::LeftToRight);
+        document->setDefaultTextOption(option);
+    }
     box.exec();
+}
+
+void ReportInputError(QLineEdit* field, Quantity quantity, Problem problem, const NumberFormat& format) {
+    ShowWarning(field, ErrorMessage(field->accessibleName(), quantity, field->text(), problem, format));
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
 }

@@ -20,8 +20,20 @@ enum class Quantity { Amount, Percentage };
 QString ErrorMessage(const QString& fieldName, Quantity quantity, const QString& text, Problem problem,
                      const NumberFormat& format);
 
-// Shows the message in a modal warning box titled "Quotello", then puts the
-// focus into the field with its text selected.
+// What an input field says when an edit would make its text longer than it
+// holds:
+//   "Kaufpreis", 5242880, 1000 ->
+//   "Der Text für das Feld „Kaufpreis“ wäre 5.242.880 Zeichen lang: zu lang
+//    für eine Zahl. Das Feld nimmt höchstens 1.000 Zeichen auf und behält,
+//    was es hatte."
+QString TooLongMessage(const QString& fieldName, qsizetype length, qsizetype maxLength);
+
+// Shows the message in a modal warning box titled "Quotello", as plain text
+// laid out left to right.
+void ShowWarning(QWidget* parent, const QString& message);
+
+// Shows the field's message through ShowWarning, then puts the focus into the
+// field with its text selected.
 void ReportInputError(QLineEdit* field, Quantity quantity, Problem problem, const NumberFormat& format);
 
 }  // namespace quotello::ui

@@ -39,7 +39,11 @@ row 0 "quotello $version" -- -v
 row 2 "quotello: Unbekannte Option „bogus“." -- --bogus
 row 2 "quotello: Unbekannte Option „x“." -- -x
 row 2 "quotello: Quotello öffnet keine Dateien: „preise.txt“" -- preise.txt
-row 2 "quotello: Nach „-style“ fehlt ein Wert." -- -style
+row 2 "quotello: Nach „-platform“ fehlt ein Wert." -- -platform
+# The window's look is its own: options that would change it are refused.
+row 2 "quotello: Unbekannte Option „style“." -- -style Windows
+row 2 "quotello: Unbekannte Option „stylesheet“." -- -stylesheet x.qss
+row 2 "quotello: Unbekannte Option „reverse“." -- -reverse
 row 1 "quotello: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)." --
 row 1 "quotello: Das Fenster kann nicht geöffnet werden: Die X-Anzeige „:77“ ist nicht erreichbar." DISPLAY=:77 --
 row 1 "quotello: Das Fenster kann nicht geöffnet werden: Die X-Anzeige „nonsense“ ist nicht erreichbar." \
@@ -48,6 +52,6 @@ row 1 "quotello: Das Fenster kann nicht geöffnet werden: Die Wayland-Anzeige �
     WAYLAND_DISPLAY=quotello-none --
 # Qt's own options reach Qt: with -platform offscreen the window opens
 # without any display, and runs until it is stopped.
-limit=3 row 124 "" -- -platform offscreen -style Fusion
+limit=3 row 124 "" -- -platform offscreen -display :0
 
 ((failures == 0)) || { echo "$failures rows failed" >&2; exit 1; }

@@ -34,9 +34,15 @@ rm -rf "$root"
 dpkg-deb -x "$deb" "$root"
 # Control-flow integrity is left out: hardening-check wants the ELF note
 # "x86 feature: IBT, SHSTK", which the linker writes only when every object
-# has it, and Debian 12's C runtime start files (crt1.o) do not. No program
-# built on Debian 12, /usr/bin/ls included, passes that check.
-hardening-check --nocfprotection "$root/usr/bin/quotello"
+# has it, and the C runtime start files (crt1.o) of Debian 12 and 13 do not.
+# No program built there, /usr/bin/ls included, passes that check.
+# Branch protection (BTI and PAC) is AArch64's; Debian 13's hardening-check
+# asks for it on every architecture, Debian 12's does not know it.
+skip=(--nocfprotection)
+if [[ $(dpkg --print-architecture) != arm64 ]] && grep -q nobranchprotection "$(command -v hardening-check)"; then
+    skip+=(--nobranchprotection)
+fi
+hardening-check "${skip[@]}" "$root/usr/bin/quotello"
 
 echo "== desktop entry and metainfo"
 desktop-file-validate "$root/usr/share/applications/org.quotello.Quotello.desktop"

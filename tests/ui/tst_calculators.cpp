@@ -186,26 +186,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("saying");
         QTest::newRow("english decimal point in the price")
             << false << "Text1"
-            << "12.50" << QString::fromUtf16(u"„\u206812.50\u2069“ ist kein gültiger Betrag im Feld „Kaufpreis“");
+            << "12.50" << "„12.50“ ist kein gültiger Betrag im Feld „Kaufpreis“";
         QTest::newRow("empty price") << false << "Text1"
                                      << ""
                                      << "Das Feld „Kaufpreis“ ist leer";
         QTest::newRow("letters in the rate") << false << "Text2"
                                              << "neunzehn"
                                              << "kein gültiger Prozentsatz im Feld „Mehrwertsteuersatz“";
-        QTest::newRow("rate of -100") << false << "Text2"
-                                      << "-100"
-                                      << "-100 % ist nicht möglich";
-        QTest::newRow("gross reads as zero") << true << "Text3"
-                                             << "0"
-                                             << "„Bruttogehalt“ darf nicht null sein";
         QTest::newRow("lone sign in a deduction") << true << "Text7"
                                                   << "-"
                                                   << "im Feld „Arbeitslosenversicherung“";
-        QTest::newRow("huge number") << true << "Text10"
-                                     << "1E+999"
-                                     << "zu groß, um damit zu rechnen";
-        QTest::newRow("megabyte paste") << true << "Text11" << QString(1 << 20, QLatin1Char('7'))
+        QTest::newRow("megabyte of digits set into the field") << true << "Text11" << QString(1 << 20, QLatin1Char('7'))
                                         << "zu groß, um damit zu rechnen";
         QTest::newRow("arabic-indic digits")
             << true << "Text4" << QString::fromUtf16(u"\u0661\u0662") << "kein gültiger Betrag";
@@ -284,10 +275,9 @@ private Q_SLOTS:
         QTest::newRow("ar_EG: decimal point typed as a period")
             << kEgypt << "119.00"
             << "19" << QString::fromUtf16(u"100\u066B00") << QString::fromUtf16(u"19\u066B00");
-        // Far longer than QLineEdit's usual limit of 32767 characters: cut
-        // there, it would read as 0.
-        QTest::newRow("100000 characters, none of them cut")
-            << german << QString(99999, QLatin1Char('0')) + QLatin1Char('5') << "19"
+        // As long as a field takes: none of it is cut, or it would read as 0.
+        QTest::newRow("1000 characters, none of them cut")
+            << german << QString(999, QLatin1Char('0')) + QLatin1Char('5') << "19"
             << "4,20"
             << "0,80";
     }
@@ -311,24 +301,161 @@ private Q_SLOTS:
         QCOMPARE(NetTexts(p), (QStringList{price, rate, net, vat}));
     }
 
+    void longTextIsRefusedWhole_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("40000 characters pasted")
+            << QString(40000, QLatin1Char('7'))
+            << "Der Text für das Feld „Kaufpreis“ wäre 40.000 Zeichen lang: zu lang für eine Zahl. Das Feld "
+               "nimmt höchstens 1.000 Zeichen auf und behält, was es hatte.";
+        QTest::newRow("one character more than it holds")
+            << QString(1001, QLatin1Char('0'))
+            << "Der Text für das Feld „Kaufpreis“ wäre 1.001 Zeichen lang: zu lang für eine Zahl. Das Feld "
+               "nimmt höchstens 1.000 Zeichen auf und behält, was es hatte.";
+    }
+
+    void longTextIsRefusedWhole() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, message);
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Command1->click();
+        QLineEdit* price = w.Frame2->Text1;
+        price->setText(QStringLiteral("2500"));
+        bool answered = false;
+        const auto answer = [&answered](QMessageBox*) { answered = true; };
+        const test::BoxSeen box = test::AnswerBox(
+            [&] {
+                Paste(price, pasted);
+                QTRY_VERIFY(answered);
+            },
+            answer);
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, message);
+        QCOMPARE(price->text(), QStringLiteral("2500"));
+        // Typing past the end is refused alike, and what fits is taken.
+        price->setText(QString(999, QLatin1Char('0')));
+        price->setFocus();
+        price->end(false);
+        QTest::keyClick(price, Qt::Key_5);
+        QCOMPARE(price->text().size(), 1000);
+        answered = false;
+        const test::BoxSeen typed = test::AnswerBox(
+            [&] {
+                QTest::keyClick(price, Qt::Key_5);
+                QTRY_VERIFY(answered);
+            },
+            answer);
+        QVERIFY(typed.text.contains(QStringLiteral("wäre 1.001 Zeichen lang")));
+        QCOMPARE(price->text(), QString(999, QLatin1Char('0')) + QLatin1Char('5'));
+    }
+
+    void messagesRunLeftToRight_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("arabic") << QString::fromUtf16(u"مرحبا 12");
+        QTest::newRow("hebrew") << QString::fromUtf16(u"שלום 12");
+    }
+
+    void messagesRunLeftToRight() {
+        // Typed right-to-left text stays inside its quotes: the sentence
+        // starts at the left with its opening quote, and a copy of the box
+        // carries no invisible marks.
+        QFETCH(QString, typed);
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Command1->click();
+        w.Frame2->Text1->setText(typed);
+        QImage shot;
+        QFont font;
+        QString copied;
+        test::AnswerBox([&] { w.Frame2->Command5->click(); },
+                        [&](QMessageBox* box) {
+                            QLabel* label = nullptr;
+                            for (QLabel* l : box->findChildren<QLabel*>()) {
+                                if (l->text() == box->text()) label = l;
+                            }
+                            QVERIFY(label != nullptr);
+                            font = label->font();
+                            shot = label->grab().toImage();
+                            test::SaveScreenshot(box, QStringLiteral("error-box-%1.png").arg(QTest::currentDataTag()));
+                            // What a copy of the whole text takes.
+                            label->setSelection(0, static_cast<int>(label->text().size()));
+                            copied = label->selectedText();
+                        });
+        QVERIFY(!shot.isNull());
+        QVERIFY2(copied.contains(QStringLiteral("„") + typed + QStringLiteral("“ ist kein gültiger Betrag")),
+                 qPrintable(copied));
+        for (const char16_t mark : {u'\u200E', u'\u200F', u'\u061C', u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) {
+            QVERIFY2(!copied.contains(QChar(mark)), qPrintable(QString::number(mark, 16)));
+        }
+        // The first glyph of the first line, as inked: the columns from the
+        // leftmost dark one up to the first blank column after it.
+        const int lineHeight = QFontMetrics(font).lineSpacing();
+        const auto dark = [&](int x, int y) { return qGray(shot.pixel(x, y)) < 128; };
+        const auto inkedColumn = [&](int x) {
+            for (int y = 0; y < lineHeight && y < shot.height(); ++y) {
+                if (dark(x, y)) return true;
+            }
+            return false;
+        };
+        int left = 0;
+        while (left < shot.width() && !inkedColumn(left)) ++left;
+        int right = left;
+        while (right < shot.width() && inkedColumn(right)) ++right;
+        // The opening quote drawn alone in the same face, for comparison.
+        QImage quote(lineHeight * 2, lineHeight, QImage::Format_RGB32);
+        quote.fill(Qt::white);
+        {
+            QPainter p(&quote);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(lineHeight / 2.0, QFontMetrics(font).ascent()), QStringLiteral("„"));
+        }
+        QRect expected;
+        for (int y = 0; y < quote.height(); ++y) {
+            for (int x = 0; x < quote.width(); ++x) {
+                if (qGray(quote.pixel(x, y)) < 128) expected |= QRect(x, y, 1, 1);
+            }
+        }
+        QRect found;
+        for (int y = 0; y < lineHeight && y < shot.height(); ++y) {
+            for (int x = left; x < right; ++x) {
+                if (dark(x, y)) found |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(left <= 2, qPrintable(QStringLiteral("the first line starts at x = %1").arg(left)));
+        // „ sits low on the line, below the baseline: the same height and
+        // place as drawn alone, within a pixel.
+        QVERIFY2(qAbs(found.height() - expected.height()) <= 1 && qAbs(found.top() - expected.top()) <= 1 &&
+                     qAbs(found.width() - expected.width()) <= 1,
+                 qPrintable(QStringLiteral("first glyph %1x%2 at y %3, „ is %4x%5 at y %6")
+                                .arg(found.width())
+                                .arg(found.height())
+                                .arg(found.top())
+                                .arg(expected.width())
+                                .arg(expected.height())
+                                .arg(expected.top())));
+    }
+
     void messagesQuoteTypedTextSafely_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("quoted");
         QTest::newRow("markup stays plain text")
-            << "<b>12</b>" << QString::fromUtf16(u"„\u2068<b>12</b>\u2069“ ist kein gültiger Betrag");
+            << "<b>12</b>" << "„<b>12</b>“ ist kein gültiger Betrag";
         QTest::newRow("right-to-left override is shown, not obeyed")
             << QString::fromUtf16(u"\u202E12,50x")
-            << QString::fromUtf16(u"„\u2068\uFFFD12,50x\u2069“ ist kein gültiger Betrag");
+            << QString::fromUtf16(u"„\uFFFD12,50x“ ist kein gültiger Betrag");
         QTest::newRow("line breaks inside become blanks")
-            << "12\n50" << QString::fromUtf16(u"„\u206812 50\u2069“ ist kein gültiger Betrag");
-        QTest::newRow("right-to-left text is isolated")
-            << QString::fromUtf16(u"\u0661\u0662")
-            << QString::fromUtf16(u"„\u2068\u0661\u0662\u2069“ ist kein gültiger Betrag");
+            << "12\n50" << "„12 50“ ist kein gültiger Betrag";
+        QTest::newRow("right-to-left text is quoted as typed")
+            << QString::fromUtf16(u"\u0661\u0662") << QString::fromUtf16(u"„\u0661\u0662“ ist kein gültiger Betrag");
         // 39 letters and an emoji outside the BMP: the 40th character is
         // kept whole, never half a surrogate pair.
         QTest::newRow("cut between whole characters")
             << QString(39, QLatin1Char('x')) + QString::fromUtf16(u"\U0001F600\U0001F600")
-            << QString(39, QLatin1Char('x')) + QString::fromUtf16(u"\U0001F600…\u2069“");
+            << QString(39, QLatin1Char('x')) + QString::fromUtf16(u"\U0001F600…“");
     }
 
     void messagesQuoteTypedTextSafely() {
@@ -368,6 +495,27 @@ private Q_SLOTS:
             << "5"
             << "Mit dem Wert im Feld „Bruttogehalt“ wäre das Ergebnis zu groß, um es anzuzeigen.\n\n"
                "Bitte prüfen Sie die Eingabe.";
+        // Each says what is wrong and nothing else: no hint on typing numbers.
+        QTest::newRow("rate of -100 divides by zero")
+            << false << "Text2"
+            << "-100"
+            << "Text1"
+            << "119"
+            << "Das Feld „Mehrwertsteuersatz“ darf nicht -100 % sein: Der Kaufpreis müsste durch null geteilt "
+               "werden.";
+        QTest::newRow("gross of zero divides by zero")
+            << true << "Text3"
+            << "0"
+            << "Text4"
+            << "5"
+            << "Das Feld „Bruttogehalt“ darf nicht null sein: Die Anteile müssten durch null geteilt werden.";
+        QTest::newRow("number beyond a double")
+            << true << "Text10"
+            << "1E+999"
+            << "Text3"
+            << "1000"
+            << "Die Zahl im Feld „Solidaritätszuschlag“ ist zu groß, um damit zu rechnen.\n\n"
+               "Bitte prüfen Sie die Eingabe.";
     }
 
     void messageNamesTheFieldThatCausesTheProblem() {
@@ -394,19 +542,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hint");
         QTest::newRow("de_DE") << test::German()
                                << "Bitte geben Sie einen Betrag ein, zum Beispiel „1234,56“ oder „1.234,56“. Das "
-                                  "Zeichen „,“ trennt die Nachkommastellen ab, „.“ steht nur zwischen Dreiergruppen "
-                                  "von Ziffern vor ihm. Ein negativer Betrag beginnt mit einem Minuszeichen, zum "
-                                  "Beispiel „-12,50“.";
+                                  "Komma „,“ trennt die Nachkommastellen ab, der Punkt „.“ steht nur zwischen "
+                                  "Dreiergruppen von Ziffern vor ihm. Ein negativer Betrag beginnt mit einem "
+                                  "Minuszeichen, zum Beispiel „-12,50“.";
         QTest::newRow("fr_FR") << kFrance
                                << "Bitte geben Sie einen Betrag ein, zum Beispiel „1234,56“ oder „1 234,56“. Das "
-                                  "Zeichen „,“ trennt die Nachkommastellen ab, ein Leerzeichen steht nur zwischen "
+                                  "Komma „,“ trennt die Nachkommastellen ab, ein Leerzeichen steht nur zwischen "
                                   "Dreiergruppen von Ziffern vor ihm. Ein negativer Betrag beginnt mit einem "
                                   "Minuszeichen, zum Beispiel „-12,50“.";
         QTest::newRow("de_CH") << kSwitzerland
-                               << "Bitte geben Sie einen Betrag ein, zum Beispiel „1234.56“ oder „1'234.56“. Das "
-                                  "Zeichen „.“ trennt die Nachkommastellen ab, „'“ steht nur zwischen Dreiergruppen "
-                                  "von Ziffern vor ihm. Ein negativer Betrag beginnt mit einem Minuszeichen, zum "
-                                  "Beispiel „-12.50“.";
+                               << "Bitte geben Sie einen Betrag ein, zum Beispiel „1234.56“ oder „1'234.56“. Der "
+                                  "Punkt „.“ trennt die Nachkommastellen ab, der Apostroph „'“ steht nur zwischen "
+                                  "Dreiergruppen von Ziffern vor ihm. Ein negativer Betrag beginnt mit einem "
+                                  "Minuszeichen, zum Beispiel „-12.50“.";
+        QTest::newRow("no digit groups") << quotello::NumberFormat{",", ""}
+                                         << "Bitte geben Sie einen Betrag ein, zum Beispiel „1234,56“. Das Komma „,“ "
+                                            "trennt die Nachkommastellen ab. Ein negativer Betrag beginnt mit einem "
+                                            "Minuszeichen, zum Beispiel „-12,50“.";
+        QTest::newRow("separators a keyboard does not type") << quotello::NumberFormat{"\u066B", "\u00B7"}
+                                                             << QString::fromUtf16(
+                                                                    u"Bitte geben Sie einen Betrag ein, zum Beispiel "
+                                                                    u"„1234.56“ oder „1\u00B7234.56“. Der Punkt „.“ "
+                                                                    u"trennt die Nachkommastellen ab, das Zeichen "
+                                                                    u"„\u00B7“ steht nur zwischen Dreiergruppen von "
+                                                                    u"Ziffern vor ihm. Ein negativer Betrag beginnt "
+                                                                    u"mit einem Minuszeichen, zum Beispiel „-12.50“.");
     }
 
     void messagesGiveExamplesAKeyboardTypes() {

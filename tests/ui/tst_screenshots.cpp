@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a PNG of each state of the window, to be looked at.
-#include <QDir>
 #include <QMessageBox>
 #include <QtTest>
 #include <functional>
@@ -11,11 +10,8 @@ using namespace quotello::ui;
 
 namespace {
 
-// Saves a picture of the widget as NAME in the screenshot folder.
 void Save(QWidget* widget, const char* name) {
-    const QString dir = qEnvironmentVariable("QUOTELLO_SCREENSHOT_DIR", QStringLiteral("screenshots"));
-    QVERIFY(QDir().mkpath(dir));
-    QVERIFY(widget->grab().save(dir + QLatin1Char('/') + QLatin1String(name)));
+    test::SaveScreenshot(widget, QLatin1String(name));
 }
 
 }  // namespace

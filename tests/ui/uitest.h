@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -20,6 +21,14 @@ inline NumberFormat German() {
     return NumberFormat::German();
 }
 
+// Saves a picture of the widget under NAME in the screenshot folder, to be
+// looked at.
+inline void SaveScreenshot(QWidget* widget, const QString& name) {
+    const QString dir = qEnvironmentVariable("QUOTELLO_SCREENSHOT_DIR", QStringLiteral("screenshots"));
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(widget->grab().save(dir + QLatin1Char('/') + name));
+}
+
 // Runs `action`, which opens a modal box, lets `look` see the box, answers
 // it with OK and returns its title, icon, text and text format.
 struct BoxSeen {
@@ -34,13 +43,16 @@ struct BoxSeen {
 
 inline BoxSeen AnswerBox(const std::function<void()>& action, const std::function<void(QMessageBox*)>& look = nullptr) {
     BoxSeen seen;
-    // The timer lives no longer than `seen`: if no box opens, it dies
-    // unfired with this frame instead of answering some later box.
+    // The timer looks for the box until it has answered one; it lives no
+    // longer than `seen`, so if no box opens it dies with this frame instead
+    // of answering some later box. A box may open at once or once the
+    // events of the action have run.
     QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [&seen, &look] {
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&seen, &look, &timer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
+        timer.stop();
         const QLabel* label = nullptr;
         for (const QLabel* l : box->findChildren<QLabel*>()) {
             if (l->text() == box->text()) label = l;
@@ -56,7 +68,7 @@ inline BoxSeen AnswerBox(const std::function<void()>& action, const std::functio
         if (look) look(box);
         box->button(QMessageBox::Ok)->click();
     });
-    timer.start(0);
+    timer.start();
     action();
     return seen;
 }
