@@ -32,12 +32,19 @@ void SetUpApplication(QApplication& app) {
     InstallAccessibility();
     Announcer::InstallAccessibility();
 
-    // The window is laid out for Liberation Sans: the program brings it
-    // along, whatever faces the system has. Message boxes, tooltips and menus
-    // use it too, at the window's default size.
-    for (const char* face : {"Regular", "Bold", "BoldItalic"}) {
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face)));
+    // The window is laid out for Liberation Sans. A build that carries the
+    // face registers it only where the system has none: the database that
+    // tells is the one the first paint reads anyway, and registering adds to
+    // it without reading it again. Message boxes, tooltips and menus use the
+    // face too, at the window's default size.
+#ifdef QUOTELLO_BUNDLED_FONTS
+    if (!QFontDatabase::hasFamily(kSansFamily)) {
+        for (const char* face : {"Regular", "Bold", "BoldItalic"}) {
+            QFontDatabase::addApplicationFont(
+                QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face)));
+        }
     }
+#endif
     QApplication::setFont(SansFont(kDefaultPoints));
 }
 

@@ -7,13 +7,12 @@
 namespace quotello::ui {
 
 QFont SansFont(double points, FontStyle style) {
-    // Chosen explicitly, first installed face first: left to substitution,
-    // an unknown family becomes a wider face, and captions no longer fit
-    // their boxes. Where neither is installed, the system's sans face.
-    // Named rather than looked up, so that the font database is read when
-    // the first text is drawn, not before the window shows.
+    // Chosen explicitly: left to substitution, another family becomes a
+    // wider face, and captions no longer fit their boxes. Where it is not
+    // installed, the system's sans face. Named rather than looked up, so
+    // that the font database is read when the first text is drawn.
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setFamily(kSansFamily);
     font.setStyleHint(QFont::SansSerif);
     // Sizes in pixels, so that text and boxes scale alike on every screen.
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));

@@ -29,9 +29,12 @@ inline const QColor kRed{255, 0, 0};
 
 enum class FontStyle { Plain, Bold, BoldItalic };
 
+// The face the window is laid out for: Arial's metrics, the same in every
+// Liberation Sans 2.x release.
+inline const QString kSansFamily = QStringLiteral("Liberation Sans");
+
 // The window's sans-serif face at a size in points (at 96 dots per inch):
-// "MS Sans Serif" where installed, otherwise the Arial-metric Liberation
-// Sans, otherwise the system's sans face.
+// Liberation Sans, otherwise the system's sans face.
 QFont SansFont(double points, FontStyle style = FontStyle::Plain);
 
 // Font sizes used by the window, in points.

@@ -68,8 +68,9 @@ file -b "$root/usr/bin/quotello" | grep -q ', stripped' || fail "binary not stri
 echo "== relations"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for dep in qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
-    grep -qxF "$dep" <<<"$names" || fail "no dependency on $dep: $depends"
+# Debian 13 names some libraries with "t64" (64-bit time_t).
+for dep in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+    grep -qxE "${dep//+/\\+}(t64)?" <<<"$names" || fail "no dependency on $dep: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Recommends) == qt6-wayland ]] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 [[ $(dpkg-deb -f "$deb" Section) == math ]] || fail "Section: $(dpkg-deb -f "$deb" Section)"

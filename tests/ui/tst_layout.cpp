@@ -336,12 +336,10 @@ private Q_SLOTS:
     }
 
     void fontIsChosenNotSubstituted() {
-        // MS Sans Serif where installed, else the Liberation Sans that the
-        // program brings along; never an accidental substitute. The whole
-        // application uses it, message boxes and menus included.
-        const QString expected = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-                                     ? QStringLiteral("MS Sans Serif")
-                                     : QStringLiteral("Liberation Sans");
+        // Liberation Sans, the system's or the one the program brings along;
+        // never an accidental substitute. The whole application uses it,
+        // message boxes and menus included.
+        const QString expected = QStringLiteral("Liberation Sans");
         QCOMPARE(QFontInfo(SansFont(kCaptionPoints)).family(), expected);
         QCOMPARE(QFontInfo(SansFont(kHomePoints, FontStyle::BoldItalic)).family(), expected);
         QCOMPARE(QFontInfo(QApplication::font()).family(), expected);
