@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n)
+RUN_PACKAGES=(cmake ninja-build g++ pkgconf libxcb1-dev qt6-base-dev qt6-translations-l10n)
 # What dpkg-buildpackage needs to build the package from debian/.
 PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev)
 # clang 14 is Debian 12's; its parts are named with their version, so that

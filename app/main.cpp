@@ -8,18 +8,24 @@
 #include "form1.h"
 #include "localeformat.h"
 #include "startup.h"
+#include "startuptrace.h"
 
 int main(int argc, char* argv[]) {
+    quotello::ui::TraceStage("libraries");
     // --help, --version and mistakes on the command line need no display.
     if (const std::optional<int> status = quotello::ui::HandleCommandLine(argc, argv)) return *status;
     // A display that cannot be used is said plainly, not with Qt's abort.
     if (const std::optional<int> status = quotello::ui::PrepareDisplay(argc, argv)) return *status;
 
     QApplication app(argc, argv);
+    quotello::ui::TraceStage("application");
     quotello::ui::StartupSucceeded();
     quotello::ui::SetUpApplication(app);
     quotello::ui::Form1 window(quotello::ui::FormatFromLocale(QLocale::system()), quotello::ui::Form1::Panels::Later);
     window.CenterOnScreen();
+    quotello::ui::GiveNativeBackground(window);
+    quotello::ui::TraceStage("window");
     window.show();
+    quotello::ui::TraceStage("show");
     return QApplication::exec();
 }

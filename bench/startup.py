@@ -2,17 +2,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and peak memory of quotello against a bare Qt window.
 
-Under Xvfb, starts each program in turn (alternating, RUNS times each),
-measures the time from starting the process to its window being mapped, and
-the process's peak resident memory up to a moment after the first paint.
-Prints the medians and the ratios quotello / bare. The bare window with one
-line of text is measured too, for reference.
+Under Xvfb, with the accessibility bus up as on a desktop, starts each
+program in turn (alternating, RUNS times each) and measures:
+  - the time from starting the process to its first complete frame: the
+    window's pixels are read back every millisecond or so from its map on,
+    and the frame is complete at the last change before they stay the same
+    for SETTLE seconds;
+  - its peak resident memory, up to the end of that;
+  - with QUOTELLO_STARTUP_TRACE set, when each stage of start-up ended
+    (libraries, application, style, translator, accessibility, fonts,
+    window, show; then map and first frame, seen from outside).
+The yardstick is a bare fixed-size window that shows one line of text
+("bare"); one without any text is shown too, for reference. Prints each
+program's medians, the stages side by side, and the ratios with the goals.
+It only prints: these machines are shared, and their timings are noisy.
 
 Usage: startup.py QUOTELLO BARE_WINDOW [RUNS]
 """
 import ctypes
 import os
 import select
+import shutil
 import signal
 import statistics
 import subprocess
@@ -22,7 +32,10 @@ import time
 
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
-SETTLE_SECONDS = 0.3  # after the map, so that the first paint counts too
+Z_PIXMAP = 2
+ALL_PLANES = ctypes.c_ulong(0xFFFFFFFF)
+SETTLE = 0.3  # seconds without a change that make a frame complete
+GOALS = {"must": (1.2, 1.15), "aim": (1.05, 1.05)}  # (time, memory)
 
 x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
 x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -35,17 +48,40 @@ x11.XPending.argtypes = [ctypes.c_void_p]
 x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
 x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
 x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                          ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)] + \
+    [ctypes.POINTER(ctypes.c_int)] * 2 + [ctypes.POINTER(ctypes.c_uint)] * 4
+x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+
+# A window that goes away while it is read back is no reason to stop.
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+x11.XSetErrorHandler(ctypes.cast(ERROR_HANDLER, ctypes.c_void_p))
 
 
-class XEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
+class XMapEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                ("override_redirect", ctypes.c_int), ("pad", ctypes.c_long * 20)]
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int)]
+
+
+def start(args, **kwargs):
+    return subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
 
 
 def start_xvfb():
     read_fd, write_fd = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                             "-noreset"],
-                            pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+                             "-noreset"], pass_fds=[write_fd], stderr=subprocess.DEVNULL)
     os.close(write_fd)
     number = b""
     while not number.endswith(b"\n"):
@@ -57,72 +93,152 @@ def start_xvfb():
     return xvfb, ":" + number.decode().strip()
 
 
-def measure(command, display_name):
-    """Seconds from start to the window's map, and peak RSS in KiB."""
+def pixels(display, window):
+    root = ctypes.c_ulong()
+    x, y = ctypes.c_int(), ctypes.c_int()
+    w, h, border, depth = ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint()
+    if not x11.XGetGeometry(display, window, ctypes.byref(root), ctypes.byref(x), ctypes.byref(y), ctypes.byref(w),
+                            ctypes.byref(h), ctypes.byref(border), ctypes.byref(depth)):
+        return None
+    image = x11.XGetImage(display, window, 0, 0, w.value, h.value, ALL_PLANES, Z_PIXMAP)
+    if not image:
+        return None
+    img = XImage.from_address(image)
+    data = ctypes.string_at(img.data, img.bytes_per_line * img.height)
+    x11.XFree(img.data)
+    x11.XFree(image)
+    return data
+
+
+def black_share(image):
+    """The share of black pixels in a 32-bit image, from a sample."""
+    if not image:
+        return 0.0
+    sample = [image[i:i + 3] for i in range(0, len(image) - 3, 4 * 97)]
+    return sum(1 for p in sample if p == b"\0\0\0") / len(sample)
+
+
+def measure(command, display_name, env):
+    """Seconds to the map and to the first complete frame, peak RSS in KiB,
+    and the stages the program traced, in seconds from its start."""
     display = x11.XOpenDisplay(display_name.encode())
     if not display:
         sys.exit(f"cannot open display {display_name}")
     x11.XSelectInput(display, x11.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
     x11.XSync(display, 0)
     fd = x11.XConnectionNumber(display)
-    event = XEvent()
-    start = time.perf_counter()
-    process = subprocess.Popen(command, stderr=subprocess.DEVNULL)
-    mapped = None
-    deadline = start + 20
-    while mapped is None and time.perf_counter() < deadline:
+    event = XMapEvent()
+    trace = tempfile.TemporaryFile()
+    start_time = time.monotonic()
+    process = subprocess.Popen(command, stderr=trace, env=env)
+    window = None
+    deadline = start_time + 20
+    while window is None and time.monotonic() < deadline:
         while x11.XPending(display):
             x11.XNextEvent(display, ctypes.byref(event))
             if event.type == MAP_NOTIFY:
-                mapped = time.perf_counter()
+                window = event.window
                 break
-        if mapped is None:
-            select.select([fd], [], [], 0.05)
+        if window is None:
+            select.select([fd], [], [], 0.001)
+    if window is None:
+        process.kill()
+        sys.exit(f"{command}: no window was mapped")
+    mapped = time.monotonic()
+    last, last_change = pixels(display, window), mapped
+    black = black_share(last)
+    while time.monotonic() - last_change < SETTLE and time.monotonic() < deadline:
+        now = pixels(display, window)
+        stamp = time.monotonic()
+        if now != last:
+            last, last_change = now, stamp
     x11.XCloseDisplay(display)
-    time.sleep(SETTLE_SECONDS)
     process.send_signal(signal.SIGTERM)
     _, _, usage = os.wait4(process.pid, 0)
-    if mapped is None:
-        sys.exit(f"{command}: no window was mapped")
-    return mapped - start, usage.ru_maxrss
+    trace.seek(0)
+    stages = {}
+    for line in trace.read().decode(errors="replace").splitlines():
+        parts = line.split()
+        if len(parts) == 3 and parts[0] == "startup-trace":
+            stages[parts[1]] = float(parts[2]) - start_time
+    stages["map"] = mapped - start_time
+    stages["first frame"] = last_change - start_time
+    stages["black"] = black
+    return last_change - start_time, usage.ru_maxrss, stages
 
 
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     bare = os.path.abspath(sys.argv[2])
-    # "bare+text" shows one label: what any window with text pays for fonts.
-    programs = {"quotello": [os.path.abspath(sys.argv[1])], "bare": [bare], "bare+text": [bare, "--text"]}
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 20
+    programs = {"quotello": [os.path.abspath(sys.argv[1])], "bare": [bare], "bare-empty": [bare, "--empty"]}
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
     xvfb, display = start_xvfb()
-    env_display = os.environ.get("DISPLAY")
-    os.environ["DISPLAY"] = display
-    os.environ.pop("QT_QPA_PLATFORM", None)
-    os.environ.pop("WAYLAND_DISPLAY", None)
-    os.environ.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp())
+    runtime = tempfile.mkdtemp()
+    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, QUOTELLO_STARTUP_TRACE="1")
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    helpers = []
+    if shutil.which("dbus-daemon") and os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        # A session bus with the accessibility bus on it, as a desktop has.
+        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                             capture_output=True, text=True, check=True).stdout.split()
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus[0]
+        helpers.append(int(bus[1]))
+        launcher = start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env)
+        time.sleep(0.5)
     try:
         for name in programs:  # warm the caches once, unmeasured
-            measure(programs[name], display)
+            measure(programs[name], display, env)
         results = {name: [] for name in programs}
         for _ in range(runs):
-            for name, path in programs.items():
-                results[name].append(measure(path, display))
+            for name, command in programs.items():
+                results[name].append(measure(command, display, env))
     finally:
+        if helpers:
+            launcher.terminate()
+            for pid in helpers:
+                os.kill(pid, signal.SIGTERM)
         xvfb.terminate()
         xvfb.wait()
-        if env_display is not None:
-            os.environ["DISPLAY"] = env_display
+        shutil.rmtree(runtime, ignore_errors=True)
+
     medians = {}
     for name, samples in results.items():
-        times = [t for t, _ in samples]
-        memory = [m for _, m in samples]
+        times = [t for t, _, _ in samples]
+        memory = [m for _, m, _ in samples]
         medians[name] = (statistics.median(times), statistics.median(memory))
-        print(f"{name:9s} start-up median {medians[name][0] * 1000:7.1f} ms "
+        print(f"{name:10s} first complete frame median {medians[name][0] * 1000:7.1f} ms "
               f"(min {min(times) * 1000:.1f}, max {max(times) * 1000:.1f}), "
               f"peak memory median {medians[name][1] / 1024:6.1f} MiB over {len(samples)} runs")
+
+    order = ["libraries", "application", "style", "translator", "accessibility", "fonts", "window", "show", "map",
+             "first frame"]
+    print("\nStage ends, median ms from the process start (stage's own time in brackets):")
+    print(f"  {'stage':14s}" + "".join(f"{name:>22s}" for name in ["quotello", "bare"]))
+    previous = {name: 0.0 for name in programs}
+    for stage in order:
+        row = f"  {stage:14s}"
+        for name in ["quotello", "bare"]:
+            values = [s[stage] for _, _, s in results[name] if stage in s]
+            if values:
+                end = statistics.median(values) * 1000
+                row += f"{end:10.1f} ({end - previous[name]:6.1f} ms)"
+                previous[name] = end
+            else:
+                row += f"{'-':>22s}"
+        print(row)
+
+    for name in ["quotello", "bare"]:
+        shares = [s["black"] for _, _, s in results[name]]
+        print(f"{name}: first pixels read after the map black in {sum(1 for b in shares if b > 0.5)} of "
+              f"{len(shares)} runs (median black share {statistics.median(shares):.0%})")
+
     time_ratio = medians["quotello"][0] / medians["bare"][0]
     memory_ratio = medians["quotello"][1] / medians["bare"][1]
-    print(f"ratio quotello / bare: start-up {time_ratio:.2f} (goal 1.5), peak memory {memory_ratio:.2f} (goal 1.3)")
+    must, aim = GOALS["must"], GOALS["aim"]
+    print(f"\nratio quotello / bare window with one label: first complete frame {time_ratio:.2f} "
+          f"(must {must[0]}, aim {aim[0]}), peak memory {memory_ratio:.2f} (must {must[1]}, aim {aim[1]})")
 
 
 if __name__ == "__main__":

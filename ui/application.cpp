@@ -11,12 +11,14 @@
 #include "controls.h"
 #include "icon.h"
 #include "look.h"
+#include "startuptrace.h"
 
 namespace quotello::ui {
 
 void SetUpApplication(QApplication& app) {
     // One look on every desktop; it honours the colours the window sets.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    TraceStage("style");
     QApplication::setApplicationName(QStringLiteral("quotello"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("org.quotello.Quotello"));
@@ -29,8 +31,10 @@ void SetUpApplication(QApplication& app) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
+    TraceStage("translator");
     InstallAccessibility();
     Announcer::InstallAccessibility();
+    TraceStage("accessibility");
 
     // The window is laid out for Liberation Sans. A build that carries the
     // face registers it only where the system has none: the database that
@@ -46,6 +50,7 @@ void SetUpApplication(QApplication& app) {
     }
 #endif
     QApplication::setFont(SansFont(kDefaultPoints));
+    TraceStage("fonts");
 }
 
 }  // namespace quotello::ui

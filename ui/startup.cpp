@@ -2,11 +2,15 @@
 #include "startup.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QList>
+#include <QPalette>
 #include <QStringList>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <xcb/xcb.h>
 
 namespace quotello::ui {
 
@@ -90,6 +94,19 @@ std::optional<int> PrepareDisplay(int argc, char* argv[]) {
     }
     QtHandler() = qInstallMessageHandler(WatchStartup);
     return std::nullopt;
+}
+
+void GiveNativeBackground(QWidget& window) {
+    // Offscreen, Qt may offer the interface without an X connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return;
+    }
+    // A 24-bit true-colour visual, as Qt picks for an opaque window.
+    const QRgb rgb = window.palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
+    const std::uint32_t pixel = rgb;
+    xcb_change_window_attributes(x11->connection(), static_cast<xcb_window_t>(window.winId()), XCB_CW_BACK_PIXEL,
+                                 &pixel);
 }
 
 void StartupSucceeded() {

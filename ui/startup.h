@@ -4,6 +4,8 @@
 // status 1 instead.
 #pragma once
 
+#include <QWidget>
+
 #include <optional>
 
 namespace quotello::ui {
@@ -20,5 +22,11 @@ std::optional<int> PrepareDisplay(int argc, char* argv[]);
 // To be called once the QApplication is made: from here on Qt's messages
 // take their usual course.
 void StartupSucceeded();
+
+// Gives the window's native X window its background colour, so that from
+// its map to its first paint the window shows its own colour, not black. Qt
+// leaves X windows without a background, to avoid flicker on resizes, which
+// a fixed-size window does not have. Does nothing off X.
+void GiveNativeBackground(QWidget& window);
 
 }  // namespace quotello::ui

@@ -23,10 +23,10 @@ if [[ $(id -u) -ne 0 ]]; then
     exit 77
 fi
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgtest-dev
+packages=(cmake ninja-build g++ pkgconf libxcb1-dev qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgtest-dev
           build-essential debhelper dpkg-dev lintian devscripts desktop-file-utils appstream file
           xvfb xauth xdotool x11-utils openbox python3 orca at-spi2-core dbus-daemon
-          fonts-dejavu-core fonts-liberation2)
+          fonts-dejavu-core fonts-liberation2 qt6-wayland)
 key=$(printf '%s\n' "${packages[@]}" | sha256sum | cut -c1-12)
 mkdir -p "$cache"
 tarball="$cache/debian13-$key.tar"
