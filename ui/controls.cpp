@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
@@ -82,6 +83,55 @@ InputField::InputField(const QString& text, QWidget* parent) : QLineEdit(text, p
     // would cut a paste short without a word.
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new LengthGuard(this, [this](qsizetype length) { Refused(length); }));
+}
+
+QAction* PasteAction(const QMenu* menu) {
+    // Qt writes each entry's shortcut after a tab, whatever the language.
+    const QString shortcut = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (action->text().endsWith(shortcut)) return action;
+    }
+    return nullptr;
+}
+
+void InputField::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Paste && !isReadOnly()) {
+        PasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void InputField::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection, where the system has one.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        PasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void InputField::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction* paste = PasteAction(menu)) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+    }
+    menu->popup(event->globalPos());
+}
+
+void InputField::PasteFrom(QClipboard::Mode mode) {
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    const qsizetype length = text().size() - selectedText().size() + pasted.size();
+    if (length > kMaxLength) {
+        ShowWarning(this, TooLongMessage(accessibleName(), length, kMaxLength));
+        return;
+    }
+    insert(pasted);
 }
 
 void InputField::Refused(qsizetype length) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
@@ -42,6 +44,8 @@ void DrawFocusFrame(QPainter& painter, const QRect& area);
 // to lay out at once. An edit or paste that would make the text longer is
 // refused whole, as it happens: the field keeps what it had, and a message
 // says how long the text would have been. Nothing is cut short unsaid.
+// A paste is measured before it reaches the line edit, which would keep a
+// step of undo history for each character of it.
 class InputField : public QLineEdit {
     Q_OBJECT
 public:
@@ -51,10 +55,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Pastes the clipboard's or the selection's text, or refuses it whole.
+    void PasteFrom(QClipboard::Mode mode);
     void Refused(qsizetype length);
 };
+
+// The "Einfügen" entry of a line edit's standard menu.
+QAction* PasteAction(const QMenu* menu);
 
 // A single-line input field: right-aligned, named for screen readers.
 QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName);

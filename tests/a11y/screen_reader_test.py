@@ -24,30 +24,34 @@ WAIT = 10.0  # seconds a step may take to be heard
 # (keys, phrases[, unheard]): keys are xdotool key names, or "type:TEXT";
 # every phrase must be heard after the keys, in any order, and no phrase of
 # `unheard` may be: a result that no longer stands must not be said again.
+# A tuple of phrases is heard if one of them is: Orca 43 (Debian 12) names a
+# panel as it enters it ("Nettopreis panel"), Orca 48 (Debian 13) after the
+# control that has the focus ("Berechnen button. | Nettopreis"), and with
+# the captions inside it. Orca 43's "push button" is heard as "button".
 NET_PRICE = [
-    ([], ["Nettopreis push button"]),
-    (["space", "Tab", "Tab", "Tab"], ["Nettopreis panel", "Berechnen push button"]),
+    ([], ["Nettopreis button"]),
+    (["space", "Tab", "Tab", "Tab"], [("Nettopreis panel", "Berechnen button. | Nettopreis"), "Berechnen button"]),
     (["Tab"], ["Kaufpreis text", "0,00 selected"]),
-    (["type:2500", "shift+Tab"], ["Berechnen push button"]),
+    (["type:2500", "shift+Tab"], ["Berechnen button"]),
     (["space"], ["Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."]),
     # The same result again is said again.
     (["space"], ["Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."]),
     # Another price: its own result, and not the one before.
     (["Tab"], ["Kaufpreis text", "2500 selected"]),
-    (["type:1190", "shift+Tab"], ["Berechnen push button"]),
+    (["type:1190", "shift+Tab"], ["Berechnen button"]),
     (["space"], ["Nettopreis: 1000,00 Euro. Mehrwertsteuer: 190,00 Euro."], ["2100,84"]),
-    (["Tab", "Tab", "Tab", "Tab", "Tab"], ["Hilfe push button"]),
+    (["Tab", "Tab", "Tab", "Tab", "Tab"], ["Hilfe button"]),
     # The help opens where the focus stays: its text is said, and not the
     # result before it.
     (["space"], ["Nach Eingabe des Kaufpreises und betätigen der Taste", "durch Überschreiben ändern."],
      ["1000,00", "2100,84"]),
-    (["Tab"], ["Schließen push button"]),
+    (["Tab"], ["Schließen button"]),
     # The help text itself, when the focus is on it.
     (["Tab"], ["Nach Eingabe des Kaufpreises"]),
-    (["shift+Tab"], ["Schließen push button"]),
+    (["shift+Tab"], ["Schließen button"]),
     # It closes: the focus is back on "Hilfe", and that is said.
-    (["space"], ["Hilfe push button"]),
-    (["shift+Tab"], ["Neu push button"]),
+    (["space"], ["Hilfe button"]),
+    (["shift+Tab"], ["Neu button"]),
     (["space"], ["Kaufpreis und Ergebnisse auf 0,00 gesetzt."]),
     (["shift+Tab", "shift+Tab", "shift+Tab"], ["Kaufpreis text"]),
     (["type:abc", "shift+Tab", "space"], ["ist kein gültiger Betrag im Feld „Kaufpreis“"]),
@@ -56,34 +60,35 @@ NET_PRICE = [
 ]
 
 SALARY = [
-    ([], ["Nettopreis push button"]),
-    (["Tab"], ["Gehaltsabzüge push button"]),
-    (["space", "Tab", "Tab"], ["Gehaltsabzüge panel", "Bruttogehalt text", "0,00 selected"]),
+    ([], ["Nettopreis button"]),
+    (["Tab"], ["Gehaltsabzüge button"]),
+    (["space", "Tab", "Tab"], [("Gehaltsabzüge panel", "Gehaltsabzüge Lohnsteuer in Prozent"), "Bruttogehalt text",
+                               "0,00 selected"]),
     (["type:1000", "Tab"], ["Lohnsteuer text", "0,00 selected"]),
-    (["type:600"] + ["Tab"] * 8, ["Berechnen push button"]),
+    (["type:600"] + ["Tab"] * 8, ["Berechnen button"]),
     (["space"], ["Lohnsteuer: 60,00 Prozent.", "Sonstiges: 0,00 Prozent.",
                  "Es verbleiben: 400,00 Euro, 40,00 Prozent."]),
     # Another wage tax: its own shares, and not the ones before.
     (["shift+Tab"] * 8, ["Lohnsteuer text", "600 selected"]),
-    (["type:300"] + ["Tab"] * 8, ["Berechnen push button"]),
+    (["type:300"] + ["Tab"] * 8, ["Berechnen button"]),
     (["space"], ["Lohnsteuer: 30,00 Prozent.", "Es verbleiben: 700,00 Euro, 70,00 Prozent."],
      ["60,00 Prozent", "400,00 Euro"]),
-    (["Tab", "Tab", "Tab"], ["Hilfe push button"]),
+    (["Tab", "Tab", "Tab"], ["Hilfe button"]),
     (["space"], ["Geben Sie zunächst Ihr Bruttogehalt", "Prozenten dargestellt."], ["Es verbleiben"]),
-    (["Tab"], ["Schließen push button"]),
-    (["space"], ["Hilfe push button"]),
-    (["shift+Tab"], ["Neu push button"]),
+    (["Tab"], ["Schließen button"]),
+    (["space"], ["Hilfe button"]),
+    (["shift+Tab"], ["Neu button"]),
     (["space"], ["Alle Felder auf 0,00 gesetzt."]),
 ]
 
 INSTRUCTIONS = [
-    ([], ["Nettopreis push button"]),
-    (["shift+Tab"], ["Anleitung push button"]),
+    ([], ["Nettopreis button"]),
+    (["shift+Tab"], ["Anleitung button"]),
     # The overlay covers the button: the focus moves to "Schließen", and the
     # heading and the instructions are said.
     (["space"], ["Herzlich willkommen", "Mit der Prozentautomatik eines Taschenrechners",
-                 "Schließen push button"]),
-    (["space"], ["Anleitung push button"]),
+                 "Schließen button"]),
+    (["space"], ["Anleitung button"]),
 ]
 
 SCENARIOS = [("net price", NET_PRICE), ("salary deductions", SALARY), ("instructions", INSTRUCTIONS)]
@@ -133,7 +138,12 @@ class Orca:
         with open(self.log, "rb") as f:
             f.seek(offset)
             text = f.read().decode("utf-8", "replace")
-        return " | ".join(m.group(1).strip() for m in UTTERANCE.finditer(text))
+        said = " | ".join(m.group(1).strip() for m in UTTERANCE.finditer(text))
+        return said.replace(" push button", " button")
+
+
+def is_heard(phrase, said):
+    return any(p in said for p in phrase) if isinstance(phrase, tuple) else phrase in said
 
 
 def press(keys, env):
@@ -160,10 +170,10 @@ def run_scenario(name, steps, program, orca, env):
                 offset = orca.size()
                 press(keys, env)
             try:
-                wait_for(lambda: all(p in orca.said_since(offset) for p in phrases), WAIT, "")
+                wait_for(lambda: all(is_heard(p, orca.said_since(offset)) for p in phrases), WAIT, "")
             except Failure:
                 said = orca.said_since(offset)
-                missing = [p for p in phrases if p not in said]
+                missing = [p for p in phrases if not is_heard(p, said)]
                 raise Failure(f"{name}, step {number} ({' '.join(keys) or 'start'}): did not hear "
                               f"{missing}; Orca said: {said}")
             time.sleep(0.5)  # let the rest of the step's speech arrive
@@ -197,7 +207,9 @@ def main():
         env.pop("QT_QPA_PLATFORM", None)
         processes.append(start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env))
         processes.append(start(["openbox"], env=env))
-        time.sleep(1)
+        wait_for(lambda: "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                                       capture_output=True, text=True).stdout,
+                 10, "openbox did not start")
         orca = Orca(work, env)
         processes.append(orca.process)
         for name, steps in SCENARIOS:

@@ -42,6 +42,7 @@ unmount() {
     for m in sys dev proc; do umount -R -l "$root/$m" 2>/dev/null || true; done
 }
 trap 'unmount; rm -rf --one-file-system "$root"' EXIT
+trap 'exit 1' INT TERM
 mount_all() {
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     mount -t proc proc "$root/proc"

@@ -4,6 +4,7 @@
 // screen reader gets.
 #include <QAccessible>
 #include <QClipboard>
+#include <QMenu>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -349,6 +350,21 @@ private Q_SLOTS:
             answer);
         QVERIFY(typed.text.contains(QStringLiteral("wäre 1.001 Zeichen lang")));
         QCOMPARE(price->text(), QString(999, QLatin1Char('0')) + QLatin1Char('5'));
+        // And "Einfügen" in the field's menu.
+        price->setText(QStringLiteral("2500"));
+        price->selectAll();
+        QGuiApplication::clipboard()->setText(pasted);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, price->rect().center(),
+                                    price->mapToGlobal(price->rect().center()));
+        QApplication::sendEvent(price, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QAction* paste = PasteAction(menu);
+        QVERIFY(paste != nullptr);
+        const test::BoxSeen fromMenu = test::AnswerBox([&] { paste->trigger(); });
+        menu->close();
+        QCOMPARE(fromMenu.text, message);
+        QCOMPARE(price->text(), QStringLiteral("2500"));
     }
 
     void messagesRunLeftToRight_data() {
