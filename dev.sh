@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Quotello's commands, for Debian 12:
+# Quotello's commands, for Debian 12 and 13:
 #   ./dev.sh run      install what is missing, build in Release and start Quotello
 #   ./dev.sh test     install what is missing, build and run the whole test suite
 #   ./dev.sh package  install what is missing and build the Debian package into
@@ -85,10 +85,14 @@ test)
     # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
     build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUOTELLO_SANITIZE=ON -DQUOTELLO_WERROR=ON
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j2
+    # Debian 13: the package built, checked and installed there, the command
+    # line and the screen reader against it, and the test suite built there.
+    if [[ $(id -u) -eq 0 ]]; then tests/debian13/run.sh .; else sudo tests/debian13/run.sh .; fi
     # Each fuzz target for a minute, and the benchmarks' figures.
     fuzz/run.sh 60 build/fuzz
     build/release/bench/core_bench --benchmark_min_time=0.2
-    python3 bench/startup.py build/release/app/quotello build/release/bench/bare_window 20
+    python3 bench/startup.py build/release/app/quotello build/release/bench/bare_window 15
+    python3 bench/paste.py build/release/app/quotello 5 20
     ;;
 *)
     echo "usage: $0 run|test|package" >&2

@@ -5,10 +5,10 @@
 // ten apart, is a person's 1.500 that means 1,5 to some and 1500 to others:
 // never a number that starts with a zero, has an exponent, or more than one
 // separator.
+#include <algorithm>
+
 #include "fuzz_support.h"
 #include "inputtext.h"
-
-#include <algorithm>
 
 namespace {
 

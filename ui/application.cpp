@@ -44,8 +44,7 @@ void SetUpApplication(QApplication& app) {
 #ifdef QUOTELLO_BUNDLED_FONTS
     if (!QFontDatabase::hasFamily(kSansFamily)) {
         for (const char* face : {"Regular", "Bold", "BoldItalic"}) {
-            QFontDatabase::addApplicationFont(
-                QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face)));
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face)));
         }
     }
 #endif

@@ -3,9 +3,9 @@
 
 #include <QLocale>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextOption>
-#include <QTextBoundaryFinder>
 
 #include "inputtext.h"
 
@@ -112,8 +112,9 @@ QString ErrorMessage(const QString& fieldName, Quantity quantity, const QString&
                                                   : QStringLiteral("kein gültiger Prozentsatz"),
                      field, example);
         case Problem::OutOfRange:
-            return QStringLiteral("Die Zahl im Feld %1 ist zu groß, um damit zu rechnen.\n\n"
-                                  "Bitte prüfen Sie die Eingabe.")
+            return QStringLiteral(
+                       "Die Zahl im Feld %1 ist zu groß, um damit zu rechnen.\n\n"
+                       "Bitte prüfen Sie die Eingabe.")
                 .arg(field);
         case Problem::ZeroDivisor:
             // Only the rate field and the gross salary divide.

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <optional>
 
 namespace quotello::ui {

@@ -2,13 +2,14 @@
 // Both calculators used through the window as a person uses them: typing,
 // clicking, reading results, and what happens on bad input. Also what a
 // screen reader gets.
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
 #include <QtTest>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include "announcer.h"
 #include "messages.h"
@@ -185,9 +186,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("saying");
-        QTest::newRow("english decimal point in the price")
-            << false << "Text1"
-            << "12.50" << "„12.50“ ist kein gültiger Betrag im Feld „Kaufpreis“";
+        QTest::newRow("english decimal point in the price") << false << "Text1"
+                                                            << "12.50"
+                                                            << "„12.50“ ist kein gültiger Betrag im Feld „Kaufpreis“";
         QTest::newRow("empty price") << false << "Text1"
                                      << ""
                                      << "Das Feld „Kaufpreis“ ist leer";
@@ -197,8 +198,8 @@ private Q_SLOTS:
         QTest::newRow("lone sign in a deduction") << true << "Text7"
                                                   << "-"
                                                   << "im Feld „Arbeitslosenversicherung“";
-        QTest::newRow("megabyte of digits set into the field") << true << "Text11" << QString(1 << 20, QLatin1Char('7'))
-                                        << "zu groß, um damit zu rechnen";
+        QTest::newRow("megabyte of digits set into the field")
+            << true << "Text11" << QString(1 << 20, QLatin1Char('7')) << "zu groß, um damit zu rechnen";
         QTest::newRow("arabic-indic digits")
             << true << "Text4" << QString::fromUtf16(u"\u0661\u0662") << "kein gültiger Betrag";
         QTest::newRow("right-to-left text")
@@ -458,13 +459,12 @@ private Q_SLOTS:
     void messagesQuoteTypedTextSafely_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("quoted");
-        QTest::newRow("markup stays plain text")
-            << "<b>12</b>" << "„<b>12</b>“ ist kein gültiger Betrag";
+        QTest::newRow("markup stays plain text") << "<b>12</b>"
+                                                 << "„<b>12</b>“ ist kein gültiger Betrag";
         QTest::newRow("right-to-left override is shown, not obeyed")
-            << QString::fromUtf16(u"\u202E12,50x")
-            << QString::fromUtf16(u"„\uFFFD12,50x“ ist kein gültiger Betrag");
-        QTest::newRow("line breaks inside become blanks")
-            << "12\n50" << "„12 50“ ist kein gültiger Betrag";
+            << QString::fromUtf16(u"\u202E12,50x") << QString::fromUtf16(u"„\uFFFD12,50x“ ist kein gültiger Betrag");
+        QTest::newRow("line breaks inside become blanks") << "12\n50"
+                                                          << "„12 50“ ist kein gültiger Betrag";
         QTest::newRow("right-to-left text is quoted as typed")
             << QString::fromUtf16(u"\u0661\u0662") << QString::fromUtf16(u"„\u0661\u0662“ ist kein gültiger Betrag");
         // 39 letters and an emoji outside the BMP: the 40th character is
