@@ -119,7 +119,12 @@ void InputField::contextMenuEvent(QContextMenuEvent* event) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (QAction* paste = PasteAction(menu)) {
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+        // Once the menu has closed and let go of its action: the menu is
+        // deleted on closing, and a message box may run an event loop.
+        connect(paste, &QAction::triggered, this, [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { PasteFrom(QClipboard::Clipboard); }, Qt::QueuedConnection);
+        });
     }
     menu->popup(event->globalPos());
 }

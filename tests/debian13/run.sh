@@ -26,7 +26,7 @@ fi
 packages=(cmake ninja-build g++ pkgconf libxcb1-dev qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgtest-dev
           build-essential debhelper dpkg-dev lintian devscripts desktop-file-utils appstream file
           xvfb xauth xdotool x11-utils openbox python3 orca at-spi2-core dbus-daemon
-          fonts-dejavu-core fonts-liberation2 qt6-wayland)
+          fonts-dejavu-core fonts-liberation2 qt6-wayland locales)
 key=$(printf '%s\n' "${packages[@]}" | sha256sum | cut -c1-12)
 mkdir -p "$cache"
 tarball="$cache/debian13-$key.tar"

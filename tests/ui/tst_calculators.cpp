@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
+#include <QPointer>
 #include <QtTest>
 
 #include "announcer.h"
@@ -358,12 +359,18 @@ private Q_SLOTS:
         QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, price->rect().center(),
                                     price->mapToGlobal(price->rect().center()));
         QApplication::sendEvent(price, &menuEvent);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         QAction* paste = PasteAction(menu);
         QVERIFY(paste != nullptr);
-        const test::BoxSeen fromMenu = test::AnswerBox([&] { paste->trigger(); });
-        menu->close();
+        answered = false;
+        const test::BoxSeen fromMenu = test::AnswerBox(
+            [&] {
+                menu->close();
+                paste->trigger();
+                QTRY_VERIFY(answered);
+            },
+            answer);
         QCOMPARE(fromMenu.text, message);
         QCOMPARE(price->text(), QStringLiteral("2500"));
     }
