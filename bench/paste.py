@@ -22,33 +22,10 @@ import sys
 import tempfile
 import time
 
-CLIENT_MESSAGE = 33
-MAP_NOTIFY = 19
-STRUCTURE_NOTIFY_MASK = 1 << 17  # Qt sends its answer to the ping with this mask
-SUBSTRUCTURE_NOTIFY_MASK = 1 << 19  # and a new window's map comes with this one
+from xlib import (CLIENT_MESSAGE, MAP_NOTIFY, STRUCTURE_NOTIFY_MASK, SUBSTRUCTURE_NOTIFY_MASK,
+                  XClientMessageEvent, start_xvfb, x11)
+
 FIELD = (288, 179)  # the middle of "Kaufpreis" in the window
-
-x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
-x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-x11.XFlush.argtypes = [ctypes.c_void_p]
-x11.XPending.argtypes = [ctypes.c_void_p]
-x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
-x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
-x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-x11.XInternAtom.restype = ctypes.c_ulong
-x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-
-
-class XClientMessageEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("l", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
 
 
 def memory(pid):
@@ -81,6 +58,8 @@ def run(env, program, megabytes, middle_click, work):
 
         display = x11.XOpenDisplay(env["DISPLAY"].encode())
         root = x11.XDefaultRootWindow(display)
+        # Qt answers the ping with the first mask; a new window's map comes
+        # with the second.
         x11.XSelectInput(display, root, STRUCTURE_NOTIFY_MASK | SUBSTRUCTURE_NOTIFY_MASK)
         x11.XSync(display, 0)
         protocols = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
@@ -127,11 +106,7 @@ def main():
         sys.exit(__doc__)
     program = os.path.abspath(sys.argv[1])
     sizes = [int(s) for s in sys.argv[2:]] or [5, 20]
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=[write_fd], stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    display = ":" + os.read(read_fd, 16).decode().strip()
+    xvfb, display = start_xvfb()
     work = tempfile.mkdtemp()
     env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=work, LC_ALL="C.UTF-8")
     env.pop("QT_QPA_PLATFORM", None)

@@ -396,10 +396,7 @@ private Q_SLOTS:
         QString copied;
         test::AnswerBox([&] { w.Frame2->Command5->click(); },
                         [&](QMessageBox* box) {
-                            QLabel* label = nullptr;
-                            for (QLabel* l : box->findChildren<QLabel*>()) {
-                                if (l->text() == box->text()) label = l;
-                            }
+                            QLabel* label = test::MessageLabel(box);
                             QVERIFY(label != nullptr);
                             font = label->font();
                             shot = label->grab().toImage();

@@ -29,6 +29,14 @@ inline void SaveScreenshot(QWidget* widget, const QString& name) {
     QVERIFY(widget->grab().save(dir + QLatin1Char('/') + name));
 }
 
+// The label that shows a message box's text.
+inline QLabel* MessageLabel(const QMessageBox* box) {
+    for (QLabel* l : box->findChildren<QLabel*>()) {
+        if (l->text() == box->text()) return l;
+    }
+    return nullptr;
+}
+
 // Runs `action`, which opens a modal box, lets `look` see the box, answers
 // it with OK and returns its title, icon, text and text format.
 struct BoxSeen {
@@ -53,10 +61,7 @@ inline BoxSeen AnswerBox(const std::function<void()>& action, const std::functio
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
         timer.stop();
-        const QLabel* label = nullptr;
-        for (const QLabel* l : box->findChildren<QLabel*>()) {
-            if (l->text() == box->text()) label = l;
-        }
+        const QLabel* label = MessageLabel(box);
         const int lines = label == nullptr ? 0 : label->height() / label->fontMetrics().lineSpacing();
         seen = {box->windowTitle(),
                 box->icon(),
