@@ -198,8 +198,12 @@ def main():
     processes = []
     try:
         read, write = os.pipe()
+        # -noreset: otherwise the server starts afresh whenever its last
+        # client leaves, such as xprop below before openbox is connected,
+        # and takes the window manager's first connection with it.
         processes.append(subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                                           "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL))
+                                           "-nolisten", "tcp", "-noreset"], pass_fds=[write],
+                                          stderr=subprocess.DEVNULL))
         os.close(write)
         display = ":" + os.read(read, 16).decode().strip()
         env = dict(os.environ, DISPLAY=display)
