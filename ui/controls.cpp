@@ -133,10 +133,14 @@ void InputField::PasteFrom(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     const qsizetype length = text().size() - selectedText().size() + pasted.size();
     if (length > kMaxLength) {
-        ShowWarning(this, TooLongMessage(accessibleName(), length, kMaxLength));
+        SayTooLong(length);
         return;
     }
     insert(pasted);
+}
+
+void InputField::SayTooLong(qsizetype length) {
+    ShowWarning(this, TooLongMessage(accessibleName(), length, kMaxLength));
 }
 
 void InputField::Refused(qsizetype length) {
@@ -146,8 +150,7 @@ void InputField::Refused(qsizetype length) {
     QMetaObject::invokeMethod(
         this,
         [this, length] {
-            if (text().size() > kMaxLength) return;
-            ShowWarning(this, TooLongMessage(accessibleName(), length, kMaxLength));
+            if (text().size() <= kMaxLength) SayTooLong(length);
         },
         Qt::QueuedConnection);
 }

@@ -63,6 +63,8 @@ private:
     // Pastes the clipboard's or the selection's text, or refuses it whole.
     void PasteFrom(QClipboard::Mode mode);
     void Refused(qsizetype length);
+    // The message that a text of `length` characters is too long for it.
+    void SayTooLong(qsizetype length);
 };
 
 // The "Einfügen" entry of a line edit's standard menu.

@@ -98,11 +98,11 @@ std::optional<int> PrepareDisplay(int argc, char* argv[]) {
 }
 
 void GiveNativeBackground(QWidget& window) {
-    // Offscreen, Qt may offer the interface without an X connection.
+    // Only on X itself: offscreen, Qt may offer the interface without an X
+    // connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return;
-    }
+    if (x11 == nullptr) return;
     // A 24-bit true-colour visual, as Qt picks for an opaque window.
     const QRgb rgb = window.palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
     const std::uint32_t pixel = rgb;
