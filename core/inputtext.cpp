@@ -31,18 +31,6 @@ bool IsSpaceLike(std::string_view s) {
     return std::ranges::find(kSpaceLike, s) != kSpaceLike.end();
 }
 
-std::string_view TrimSpaces(std::string_view s) {
-    for (bool trimmed = true; trimmed;) {
-        trimmed = false;
-        for (const std::string_view space : kSpaces) {
-            while (s.starts_with(space)) s.remove_prefix(space.size()), trimmed = true;
-            while (s.ends_with(space)) s.remove_suffix(space.size()), trimmed = true;
-        }
-        while (s.starts_with(kByteOrderMark)) s.remove_prefix(kByteOrderMark.size()), trimmed = true;
-    }
-    return s;
-}
-
 // ASCII letters only, by hand: the C library's case mapping follows the
 // process's locale, and in a single-byte one it would fold bytes of UTF-8.
 char AsciiLower(char c) {
@@ -61,10 +49,10 @@ std::string_view StripUnit(std::string_view s, Unit unit) {
         unit == Unit::Euro ? std::span<const std::string_view>(kEuro) : std::span<const std::string_view>(kPercent);
     for (const std::string_view sign : signs) {
         if (s.size() > sign.size() && EqualsIgnoringAsciiCase(s.substr(s.size() - sign.size()), sign)) {
-            return TrimSpaces(s.substr(0, s.size() - sign.size()));
+            return TrimWhitespace(s.substr(0, s.size() - sign.size()));
         }
         if (s.size() > sign.size() && EqualsIgnoringAsciiCase(s.substr(0, sign.size()), sign)) {
-            return TrimSpaces(s.substr(sign.size()));
+            return TrimWhitespace(s.substr(sign.size()));
         }
     }
     return s;
@@ -111,8 +99,24 @@ std::vector<Replacement> SeparatorReplacements(const NumberFormat& format) {
 
 }  // namespace
 
+std::string_view TrimWhitespace(std::string_view s) {
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string_view space : kSpaces) {
+            while (s.starts_with(space)) s.remove_prefix(space.size()), trimmed = true;
+            while (s.ends_with(space)) s.remove_suffix(space.size()), trimmed = true;
+        }
+        while (s.starts_with(kByteOrderMark)) s.remove_prefix(kByteOrderMark.size()), trimmed = true;
+    }
+    return s;
+}
+
+std::string_view NumberPart(std::string_view text, Unit unit) {
+    return StripUnit(TrimWhitespace(text), unit);
+}
+
 ReadResult ReadInput(std::string_view text, const NumberFormat& format, Unit unit) {
-    const std::string_view number = StripUnit(TrimSpaces(text), unit);
+    const std::string_view number = NumberPart(text, unit);
     const std::vector<Replacement> replacements = SeparatorReplacements(format);
     std::string strict;
     strict.reserve(number.size());

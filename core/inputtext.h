@@ -38,6 +38,15 @@ enum class Unit { Euro, Percent };
 // NotANumber in a comma locale, "19 €" in a percentage field, "5 $" anywhere.
 ReadResult ReadInput(std::string_view text, const NumberFormat& format, Unit unit);
 
+// The text without the white space of any kind and the byte order marks
+// around it:  "\uFEFF 2.500,00 \n" -> "2.500,00".
+std::string_view TrimWhitespace(std::string_view text);
+
+// The number as the field shows it, without the white space and the one unit
+// sign around it:  Euro: " 2.500,00 €" -> "2.500,00";  Percent: "19 %" -> "19".
+// Whatever the rest holds is kept as it stands.
+std::string_view NumberPart(std::string_view text, Unit unit);
+
 // The format with each separator as a keyboard types it, for examples shown
 // to the user: a space-like group separator becomes " ", U+2019 becomes "'",
 // U+066C becomes ",", U+066B becomes ".". Typeable separators stay.

@@ -70,10 +70,4 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
     hide();
 }
 
-void Announce(const QWidget* control, const QString& message) {
-    if (auto* announcer = control->window()->findChild<Announcer*>(QStringLiteral("Announcer"))) {
-        announcer->Say(message);
-    }
-}
-
 }  // namespace quotello::ui

@@ -34,8 +34,4 @@ private:
     QString message_;
 };
 
-// Says the message through the announcer of the control's window, if it has
-// one.
-void Announce(const QWidget* control, const QString& message);
-
 }  // namespace quotello::ui

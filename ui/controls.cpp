@@ -48,6 +48,14 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry,
     return label;
 }
 
+QKeySequence CopyCalculationKeys() {
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+}
+
+QString MenuText(const QString& entry, const QKeySequence& keys) {
+    return entry + QLatin1Char('\t') + keys.toString(QKeySequence::NativeText);
+}
+
 void DrawFocusFrame(QPainter& painter, const QRect& area) {
     painter.save();
     painter.setPen(QPen(Qt::black, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -78,7 +86,7 @@ private:
 
 }  // namespace
 
-InputField::InputField(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+InputField::InputField(const QString& text, Unit unit, QWidget* parent) : QLineEdit(text, parent), unit_(unit) {
     // The guard, not the line edit's own limit, bounds the text: that limit
     // would cut a paste short without a word.
     setMaxLength(std::numeric_limits<int>::max());
@@ -112,6 +120,22 @@ void InputField::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void InputField::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    // The number without the blanks and the unit around it.
+    const QString t = text();
+    const QByteArray utf8 = t.toUtf8();
+    const std::string_view whole(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const std::string_view number = NumberPart(whole, unit_);
+    const auto start = QString::fromUtf8(utf8.constData(), number.data() - whole.data()).size();
+    const auto length = QString::fromUtf8(number.data(), static_cast<qsizetype>(number.size())).size();
+    setSelection(static_cast<int>(start), static_cast<int>(length));
+    event->accept();
 }
 
 void InputField::contextMenuEvent(QContextMenuEvent* event) {
@@ -162,8 +186,9 @@ void InputField::paintEvent(QPaintEvent* event) {
     DrawFocusFrame(painter, rect());
 }
 
-QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName) {
-    auto* field = new InputField(text, parent);
+QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName,
+                     Unit unit) {
+    auto* field = new InputField(text, unit, parent);
     field->setGeometry(geometry);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setAccessibleName(accessibleName);
@@ -374,22 +399,32 @@ void ResultLabel::CopyResult() const {
 }
 
 void ResultLabel::keyPressEvent(QKeyEvent* event) {
-    if (IsCutShort() && event->matches(QKeySequence::Copy)) {
+    // A part that the user selected is copied as it is; otherwise, or if the
+    // text drawn is cut short, the whole result.
+    if (event->matches(QKeySequence::Copy) && (IsCutShort() || !hasSelectedText())) {
         CopyResult();
         return;
     }
     QLabel::keyPressEvent(event);
 }
 
-void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
-    if (!IsCutShort()) {
-        QLabel::contextMenuEvent(event);
+void ResultLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mouseDoubleClickEvent(event);
         return;
     }
-    // What is drawn is not all of the result: copy the whole of it.
+    setSelection(0, static_cast<int>(text().size()));
+    event->accept();
+}
+
+void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    connect(menu.addAction(QStringLiteral("&Kopieren")), &QAction::triggered, this, &ResultLabel::CopyResult);
-    menu.exec(event->globalPos());
+    const QAction* copy = menu.addAction(MenuText(QStringLiteral("&Kopieren"), QKeySequence::Copy));
+    const QAction* copyAll = menu.addAction(MenuText(QStringLiteral("&Rechnung kopieren"), CopyCalculationKeys()));
+    // Run once the menu has closed: copying the calculation may show a box.
+    const QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == copy) CopyResult();
+    if (chosen == copyAll) Q_EMIT CalculationCopyRequested();
 }
 
 }  // namespace quotello::ui

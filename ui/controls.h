@@ -13,6 +13,8 @@
 #include <QTextEdit>
 #include <string>
 
+#include "inputtext.h"
+
 namespace quotello::ui {
 
 // Gives a control the name it is known by, as "Command5" or "Text1".
@@ -30,6 +32,13 @@ void SetUpPanel(QFrame* panel, const QRect& geometry, const QColor& background);
 // A static caption, in its panel's font and colours.
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment);
 
+// Ctrl+Shift+C: copies a calculator's whole calculation.
+QKeySequence CopyCalculationKeys();
+
+// A menu entry's text with its keys, as Qt's own menus show them:
+//   "&Kopieren", Ctrl+C -> "&Kopieren\tStrg+C"
+QString MenuText(const QString& entry, const QKeySequence& keys);
+
 // How wide the focus frame of input fields and read-only texts is.
 inline constexpr int kFocusFrameWidth = 2;
 
@@ -37,7 +46,8 @@ inline constexpr int kFocusFrameWidth = 2;
 void DrawFocusFrame(QPainter& painter, const QRect& area);
 
 // A single-line input field. With the focus, a black frame two pixels wide
-// stands inside its border, besides its caret.
+// stands inside its border, besides its caret. A double-click selects the
+// whole number, not a part of it between separators.
 //
 // It holds at most kMaxLength characters: far more than any number needs,
 // written out in full with its digit groups, blanks and unit, and few enough
@@ -49,14 +59,17 @@ void DrawFocusFrame(QPainter& painter, const QRect& area);
 class InputField : public QLineEdit {
     Q_OBJECT
 public:
-    InputField(const QString& text, QWidget* parent);
+    InputField(const QString& text, Unit unit, QWidget* parent);
 
     static constexpr qsizetype kMaxLength = 1000;
+    // What the field holds: an amount in euro or a percentage.
+    [[nodiscard]] Unit FieldUnit() const { return unit_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -65,13 +78,16 @@ private:
     void Refused(qsizetype length);
     // The message that a text of `length` characters is too long for it.
     void SayTooLong(qsizetype length);
+
+    Unit unit_;
 };
 
 // The "Einfügen" entry of a line edit's standard menu.
 QAction* PasteAction(const QMenu* menu);
 
 // A single-line input field: right-aligned, named for screen readers.
-QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName);
+QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName,
+                     Unit unit);
 
 // Writes a calculation's text into an input field. An unchanged field is
 // left alone: setText would lose its cursor and undo history.
@@ -120,7 +136,9 @@ protected:
 };
 
 // A calculation's result: looks like a caption and cannot be edited, but can
-// be selected and copied; with the focus it is drawn in reverse. A text too
+// be selected and copied; with the focus it is drawn in reverse. Once
+// clicked, Ctrl+C copies all of it unless part is selected; a double-click
+// selects all of it; its menu has "Kopieren" and "Rechnung kopieren". A text too
 // long for the box is drawn smaller, down to a size that is still legible
 // and on the row's baseline, and beyond that cut short with "…". The
 // tooltip, the copy and what a screen reader gets (the result's name and
@@ -136,8 +154,13 @@ public:
     // Smallest size, in pixels, that a long result is drawn in.
     static constexpr int kMinPixelSize = 10;
 
+Q_SIGNALS:
+    // "Rechnung kopieren" was chosen in its menu.
+    void CalculationCopyRequested();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

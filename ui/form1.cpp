@@ -9,14 +9,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "announcer.h"
 #include "author.h"
 #include "look.h"
 
 namespace quotello::ui {
 
 Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
-    : QWidget(parent), format_(std::move(format)), overlays_(this) {
+    : QWidget(parent), format_(std::move(format)), announcer_(new Announcer(this)), overlays_(this, *announcer_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quotello"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -40,8 +39,6 @@ Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
     Command12 = topButton("Command12", QStringLiteral("Anleitung"), 3480);
     Command10 = topButton("Command10", QStringLiteral("Autor"), 5040);
     Command4 = topButton("Command4", QStringLiteral("Ende"), 6600);
-
-    new Announcer(this);
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -67,9 +64,9 @@ Form1::~Form1() {
 void Form1::BuildPanels() {
     if (Frame2 != nullptr) return;
     // Hidden at the start; the instructions overlay lies in front of all.
-    Frame3 = new SalaryPanel(this, overlays_, format_);
+    Frame3 = new SalaryPanel(this, overlays_, *announcer_, format_);
     Frame3->hide();
-    Frame2 = new NetPricePanel(this, overlays_, format_);
+    Frame2 = new NetPricePanel(this, overlays_, *announcer_, format_);
     Frame2->hide();
     calculators_ = {Frame2, Frame3};
     Frame5 = new InstructionsOverlay(this, overlays_);
@@ -113,6 +110,8 @@ void Form1::SetTabOrder() {
         }
         return;
     }
+    // The order runs across both panels and the top row, as the window has
+    // always had it, so the window sets it rather than each panel.
     // clang-format off
     const QList<QWidget*> order{
         Command1, Command2, Command4,                              // top row

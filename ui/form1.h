@@ -7,6 +7,7 @@
 #include <QList>
 #include <QWidget>
 
+#include "announcer.h"
 #include "controls.h"
 #include "instructionsoverlay.h"
 #include "netpricepanel.h"
@@ -73,6 +74,7 @@ private:
     void CloseCalculators(QWidget* focusAfter);
 
     NumberFormat format_;
+    Announcer* announcer_;
     Overlays overlays_;
     QList<CalculatorPanel*> calculators_;  // front to back: either is shown alone
     bool centreWithFrame_ = false;         // centred before the frame was known

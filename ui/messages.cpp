@@ -68,12 +68,12 @@ QString Capitalized(QString s) {
     return s;
 }
 
-QString Example(Quantity quantity, const NumberFormat& format) {
+QString Example(Unit unit, const NumberFormat& format) {
     // Only what a keyboard types.
     const NumberFormat typed = TypedFormat(format);
     const QString dec = QString::fromStdString(typed.decimal);
     const QString grp = QString::fromStdString(typed.group);
-    if (quantity == Quantity::Percentage) {
+    if (unit == Unit::Percent) {
         return QStringLiteral(
                    "Bitte geben Sie einen Prozentsatz ein, zum Beispiel %1, %2 oder %3. Ein negativer "
                    "Prozentsatz beginnt mit einem Minuszeichen, zum Beispiel %4.")
@@ -97,10 +97,10 @@ QString Example(Quantity quantity, const NumberFormat& format) {
 
 }  // namespace
 
-QString ErrorMessage(const QString& fieldName, Quantity quantity, const QString& text, Problem problem,
+QString ErrorMessage(const QString& fieldName, Unit unit, const QString& text, Problem problem,
                      const NumberFormat& format) {
     const QString field = Quoted(fieldName);
-    const QString example = Example(quantity, format);
+    const QString example = Example(unit, format);
     switch (problem) {
         case Problem::NotANumber:
             if (text.trimmed().isEmpty()) {
@@ -108,8 +108,8 @@ QString ErrorMessage(const QString& fieldName, Quantity quantity, const QString&
             }
             return QStringLiteral("%1 ist %2 im Feld %3.\n\n%4")
                 .arg(TypedExcerpt(text),
-                     quantity == Quantity::Amount ? QStringLiteral("kein gültiger Betrag")
-                                                  : QStringLiteral("kein gültiger Prozentsatz"),
+                     unit == Unit::Euro ? QStringLiteral("kein gültiger Betrag")
+                                        : QStringLiteral("kein gültiger Prozentsatz"),
                      field, example);
         case Problem::OutOfRange:
             return QStringLiteral(
@@ -118,7 +118,7 @@ QString ErrorMessage(const QString& fieldName, Quantity quantity, const QString&
                 .arg(field);
         case Problem::ZeroDivisor:
             // Only the rate field and the gross salary divide.
-            return (quantity == Quantity::Percentage
+            return (unit == Unit::Percent
                         ? QStringLiteral("Das Feld %1 darf nicht -100 % sein: Der Kaufpreis müsste durch null "
                                          "geteilt werden.")
                         : QStringLiteral("Das Feld %1 darf nicht null sein: Die Anteile müssten durch null "
@@ -158,8 +158,8 @@ void ShowWarning(QWidget* parent, const QString& message) {
     box.exec();
 }
 
-void ReportInputError(QLineEdit* field, Quantity quantity, Problem problem, const NumberFormat& format) {
-    ShowWarning(field, ErrorMessage(field->accessibleName(), quantity, field->text(), problem, format));
+void ReportInputError(QLineEdit* field, Unit unit, Problem problem, const NumberFormat& format) {
+    ShowWarning(field, ErrorMessage(field->accessibleName(), unit, field->text(), problem, format));
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
 }

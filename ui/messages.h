@@ -5,19 +5,17 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "inputtext.h"
 #include "numbertext.h"
 #include "problem.h"
 
 namespace quotello::ui {
 
-// What an input field holds, for the wording of a message.
-enum class Quantity { Amount, Percentage };
-
 // A message in plain German naming the field, what is wrong with its text
 // and what a valid entry looks like in the user's number format.
-//   Amount "Kaufpreis", text "12.50", NotANumber ->
+//   "Kaufpreis", Euro, text "12.50", NotANumber ->
 //   "„12.50“ ist kein gültiger Betrag im Feld „Kaufpreis“. ..."
-QString ErrorMessage(const QString& fieldName, Quantity quantity, const QString& text, Problem problem,
+QString ErrorMessage(const QString& fieldName, Unit unit, const QString& text, Problem problem,
                      const NumberFormat& format);
 
 // What an input field says when an edit would make its text longer than it
@@ -34,6 +32,6 @@ void ShowWarning(QWidget* parent, const QString& message);
 
 // Shows the field's message through ShowWarning, then puts the focus into the
 // field with its text selected.
-void ReportInputError(QLineEdit* field, Quantity quantity, Problem problem, const NumberFormat& format);
+void ReportInputError(QLineEdit* field, Unit unit, Problem problem, const NumberFormat& format);
 
 }  // namespace quotello::ui

@@ -1,31 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "netpricepanel.h"
 
+#include <tuple>
 #include <utility>
 
-#include "announcer.h"
 #include "look.h"
 #include "messages.h"
 #include "texts.h"
 
 namespace quotello::ui {
 
-NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, NumberFormat format)
-    : CalculatorPanel(parent, overlays, std::move(format), TwipsRect(1080, 2040, 6015, 4455)) {
+NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format)
+    : CalculatorPanel(parent, overlays, announcer, std::move(format), TwipsRect(1080, 2040, 6015, 4455)) {
     setObjectName(QStringLiteral("Frame2"));
-    setAccessibleName(QStringLiteral("Nettopreis"));
     const NetPriceFields initial = NetPriceFields::Initial(format_);
     const QString euro = QStringLiteral("Euro");
 
     Named(MakeCaption(this, QStringLiteral("Kaufpreis:"), TwipsRect(1200, 480, 1215, 255), Qt::AlignRight), "Label2");
     Text1 = Named(MakeInput(this, QString::fromStdString(initial.price), TwipsRect(2520, 480, 1455, 330),
-                            QStringLiteral("Kaufpreis")),
+                            QStringLiteral("Kaufpreis"), Unit::Euro),
                   "Text1");
     Named(MakeCaption(this, euro, TwipsRect(4080, 480, 1215, 255), Qt::AlignLeft), "Label9");
     Named(MakeCaption(this, QStringLiteral("Mehrwertsteuer:"), TwipsRect(720, 960, 1695, 255), Qt::AlignRight),
           "Label6");
     Text2 = Named(MakeInput(this, QString::fromStdString(initial.rate), TwipsRect(2520, 960, 1455, 330),
-                            QStringLiteral("Mehrwertsteuersatz")),
+                            QStringLiteral("Mehrwertsteuersatz"), Unit::Percent),
                   "Text2");
     Named(MakeCaption(this, QStringLiteral("%"), TwipsRect(4080, 960, 1215, 255), Qt::AlignLeft), "Label10");
     Named(MakeCaption(this, QStringLiteral("Nettopreis:"), TwipsRect(1200, 1800, 1215, 255), Qt::AlignRight), "Label7");
@@ -40,23 +39,18 @@ NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, NumberFormat f
                    "Label5");
     Named(MakeCaption(this, euro, TwipsRect(4080, 2280, 1215, 255), Qt::AlignLeft), "Label12");
 
-    const ButtonRow row =
-        MakeButtonRow(3720, {"Command5", "Command13", "Command14", "Command8"}, QStringLiteral("Nettopreis"));
-    Command5 = row.calculate;
-    Command13 = row.reset;
-    Command14 = row.help;
-    Command8 = row.close;
-
-    const Help help = MakeHelp(TwipsRect(240, 240, 5535, 3255), QString::fromUtf16(kNetPriceHelp),
-                               TwipsRect(360, 360, 4935, 1695), TwipsRect(2160, 2280, 1335, 495),
-                               QStringLiteral("Hilfe zum Nettopreis"), &NetPricePanel::Command15_Click);
-    Frame4 = Named(help.overlay, "Frame4");
-    Text13 = Named(help.text, "Text13");
-    Command15 = Named(help.close, "Command15");
-
-    connect(Command5, &QPushButton::clicked, this, &NetPricePanel::Command5_Click);
-    connect(Command13, &QPushButton::clicked, this, &NetPricePanel::Command13_Click);
-    connect(Command14, &QPushButton::clicked, this, &NetPricePanel::Command14_Click);
+    std::tie(Command5, Command13, Command14, Command8, Frame4, Text13, Command15) =
+        AddButtonsAndHelp(Parts{3720,
+                                {"Command5", "Command13", "Command14", "Command8"},
+                                QStringLiteral("Nettopreis"),
+                                TwipsRect(240, 240, 5535, 3255),
+                                QString::fromUtf16(kNetPriceHelp),
+                                TwipsRect(360, 360, 4935, 1695),
+                                TwipsRect(2160, 2280, 1335, 495),
+                                QStringLiteral("Hilfe zum Nettopreis"),
+                                {"Frame4", "Text13", "Command15"}},
+                          Handlers<NetPricePanel>{&NetPricePanel::Command5_Click, &NetPricePanel::Command13_Click,
+                                                  &NetPricePanel::Command14_Click, &NetPricePanel::Command15_Click});
 }
 
 NetPriceFields NetPricePanel::Fields() const {
@@ -74,19 +68,20 @@ void NetPricePanel::Command5_Click() {
     NetPriceFields fields = Fields();
     if (const auto error = CalculateNetPrice(fields, format_)) {
         const bool rate = error->field == NetPriceInput::Rate;
-        ReportInputError(rate ? Text2 : Text1, rate ? Quantity::Percentage : Quantity::Amount, error->problem, format_);
+        ReportInputError(rate ? Text2 : Text1, rate ? Unit::Percent : Unit::Euro, error->problem, format_);
         return;
     }
     Show(fields);
-    Announce(this,
-             QStringLiteral("Nettopreis: %1 Euro. Mehrwertsteuer: %2 Euro.").arg(Label4->Result(), Label5->Result()));
+    Settled();
+    announcer_.Say(
+        QStringLiteral("Nettopreis: %1 Euro. Mehrwertsteuer: %2 Euro.").arg(Label4->Result(), Label5->Result()));
 }
 
 void NetPricePanel::Command13_Click() {
     NetPriceFields fields = Fields();
     ResetNetPrice(fields, format_);
     Show(fields);
-    Announce(this, QStringLiteral("Kaufpreis und Ergebnisse auf %1 gesetzt.").arg(Text1->text()));
+    announcer_.Say(QStringLiteral("Kaufpreis und Ergebnisse auf %1 gesetzt.").arg(Text1->text()));
 }
 
 void NetPricePanel::Command14_Click() {

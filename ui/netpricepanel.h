@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The net price panel: a purchase price and VAT rate in, the net price and
 // the VAT it contains out. Holds its help overlay.
+// Names follow the window's controls: TextN input fields, LabelN results,
+// CommandN buttons, FrameN panels, CommandN_Click what a button does.
 #pragma once
 
 #include <QLineEdit>
@@ -16,7 +18,7 @@ namespace quotello::ui {
 class NetPricePanel : public CalculatorPanel {
     Q_OBJECT
 public:
-    NetPricePanel(QWidget* parent, Overlays& overlays, NumberFormat format);
+    NetPricePanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format);
 
     QLineEdit* Text1;          // price
     QLineEdit* Text2;          // rate
@@ -37,6 +39,9 @@ public:
     void Command15_Click();
 
 private:
+    [[nodiscard]] QList<QLineEdit*> Inputs() const override { return {Text1, Text2}; }
+    [[nodiscard]] QList<ResultLabel*> Results() const override { return {Label4, Label5}; }
+    [[nodiscard]] std::vector<CalculationRow> Rows() const override { return NetPriceRows(Fields()); }
     [[nodiscard]] NetPriceFields Fields() const;
     void Show(const NetPriceFields& fields);
 };

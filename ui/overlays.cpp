@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "announcer.h"
-
 namespace quotello::ui {
 
 namespace {
@@ -26,16 +24,18 @@ Overlays::Entry* Overlays::Find(const QWidget* overlay) {
     return nullptr;
 }
 
-void Overlays::Open(QWidget* overlay) {
+void Overlays::Open(QWidget* overlay, const QString& said) {
     if (!overlay->isHidden()) return;
     Entry* e = Find(overlay);
     QWidget* focused = window_->focusWidget();
     overlay->raise();
     overlay->show();
     UpdateCoverage();
-    if (e == nullptr) return;
-    e->focusBefore = focused;
-    if (focused == nullptr || IsCovered(focused) || !focused->isVisibleTo(window_)) e->closeButton->setFocus();
+    if (e != nullptr) {
+        e->focusBefore = focused;
+        if (focused == nullptr || IsCovered(focused) || !focused->isVisibleTo(window_)) e->closeButton->setFocus();
+    }
+    announcer_.Say(said);
 }
 
 void Overlays::Close(QWidget* overlay) {
@@ -84,7 +84,6 @@ OverlayPanel::OverlayPanel(QWidget* parent, Overlays& overlays, const QRect& geo
 
 void OverlayPanel::Open() {
     if (!isHidden()) return;
-    overlays_.Open(this);
     QString said;
     for (const QTextEdit* text : findChildren<QTextEdit*>()) {
         const QString part = text->toPlainText().simplified();
@@ -92,7 +91,7 @@ void OverlayPanel::Open() {
         if (!said.isEmpty()) said += said.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ");
         said += part;
     }
-    Announce(this, said);
+    overlays_.Open(this, said);
 }
 
 QTextEdit* OverlayPanel::AddText(const QString& text, const QRect& geometry, const QFont& font,

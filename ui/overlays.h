@@ -15,19 +15,22 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "announcer.h"
 #include "controls.h"
 
 namespace quotello::ui {
 
 class Overlays {
 public:
-    explicit Overlays(QWidget* window) : window_(window) {}
+    // `announcer` tells a screen reader what an overlay shows as it opens.
+    Overlays(QWidget* window, Announcer& announcer) : window_(window), announcer_(announcer) {}
 
     // Registers an overlay with the button that closes it.
     void Add(QWidget* overlay, QWidget* closeButton);
 
-    // Shows the overlay in front of everything else in its container.
-    void Open(QWidget* overlay);
+    // Shows the overlay in front of everything else in its container, and
+    // tells a screen reader `said`, what the overlay shows.
+    void Open(QWidget* overlay, const QString& said);
     void Close(QWidget* overlay);
 
     // Recomputes which controls are covered; to be called whenever a panel
@@ -46,6 +49,7 @@ private:
     };
 
     QWidget* window_;
+    Announcer& announcer_;
     QList<Entry> entries_;
     QSet<QWidget*> disabled_;  // controls disabled because they are covered
 
@@ -62,11 +66,12 @@ public:
     // A read-only text, named for screen readers.
     QTextEdit* AddText(const QString& text, const QRect& geometry, const QFont& font, const QColor& background,
                        const QString& accessibleName);
-    // The button that closes the overlay; it runs `handler` of `receiver`.
-    // Its description tells it from the window's other "Schließen" buttons.
-    template <typename Receiver>
+    // The button that closes the overlay; it runs `handler` (of `receiver`,
+    // or a function that `receiver` outlives). Its description tells it from
+    // the window's other "Schließen" buttons.
+    template <typename Receiver, typename Handler>
     CaptionButton* AddCloseButton(const QRect& geometry, const QColor& background, const QString& description,
-                                  Receiver* receiver, void (Receiver::*handler)()) {
+                                  Receiver* receiver, Handler handler) {
         auto* button = new CaptionButton(this, QStringLiteral("Schließen"), geometry, background);
         button->setAccessibleDescription(description);
         overlays_.Add(this, button);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salarypanel.h"
 
+#include <tuple>
 #include <utility>
 
-#include "announcer.h"
 #include "look.h"
 #include "messages.h"
 #include "texts.h"
@@ -12,15 +12,15 @@ namespace quotello::ui {
 
 namespace {
 
-// One row per deduction: name caption, input field, "Euro =", share, "%".
+// One row per deduction: caption, input field, "Euro =", share, "%". The
+// captions and the deductions' names are the calculation's own
+// (kDeductionCaptions, kDeductionNames).
 struct DeductionRow {
     int y;
     const char* nameControl;
-    const char* name;
     int nameX;
     int nameWidth;
     const char* input;
-    const char* accessibleName;
     const char* euroControl;
     int euroHeight;
     const char* share;
@@ -28,19 +28,14 @@ struct DeductionRow {
 };
 
 constexpr std::array<DeductionRow, kDeductionCount> kRows{{
-    {1200, "Label14", "Lohnsteuer:", 1320, 1335, "Text4", "Lohnsteuer", "Label21", 255, "Label28", "Label35"},
-    {1680, "Label18", "Krankenversicherung:", 360, 2295, "Text5", "Krankenversicherung", "Label22", 375, "Label29",
-     "Label36"},
-    {2160, "Label19", "Rentenversicherung:", 480, 2175, "Text6", "Rentenversicherung", "Label23", 375, "Label30",
-     "Label37"},
-    {2640, "Label16", "Arbeitslosenvers:", 720, 1935, "Text7", "Arbeitslosenversicherung", "Label24", 375, "Label31",
-     "Label38"},
-    {3120, "Label20", "Pflegeversicherung:", 480, 2175, "Text8", "Pflegeversicherung", "Label25", 375, "Label32",
-     "Label39"},
-    {3600, "Label15", "Kirchensteuer:", 1080, 1575, "Text9", "Kirchensteuer", "Label26", 375, "Label33", "Label40"},
-    {4080, "Label17", "Solidaritätszuschlag:", 360, 2295, "Text10", "Solidaritätszuschlag", "Label27", 375, "Label34",
-     "Label41"},
-    {4560, "Label42", "Sonstiges:", 1440, 1215, "Text11", "Sonstiges", "Label43", 375, "Label44", "Label45"},
+    {1200, "Label14", 1320, 1335, "Text4", "Label21", 255, "Label28", "Label35"},
+    {1680, "Label18", 360, 2295, "Text5", "Label22", 375, "Label29", "Label36"},
+    {2160, "Label19", 480, 2175, "Text6", "Label23", 375, "Label30", "Label37"},
+    {2640, "Label16", 720, 1935, "Text7", "Label24", 375, "Label31", "Label38"},
+    {3120, "Label20", 480, 2175, "Text8", "Label25", 375, "Label32", "Label39"},
+    {3600, "Label15", 1080, 1575, "Text9", "Label26", 375, "Label33", "Label40"},
+    {4080, "Label17", 360, 2295, "Text10", "Label27", 375, "Label34", "Label41"},
+    {4560, "Label42", 1440, 1215, "Text11", "Label43", 375, "Label44", "Label45"},
 }};
 
 constexpr int kInputX = 2760;
@@ -48,28 +43,32 @@ constexpr int kEuroX = 4080;
 constexpr int kShareX = 4800;
 constexpr int kPercentX = 5640;
 
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
-SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, NumberFormat format)
-    : CalculatorPanel(parent, overlays, std::move(format), TwipsRect(1080, 1320, 6015, 6495)) {
+SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format)
+    : CalculatorPanel(parent, overlays, announcer, std::move(format), TwipsRect(1080, 1320, 6015, 6495)) {
     setObjectName(QStringLiteral("Frame3"));
-    setAccessibleName(QStringLiteral("Gehaltsabzüge"));
     const QString zero = QString::fromStdString(format_.ZeroText());
     const QString euroIs = QStringLiteral("Euro =");
     const QString percent = QStringLiteral("%");
 
     Named(MakeCaption(this, QStringLiteral("Bruttogehalt:"), TwipsRect(1320, 600, 1320, 240), Qt::AlignRight),
           "Label13");
-    Text3 = Named(MakeInput(this, zero, TwipsRect(kInputX, 600, 1215, 330), QStringLiteral("Bruttogehalt")), "Text3");
+    Text3 = Named(MakeInput(this, zero, TwipsRect(kInputX, 600, 1215, 330), QStringLiteral("Bruttogehalt"), Unit::Euro),
+                  "Text3");
     Named(MakeCaption(this, QStringLiteral("Euro"), TwipsRect(kEuroX, 600, 615, 255), Qt::AlignLeft), "Label3");
 
     for (std::size_t k = 0; k < kRows.size(); ++k) {
         const DeductionRow& row = kRows[k];
-        const QString name = QString::fromUtf8(row.accessibleName);
-        Named(MakeCaption(this, QString::fromUtf8(row.name), TwipsRect(row.nameX, row.y, row.nameWidth, 375),
+        const QString name = FromView(kDeductionNames[k]);
+        Named(MakeCaption(this, FromView(kDeductionCaptions[k]), TwipsRect(row.nameX, row.y, row.nameWidth, 375),
                           Qt::AlignRight),
               row.nameControl);
-        Deductions[k] = Named(MakeInput(this, zero, TwipsRect(kInputX, row.y, 1215, 330), name), row.input);
+        Deductions[k] = Named(MakeInput(this, zero, TwipsRect(kInputX, row.y, 1215, 330), name, Unit::Euro), row.input);
         Named(MakeCaption(this, euroIs, TwipsRect(kEuroX, row.y, 735, row.euroHeight), Qt::AlignLeft), row.euroControl);
         Shares[k] = Named(
             new ResultLabel(this, zero, TwipsRect(kShareX, row.y, 735, 255), name + QStringLiteral(" in Prozent")),
@@ -87,23 +86,30 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, NumberFormat forma
         "Label49");
     Named(MakeCaption(this, percent, TwipsRect(kPercentX, 5160, 375, 255), Qt::AlignLeft), "Label50");
 
-    const ButtonRow row =
-        MakeButtonRow(5760, {"Command6", "Command3", "Command9", "Command7"}, QStringLiteral("Gehaltsabzüge"));
-    Command6 = row.calculate;
-    Command3 = row.reset;
-    Command9 = row.help;
-    Command7 = row.close;
+    std::tie(Command6, Command3, Command9, Command7, Frame1, Text12, Command11) =
+        AddButtonsAndHelp(Parts{5760,
+                                {"Command6", "Command3", "Command9", "Command7"},
+                                QStringLiteral("Gehaltsabzüge"),
+                                TwipsRect(240, 240, 5535, 3375),
+                                QString::fromUtf16(kSalaryHelp),
+                                TwipsRect(720, 480, 4335, 1695),
+                                TwipsRect(2160, 2520, 1455, 495),
+                                QStringLiteral("Hilfe zu den Gehaltsabzügen"),
+                                {"Frame1", "Text12", "Command11"}},
+                          Handlers<SalaryPanel>{&SalaryPanel::Command6_Click, &SalaryPanel::Command3_Click,
+                                                &SalaryPanel::Command9_Click, &SalaryPanel::Command11_Click});
+}
 
-    const Help help = MakeHelp(TwipsRect(240, 240, 5535, 3375), QString::fromUtf16(kSalaryHelp),
-                               TwipsRect(720, 480, 4335, 1695), TwipsRect(2160, 2520, 1455, 495),
-                               QStringLiteral("Hilfe zu den Gehaltsabzügen"), &SalaryPanel::Command11_Click);
-    Frame1 = Named(help.overlay, "Frame1");
-    Text12 = Named(help.text, "Text12");
-    Command11 = Named(help.close, "Command11");
+QList<QLineEdit*> SalaryPanel::Inputs() const {
+    QList<QLineEdit*> inputs{Text3};
+    inputs.append(QList<QLineEdit*>(Deductions.begin(), Deductions.end()));
+    return inputs;
+}
 
-    connect(Command6, &QPushButton::clicked, this, &SalaryPanel::Command6_Click);
-    connect(Command3, &QPushButton::clicked, this, &SalaryPanel::Command3_Click);
-    connect(Command9, &QPushButton::clicked, this, &SalaryPanel::Command9_Click);
+QList<ResultLabel*> SalaryPanel::Results() const {
+    QList<ResultLabel*> results(Shares.begin(), Shares.end());
+    results << Label47 << Label49;
+    return results;
 }
 
 SalaryFields SalaryPanel::Fields() const {
@@ -132,23 +138,24 @@ void SalaryPanel::Command6_Click() {
     SalaryFields fields = Fields();
     if (const auto error = CalculateSalaryShares(fields, format_)) {
         QLineEdit* field = error->field == 0 ? Text3 : Deductions[static_cast<std::size_t>(error->field - 1)];
-        ReportInputError(field, Quantity::Amount, error->problem, format_);
+        ReportInputError(field, Unit::Euro, error->problem, format_);
         return;
     }
     Show(fields);
+    Settled();
     QString said;
     for (std::size_t k = 0; k < Deductions.size(); ++k) {
         said += QStringLiteral("%1: %2 Prozent. ").arg(Deductions[k]->accessibleName(), Shares[k]->Result());
     }
-    Announce(this,
-             said + QStringLiteral("Es verbleiben: %1 Euro, %2 Prozent.").arg(Label47->Result(), Label49->Result()));
+    announcer_.Say(said +
+                   QStringLiteral("Es verbleiben: %1 Euro, %2 Prozent.").arg(Label47->Result(), Label49->Result()));
 }
 
 void SalaryPanel::Command3_Click() {
     SalaryFields fields = Fields();
     ResetSalary(fields, format_);
     Show(fields);
-    Announce(this, QStringLiteral("Alle Felder auf %1 gesetzt.").arg(Text3->text()));
+    announcer_.Say(QStringLiteral("Alle Felder auf %1 gesetzt.").arg(Text3->text()));
 }
 
 void SalaryPanel::Command9_Click() {

@@ -18,7 +18,7 @@ namespace quotello::ui {
 class SalaryPanel : public CalculatorPanel {
     Q_OBJECT
 public:
-    SalaryPanel(QWidget* parent, Overlays& overlays, NumberFormat format);
+    SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format);
 
     QLineEdit* Text3;                                    // gross salary
     std::array<QLineEdit*, kDeductionCount> Deductions;  // Text4 ... Text11
@@ -40,6 +40,9 @@ public:
     void Command11_Click();
 
 private:
+    [[nodiscard]] QList<QLineEdit*> Inputs() const override;
+    [[nodiscard]] QList<ResultLabel*> Results() const override;
+    [[nodiscard]] std::vector<CalculationRow> Rows() const override { return SalaryRows(Fields()); }
     [[nodiscard]] SalaryFields Fields() const;
     void Show(const SalaryFields& fields);
 };

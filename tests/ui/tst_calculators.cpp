@@ -592,10 +592,10 @@ private Q_SLOTS:
     void messagesGiveExamplesAKeyboardTypes() {
         QFETCH(quotello::NumberFormat, format);
         QFETCH(QString, hint);
-        const QString text = ErrorMessage(QStringLiteral("Kaufpreis"), Quantity::Amount, QStringLiteral("x"),
+        const QString text = ErrorMessage(QStringLiteral("Kaufpreis"), quotello::Unit::Euro, QStringLiteral("x"),
                                           quotello::Problem::NotANumber, format);
         QCOMPARE(text.section(QStringLiteral("\n\n"), 1), hint);
-        const QString percentage = ErrorMessage(QStringLiteral("Mehrwertsteuersatz"), Quantity::Percentage,
+        const QString percentage = ErrorMessage(QStringLiteral("Mehrwertsteuersatz"), quotello::Unit::Percent,
                                                 QStringLiteral("x"), quotello::Problem::NotANumber, format);
         QVERIFY2(percentage.endsWith(QStringLiteral("Ein negativer Prozentsatz beginnt mit einem Minuszeichen, zum "
                                                     "Beispiel „-5“.")),
@@ -701,7 +701,7 @@ private Q_SLOTS:
     }
 
     void messagesFollowTheLocale() {
-        const QString text = ErrorMessage(QStringLiteral("Kaufpreis"), Quantity::Amount, QStringLiteral("12,50"),
+        const QString text = ErrorMessage(QStringLiteral("Kaufpreis"), quotello::Unit::Euro, QStringLiteral("12,50"),
                                           quotello::Problem::NotANumber, quotello::NumberFormat{".", ","});
         QVERIFY(text.contains(QStringLiteral("„1,234.56“")));
     }
