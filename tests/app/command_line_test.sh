@@ -50,8 +50,27 @@ row 1 "quotello: Das Fenster kann nicht geöffnet werden: Die X-Anzeige „nonse
     DISPLAY=nonsense --
 row 1 "quotello: Das Fenster kann nicht geöffnet werden: Die Wayland-Anzeige „quotello-none“ ist nicht erreichbar." \
     WAYLAND_DISPLAY=quotello-none --
+row 1 "quotello: Das Fenster kann nicht geöffnet werden: Qt kann die Plattform „nonesuch“ nicht starten." \
+    -- -platform nonesuch
+
 # Qt's own options reach Qt: with -platform offscreen the window opens
-# without any display, and runs until it is stopped.
-limit=3 row 124 "" -- -platform offscreen -display :0
+# without any display. It has opened once it has been shown.
+log=$runtime/offscreen.log
+QUOTELLO_STARTUP_TRACE=1 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
+    "$program" -platform offscreen -display :0 2>"$log" &
+pid=$!
+for _ in $(seq 300); do
+    grep -q '^startup-trace show ' "$log" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if grep -q '^startup-trace show ' "$log"; then
+    echo "ok: quotello -platform offscreen -display :0 -> window shown"
+else
+    echo "FAIL: quotello -platform offscreen -display :0: no window shown; it said: $(cat "$log")" >&2
+    failures=$((failures + 1))
+fi
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
 
 ((failures == 0)) || { echo "$failures rows failed" >&2; exit 1; }

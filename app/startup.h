@@ -4,23 +4,24 @@
 // status 1 instead.
 #pragma once
 
+#include <QApplication>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
-namespace quotello::ui {
+namespace quotello::app {
 
 // To be called with the program's arguments before the QApplication is
-// made; a platform chosen with -platform or QT_QPA_PLATFORM is left as it
-// is. Without any display to use
-// it says so and returns 1. Otherwise it chooses the platform (X where there
-// is an X display, so that the window can be placed; Wayland where there is
-// only a Wayland one) and watches Qt's start for failure: if Qt cannot open
-// the display, the program prints why and ends with status 1.
+// made. A platform chosen with -platform or QT_QPA_PLATFORM is left as it
+// is. Otherwise, without any display to use, it says so and returns 1; with
+// one, it chooses the platform: X where there is an X display, so that the
+// window can be placed; Wayland where there is only a Wayland one.
 std::optional<int> PrepareDisplay(int argc, char* argv[]);
 
-// To be called once the QApplication is made: from here on Qt's messages
-// take their usual course.
-void StartupSucceeded();
+// Makes the QApplication, which opens the display. If Qt cannot open it, the
+// program says why, with Qt's own messages beneath, and ends with status 1.
+// What Qt says on a good start takes its usual course.
+std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]);
 
 // Gives the window's native X window its background colour, so that from
 // its map to its first paint the window shows its own colour, not black. Qt
@@ -28,4 +29,4 @@ void StartupSucceeded();
 // a fixed-size window does not have. Does nothing off X.
 void GiveNativeBackground(QWidget& window);
 
-}  // namespace quotello::ui
+}  // namespace quotello::app

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's command line: --help and --version, the calculations without
+// a window (--nettopreis, --gehalt), and Qt's own options (-platform,
+// -display ...), which pass through to Qt.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "numbertext.h"
+
+namespace quotello::app {
+
+// The outcome of reading the arguments: what to print, where, and with what
+// status to end; or nothing, when the window is to open.
+struct CommandLineOutcome {
+    QString text;
+    bool toStandardError = false;
+    int status = 0;
+};
+
+//   {"quotello"}                      -> nothing: open the window
+//   {"quotello", "-style", "Fusion"}  -> nothing: Qt's option, Qt's business
+//   {"quotello", "--help"}            -> usage, status 0
+//   {"quotello", "--version"}         -> "quotello 1.1.0", status 0
+//   {"quotello", "--bogus"}           -> one line of error and the usage on
+//                                        standard error, status 2
+//   {"quotello", "file.txt"}          -> the same: it opens no files
+//
+// A calculation is read and done as the window does it, in `format`, and
+// printed as the rows that a copy of it holds (tab-separated):
+//   {"quotello", "--nettopreis", "2500"}  -> "Kaufpreis:\t2500\tEuro\n
+//                                             Mehrwertsteuer:\t19\t%\n
+//                                             Nettopreis:\t2100,84\tEuro\n
+//                                             Mehrwertsteuer:\t399,16\tEuro\n",
+//                                            status 0
+//   {"quotello", "--gehalt", "1000", "--abzug", "600"}
+//                                         -> the 19 rows of the salary panel,
+//                                            deductions left out being 0
+//   {"quotello", "--nettopreis", "12.50"} -> the window's message for the
+//                                            field, on standard error, status 2
+std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments, const NumberFormat& format);
+
+// Reads argv, with the number format of the user's locale; prints and
+// returns the status to end with, if the program is to end rather than open
+// its window.
+std::optional<int> HandleCommandLine(int argc, char* argv[]);
+
+}  // namespace quotello::app
