@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Taking a calculation along, and setting "Neu" back: copying one result or
+// the whole calculation, with keys and menus; selecting a whole number with a
+// double-click; Ctrl+Z right after "Neu".
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QtTest>
+
+#include "announcer.h"
+#include "uitest.h"
+
+using namespace quotello::ui;
+
+namespace {
+
+const QKeySequence kCopyAll(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+
+const QString kNetRows = QStringLiteral(
+    "Kaufpreis:\t2500\tEuro\nMehrwertsteuer:\t19\t%\nNettopreis:\t2100,84\tEuro\nMehrwertsteuer:\t399,16\tEuro\n");
+
+QString Said(const Form1& w) {
+    return w.findChild<Announcer*>()->Message();
+}
+
+QString Plain() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data == nullptr ? QString() : data->text();
+}
+
+// Shortcuts reach the active window only.
+void ShowActive(Form1& w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+// Opens the control's context menu as the Menu key does, and returns its
+// entries; chooses the one that starts with `choose`, if given, else closes
+// the menu.
+QStringList UseMenu(QWidget* control, const QString& choose = QString()) {
+    QStringList entries;
+    QTimer::singleShot(0, control, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (QAction* a : menu->actions()) entries << a->text();
+        for (QAction* a : menu->actions()) {
+            if (!choose.isEmpty() && a->text().startsWith(choose)) {
+                menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+    const QPoint at = control->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &event);
+    return entries;
+}
+
+void Type(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+}  // namespace
+
+class TakeAlong : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void copiesTheCalculationAsTextAndTable() {
+        Form1 w(test::German());
+        ShowActive(w);
+        w.Command1->click();
+        Type(w.Frame2->Text1, QStringLiteral("2500"));
+        w.Frame2->Command5->click();
+        QGuiApplication::clipboard()->clear();
+        QTest::keySequence(w.Frame2->Text2, kCopyAll);
+        QCOMPARE(Plain(), kNetRows);
+        const QString html = QGuiApplication::clipboard()->mimeData()->html();
+        QVERIFY2(html.contains(QStringLiteral("<tr><td>Nettopreis:</td><td>2100,84</td><td>Euro</td></tr>")),
+                 qPrintable(html));
+        QCOMPARE(Said(w), QStringLiteral("Rechnung kopiert."));
+    }
+
+    // Results that no longer belong to the inputs are never copied.
+    void copyingCalculatesAnEditedInputFirst() {
+        Form1 w(test::German());
+        ShowActive(w);
+        w.Command1->click();
+        Type(w.Frame2->Text1, QStringLiteral("1190"));
+        w.Frame2->Command5->click();
+        Type(w.Frame2->Text1, QStringLiteral("2500"));
+        QTest::keySequence(w.Frame2->Text1, kCopyAll);
+        QCOMPARE(w.Frame2->Label4->Result(), QStringLiteral("2100,84"));
+        QCOMPARE(Plain(), kNetRows);
+    }
+
+    void refusedInputCopiesNothing() {
+        Form1 w(test::German());
+        ShowActive(w);
+        w.Command2->click();
+        Type(w.Frame3->Deductions[2], QStringLiteral("12.50"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        const test::BoxSeen box = test::AnswerBox([&] { QTest::keySequence(w.Frame3->Text3, kCopyAll); });
+        QVERIFY(box.seen);
+        QVERIFY2(box.text.startsWith(QStringLiteral("„12.50“ ist kein gültiger Betrag im Feld „Rentenversicherung“.")),
+                 qPrintable(box.text));
+        QCOMPARE(Plain(), QStringLiteral("vorher"));
+        QCOMPARE(w.Frame3->Label47->Result(), QStringLiteral("0,00"));
+    }
+
+    // Every result has both entries, whether it fits its box or not; so
+    // has the panel's background.
+    void menusCopyAResultOrTheCalculation() {
+        Form1 w(test::German());
+        ShowActive(w);
+        w.Command1->click();
+        Type(w.Frame2->Text1, QStringLiteral("2500"));
+        w.Frame2->Command5->click();
+        const QStringList entries = UseMenu(w.Frame2->Label5, QStringLiteral("&Kopieren"));
+        QCOMPARE(entries.size(), 2);
+        QVERIFY2(entries[0].startsWith(QStringLiteral("&Kopieren\t")), qPrintable(entries[0]));
+        QVERIFY2(entries[1].startsWith(QStringLiteral("&Rechnung kopieren\t")), qPrintable(entries[1]));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("399,16"));
+
+        UseMenu(w.Frame2->Label4, QStringLiteral("&Rechnung kopieren"));
+        QCOMPARE(Plain(), kNetRows);
+
+        QGuiApplication::clipboard()->clear();
+        const QStringList background = UseMenu(w.Frame2, QStringLiteral("&Rechnung kopieren"));
+        QCOMPARE(background.size(), 1);
+        QCOMPARE(Plain(), kNetRows);
+    }
+
+    void ctrlCCopiesAFocusedResultWhole() {
+        Form1 w(test::German());
+        ShowActive(w);
+        w.Command1->click();
+        Type(w.Frame2->Text1, QStringLiteral("2500"));
+        w.Frame2->Command5->click();
+        QTest::mouseClick(w.Frame2->Label4, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.Frame2->Label4);
+        QTest::keySequence(w.Frame2->Label4, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2100,84"));
+    }
+
+    void doubleClickSelectsTheWholeNumber() {
+        Form1 w(test::German());
+        ShowActive(w);
+        w.Command1->click();
+        w.Frame2->Text1->setText(QStringLiteral(" 2.500,00 €"));
+        // On the "500" of "2.500,00", right-aligned in the field.
+        QLineEdit* field = w.Frame2->Text1;
+        const int x = field->width() - 4 - field->fontMetrics().horizontalAdvance(QStringLiteral("00,00 €"));
+        QTest::mouseDClick(field, Qt::LeftButton, {}, QPoint(x, field->height() / 2));
+        QCOMPARE(field->selectedText(), QStringLiteral("2.500,00"));
+
+        w.Frame2->Command5->click();
+        QTest::mouseDClick(w.Frame2->Label4, Qt::LeftButton, {},
+                           QPoint(w.Frame2->Label4->width() - 3, w.Frame2->Label4->height() / 2));
+        QCOMPARE(w.Frame2->Label4->selectedText(), QStringLiteral("2100,84"));
+    }
+
+    void undoBringsBackWhatNeuCleared_data() {
+        QTest::addColumn<bool>("salary");
+        QTest::newRow("net price") << false;
+        QTest::newRow("salary") << true;
+    }
+    void undoBringsBackWhatNeuCleared() {
+        QFETCH(bool, salary);
+        Form1 w(test::German());
+        ShowActive(w);
+        (salary ? w.Command2 : w.Command1)->click();
+        CalculatorPanel* panel = salary ? static_cast<CalculatorPanel*>(w.Frame3) : w.Frame2;
+        const QList<QLineEdit*> inputs = panel->findChildren<QLineEdit*>();
+        const QList<ResultLabel*> results = panel->findChildren<ResultLabel*>();
+        const auto texts = [&] {
+            QStringList t;
+            for (const QLineEdit* i : inputs) t << i->text();
+            for (const ResultLabel* r : results) t << r->Result();
+            return t;
+        };
+        for (qsizetype i = 0; i < inputs.size(); ++i) Type(inputs[i], QString::number(900 - 100 * i));
+        (salary ? w.Frame3->Command6 : w.Frame2->Command5)->click();
+        // One field typed in after calculating: it comes back as typed.
+        Type(inputs[0], QStringLiteral("5000"));
+        const QStringList before = texts();
+
+        QPushButton* reset = salary ? w.Frame3->Command3 : w.Frame2->Command13;
+        reset->setFocus();
+        QTest::keyClick(reset, Qt::Key_Space);
+        QVERIFY(texts() != before);
+        QTest::keySequence(reset, QKeySequence::Undo);
+        QCOMPARE(texts(), before);
+        QCOMPARE(Said(w), QStringLiteral("„Neu“ rückgängig gemacht: alle Felder wie zuvor."));
+        // The results still belong to the older inputs: a copy calculates.
+        QTest::keySequence(reset, kCopyAll);
+        const QStringList calculated = texts();
+        QVERIFY(calculated != before);
+
+        // Ctrl+Z in a field, right after "Neu", is the panel's ...
+        QTest::keyClick(reset, Qt::Key_Space);
+        inputs[0]->setFocus();
+        QTest::keySequence(inputs[0], QKeySequence::Undo);
+        QCOMPARE(texts(), calculated);
+        // ... and once the user types, the field's own.
+        QTest::keyClick(reset, Qt::Key_Space);
+        QTest::keyClick(inputs[1], Qt::Key_End);
+        QTest::keyClicks(inputs[1], QStringLiteral("7"));
+        QTest::keySequence(inputs[1], QKeySequence::Undo);
+        QVERIFY2(!inputs[1]->text().endsWith(QLatin1Char('7')), qPrintable(inputs[1]->text()));
+        QCOMPARE(inputs[0]->text(), QStringLiteral("0,00"));
+    }
+};
+
+QUOTELLO_UI_TEST_MAIN(TakeAlong)
+#include "tst_takealong.moc"
