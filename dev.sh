@@ -17,7 +17,7 @@ PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox python3 git
                orca at-spi2-core dbus-daemon
                clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
-               fonts-dejavu-core fonts-liberation2 qt6-wayland qt6-base-private-dev locales xclip
+               fonts-dejavu-core fonts-liberation2 qt6-wayland qt6-base-private-dev locales xclip libreoffice-calc-nogui
                "${PACKAGE_PACKAGES[@]}" lintian devscripts desktop-file-utils appstream file
                debootstrap weston)
 

@@ -26,7 +26,7 @@ fi
 packages=(cmake ninja-build g++ pkgconf libxcb1-dev qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgtest-dev
           build-essential debhelper dpkg-dev lintian devscripts desktop-file-utils appstream file
           xvfb xauth xdotool x11-utils openbox python3 orca at-spi2-core dbus-daemon
-          fonts-dejavu-core fonts-liberation2 qt6-wayland locales)
+          fonts-dejavu-core fonts-liberation2 qt6-wayland locales xclip)
 key=$(printf '%s\n' "${packages[@]}" | sha256sum | cut -c1-12)
 mkdir -p "$cache"
 tarball="$cache/debian13-$key.tar"
@@ -90,6 +90,7 @@ in_root quotello --version
 
 log "command line (installed)"
 in_root /src/tests/app/command_line_test.sh /usr/bin/quotello "$version"
+in_root python3 /src/tests/app/calculation_test.py /usr/bin/quotello
 
 log "screen reader (installed)"
 in_root dbus-run-session -- python3 /src/tests/a11y/screen_reader_test.py /usr/bin/quotello

@@ -7,25 +7,16 @@
 # Usage: placement_test.sh PATH-TO-QUOTELLO
 set -euo pipefail
 program=$(realpath "$1")
-work=$(mktemp -d)
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$(realpath "$0")")/x_session.sh"
+start_x_session openbox
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export LC_ALL=C.UTF-8
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
-
-frame_of() {  # prints the frame's x y width height, once the window has settled
+frame_of() {  # prints the frame's x y width height, or nothing before it is framed
     local window=$1 extents left right top bottom x y w h
-    sleep 1
-    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | sed 's/,//g')
+    [[ -n $extents ]] || return 0
     read -r left right top bottom <<<"$extents"
     local info
     info=$(xwininfo -id "$window")
@@ -42,15 +33,23 @@ for scale in 1 2; do
     pids+=("$pid")
     window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quotello$' | head -n 1) ||
         fail "no window at scale $scale"
-    read -r fx fy fw fh < <(frame_of "$window")
-    echo "scale $scale: frame ${fw}x${fh} at $fx,$fy"
-    if ((fh <= 1024)); then
-        cx=$((fx * 2 + fw)) cy=$((fy * 2 + fh))  # twice the frame's centre
-        ((cx >= 1279 && cx <= 1281 && cy >= 1023 && cy <= 1025)) || fail "frame not centred at scale $scale"
-    else
-        ((fy == 0)) || fail "frame top at $fy, not on the screen's top edge, at scale $scale"
-        ((fx >= 0 && fx + fw <= 1280)) || fail "frame off the screen's sides at scale $scale"
-    fi
+    # The window is placed again once it is framed: wait for where it ends.
+    placed=""
+    for _ in $(seq 100); do
+        read -r fx fy fw fh < <(frame_of "$window"; echo) || true
+        if [[ -n ${fh:-} ]]; then
+            if ((fh <= 1024)); then
+                cx=$((fx * 2 + fw)) cy=$((fy * 2 + fh))  # twice the frame's centre
+                ((cx >= 1279 && cx <= 1281 && cy >= 1023 && cy <= 1025)) && placed="centred"
+            else
+                ((fy == 0 && fx >= 0 && fx + fw <= 1280)) && placed="top edge"
+            fi
+        fi
+        [[ -n $placed ]] && break
+        sleep 0.05
+    done
+    echo "scale $scale: frame ${fw:-?}x${fh:-?} at ${fx:-?},${fy:-?}"
+    [[ -n $placed ]] || fail "frame neither centred nor with its top on the screen's top edge at scale $scale"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 done
