@@ -53,6 +53,10 @@ NET_PRICE = [
     (["space"], ["Hilfe button"]),
     (["shift+Tab"], ["Neu button"]),
     (["space"], ["Kaufpreis und Ergebnisse auf 0,00 gesetzt."]),
+    # Ctrl+Z right after "Neu" brings the fields back, and says so; the
+    # calculation can then be copied whole.
+    (["ctrl+z"], ["„Neu“ rückgängig gemacht: alle Felder wie zuvor."]),
+    (["ctrl+shift+c"], ["Rechnung kopiert."]),
     (["shift+Tab", "shift+Tab", "shift+Tab"], ["Kaufpreis text"]),
     (["type:abc", "shift+Tab", "space"], ["ist kein gültiger Betrag im Feld „Kaufpreis“"]),
     # After OK: the field, its caption and its text.
@@ -79,6 +83,8 @@ SALARY = [
     (["space"], ["Hilfe button"]),
     (["shift+Tab"], ["Neu button"]),
     (["space"], ["Alle Felder auf 0,00 gesetzt."]),
+    (["ctrl+z"], ["„Neu“ rückgängig gemacht: alle Felder wie zuvor."]),
+    (["ctrl+shift+c"], ["Rechnung kopiert."]),
 ]
 
 INSTRUCTIONS = [
