@@ -49,22 +49,12 @@ constexpr std::int64_t kCheckDisplayAbove = 300;
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 bool StartsWith(std::string_view s, std::size_t at, std::string_view prefix) {
     return !prefix.empty() && s.substr(at, prefix.size()) == prefix;
 }
 
 std::optional<Decimal> Parse(std::string_view text, const NumberFormat& format) {
-    const std::string_view s = TrimBlanks(text);
+    const std::string_view s = text;
     const std::string_view dec = format.decimal;
     const std::string_view grp = format.group == format.decimal ? std::string_view{} : format.group;
     Decimal d;

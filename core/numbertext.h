@@ -46,11 +46,12 @@ struct ReadResult {
     [[nodiscard]] bool ok() const { return status == ReadStatus::Ok; }
 };
 
-// Reads a decimal number written in the given format.
+// Reads a decimal number written in the given format, strictly: nothing
+// but the number (blanks, units and other ways of typing are ReadInput's).
 //
 //   "19"                 -> 19
 //   "0,01"               -> 0.01
-//   "  -2.345,67 "       -> -2345.67        blanks around, digit groups
+//   "-2.345,67"          -> -2345.67        digit groups
 //   "+1.000.000"         -> 1000000
 //   "1,5E+16", "1e-05"   -> 1.5e16, 1e-05   exponent, as NumberToText writes
 //   ",5", "5,"           -> 0.5, 5
@@ -58,7 +59,7 @@ struct ReadResult {
 //   "1E+400"             -> OutOfRange
 //   "0,<a billion zeros>1E+1000000015" -> 1E+4  however long the text, its
 //                                                digits and exponent add up
-//   "", " ", "-", ",", "abc", "inf", "nan", "0x1A", "1,2,3",
+//   "", " ", " 19", "-", ",", "abc", "inf", "nan", "0x1A", "1,2,3",
 //   "12.50", "1.23", "12.345.67"  -> NotANumber  (groups must be whole
 //                                                  threes left of the comma)
 //   "0.500", "012.345"   -> NotANumber      a grouped number never starts

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "numbertext.h"
+#include "testformats.h"
 
 namespace quotello::fuzz {
 
@@ -21,22 +22,12 @@ namespace quotello::fuzz {
     std::abort();
 }
 
-// The first byte picks the format: German, English, French and Swiss with
-// their multi-byte group separators, or Egyptian with multi-byte separators
-// for both.
+// The first byte picks the format, among the tests' own: German, English,
+// French and Swiss with their multi-byte group separators, Egyptian with
+// multi-byte separators for both, Austrian, a made-up one, one without
+// digit groups.
 inline NumberFormat FormatFrom(std::uint8_t selector) {
-    switch (selector % 5) {
-        case 0:
-            return NumberFormat::German();
-        case 1:
-            return NumberFormat{".", ","};
-        case 2:
-            return NumberFormat{",", "\u202F"};
-        case 3:
-            return NumberFormat{".", "\u2019"};
-        default:
-            return NumberFormat{"\u066B", "\u066C"};
-    }
+    return *formats::kAll[selector % formats::kAll.size()];
 }
 
 // Splits the rest into `count` texts at NUL bytes (missing ones are empty).

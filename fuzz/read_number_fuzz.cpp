@@ -22,10 +22,8 @@ bool PowerOfTenApart(double a, double b) {
 }
 
 // Optional sign, a lead group of one to three digits starting with 1 to 9,
-// one separator, three digits; blanks around.
+// one separator, three digits.
 bool IsAmbiguousGrouping(std::string_view text, std::string_view separator) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
     const std::size_t at = text.find(separator);
     if (at == std::string_view::npos || at < 1 || at > 3 || text.front() == '0') return false;

@@ -6,17 +6,19 @@
 #include <clocale>
 #include <string>
 
+#include "testformats.h"
+
 namespace quotello {
 namespace {
 
-// Each locale's separators as Qt reports them, written out here so that no
-// test depends on the locales installed on the machine.
-const NumberFormat kGermany{",", "."};
-const NumberFormat kFrance{",", "\u202F"};       // narrow no-break space
-const NumberFormat kAustria{",", "\u00A0"};      // no-break space
-const NumberFormat kSwitzerland{".", "\u2019"};  // right single quotation mark
-const NumberFormat kUnitedStates{".", ","};
-const NumberFormat kEgypt{"\u066B", "\u066C"};  // Arabic decimal and thousands separators
+// Each locale's separators as Qt reports them, written out so that no test
+// depends on the locales installed on the machine.
+const NumberFormat& kGermany = formats::kGerman;
+using formats::kAustria;
+using formats::kEgypt;
+using formats::kFrance;
+using formats::kSwitzerland;
+using formats::kUnitedStates;
 
 struct InputRow {
     const char* tag;

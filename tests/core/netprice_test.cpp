@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "testformats.h"
+
 namespace quotello {
 namespace {
 
-const NumberFormat kGerman = NumberFormat::German();
+using formats::kGerman;
 
 }  // namespace
 
@@ -120,12 +122,12 @@ TEST(ResetNetPrice, ClearsPriceAndResultsButKeepsTheRate) {
 
 TEST(NetPriceFields, InitialTexts) {
     EXPECT_EQ(NetPriceFields::Initial(kGerman), (NetPriceFields{"0,00", "19", "0,00", "0,00"}));
-    EXPECT_EQ(NetPriceFields::Initial(NumberFormat{".", ","}), (NetPriceFields{"0.00", "19", "0.00", "0.00"}));
+    EXPECT_EQ(NetPriceFields::Initial(formats::kUnitedStates), (NetPriceFields{"0.00", "19", "0.00", "0.00"}));
 }
 
 TEST(CalculateNetPrice, WorksInAPeriodLocale) {
     NetPriceFields f{"2,500", "19", "0.00", "0.00"};
-    ASSERT_EQ(CalculateNetPrice(f, NumberFormat{".", ","}), std::nullopt);
+    ASSERT_EQ(CalculateNetPrice(f, formats::kUnitedStates), std::nullopt);
     EXPECT_EQ(f.net, "2100.84");
     EXPECT_EQ(f.vat, "399.16");
 }

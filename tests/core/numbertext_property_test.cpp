@@ -15,11 +15,12 @@
 #include <string>
 
 #include "numbertext.h"
+#include "testformats.h"
 
 namespace quotello {
 namespace {
 
-const NumberFormat kGerman = NumberFormat::German();
+using formats::kGerman;
 
 // printf's "%.15G" with the decimal point swapped for a comma.
 std::string PrintfText(double v) {

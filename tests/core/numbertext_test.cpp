@@ -6,13 +6,15 @@
 #include <cmath>
 #include <string>
 
+#include "testformats.h"
+
 namespace quotello {
 namespace {
 
-const NumberFormat kGerman = NumberFormat::German();
-const NumberFormat kEnglish{".", ","};
+using formats::kGerman;
+const NumberFormat& kEnglish = formats::kUnitedStates;
 // French writes digit groups with a narrow no-break space (U+202F).
-const NumberFormat kFrench{",", "\u202F"};
+const NumberFormat& kFrench = formats::kFrance;
 
 struct ReadRow {
     const char* tag;
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadRow{"preset_guard", "0,01", ReadStatus::Ok, 0.01},
         ReadRow{"fifteen_digits", "2100,84033613445", ReadStatus::Ok, 2100.84033613445},
         ReadRow{"negative", "-119", ReadStatus::Ok, -119.0}, ReadRow{"plus_sign", "+7", ReadStatus::Ok, 7.0},
-        ReadRow{"blanks_around", " \t 2500 ", ReadStatus::Ok, 2500.0},
+        ReadRow{"blanks_around_are_for_the_input_reader", " \t 2500 ", ReadStatus::NotANumber, 0.0},
         ReadRow{"grouped_with_fraction", "2.345,67", ReadStatus::Ok, 2345.67},
         ReadRow{"grouped_millions", "1.000.000", ReadStatus::Ok, 1e6},
         ReadRow{"grouped_negative", "-12.345", ReadStatus::Ok, -12345.0},
@@ -102,7 +104,7 @@ TEST(ReadNumber, FollowsTheFormatsSeparators) {
                          kFrench)
                   .status,
               ReadStatus::NotANumber);
-    EXPECT_EQ(ReadNumber("1.234", NumberFormat{",", ""}).status, ReadStatus::NotANumber);
+    EXPECT_EQ(ReadNumber("1.234", formats::kNoGrouping).status, ReadStatus::NotANumber);
 }
 
 TEST(ReadNumber, KeepsTheSignOfZero) {
@@ -151,7 +153,7 @@ TEST(NumberToText, RefusesWhatCannotBeReadBack) {
 TEST(NumberToText, UsesTheFormatsDecimalSeparator) {
     EXPECT_EQ(NumberToText(8.5, kEnglish), "8.5");
     EXPECT_EQ(NumberToText(1.5e-7, kEnglish), "1.5E-07");
-    EXPECT_EQ(NumberToText(8.5, NumberFormat{"\u066B", "\u066C"}), "8\u066B5");
+    EXPECT_EQ(NumberToText(8.5, formats::kEgypt), "8\u066B5");
 }
 
 struct DisplayRow {
@@ -188,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayRow{"carry_through", "999,995", "1000,00"}, DisplayRow{"carry_negative", "-9,995", "-10,00"},
         DisplayRow{"negative_rounds_to_zero", "-0,004", "0,00"}, DisplayRow{"negative_zero", "-0", "0,00"},
         DisplayRow{"half_cent_rounds_up", "0,005", "0,01"}, DisplayRow{"grouped_input", "2.345,675", "2345,68"},
-        DisplayRow{"blanks_and_plus", " +3,1 ", "3,10"}, DisplayRow{"exponent", "1,5E+3", "1500,00"},
+        DisplayRow{"plus", "+3,1", "3,10"}, DisplayRow{"exponent", "1,5E+3", "1500,00"},
         DisplayRow{"small_exponent", "5E-03", "0,01"}, DisplayRow{"tiny_exponent", "4,9E-324", "0,00"},
         DisplayRow{"underflow", "-1E-400000", "0,00"},
         DisplayRow{"all_digits_kept", "12345678901234567890,125", "12345678901234567890,13"},

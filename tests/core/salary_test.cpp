@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "testformats.h"
+
 namespace quotello {
 namespace {
 
-const NumberFormat kGerman = NumberFormat::German();
+using formats::kGerman;
 
 SalaryFields With(const std::string& gross, std::array<std::string, kDeductionCount> deductions) {
     SalaryFields f = SalaryFields::Initial(kGerman);

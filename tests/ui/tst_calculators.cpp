@@ -14,6 +14,7 @@
 
 #include "announcer.h"
 #include "messages.h"
+#include "testformats.h"
 #include "uitest.h"
 
 Q_DECLARE_METATYPE(quotello::NumberFormat)
@@ -71,9 +72,9 @@ void RecordTold(QAccessibleEvent* event) {
 }
 
 // The separators of a few locales, as Qt reports them, as values.
-const quotello::NumberFormat kFrance{",", "\u202F"};
-const quotello::NumberFormat kSwitzerland{".", "\u2019"};
-const quotello::NumberFormat kEgypt{"\u066B", "\u066C"};
+using quotello::formats::kEgypt;
+using quotello::formats::kFrance;
+using quotello::formats::kSwitzerland;
 
 }  // namespace
 
@@ -575,7 +576,7 @@ private Q_SLOTS:
                                   "Punkt „.“ trennt die Nachkommastellen ab, der Apostroph „'“ steht nur zwischen "
                                   "Dreiergruppen von Ziffern vor ihm. Ein negativer Betrag beginnt mit einem "
                                   "Minuszeichen, zum Beispiel „-12.50“.";
-        QTest::newRow("no digit groups") << quotello::NumberFormat{",", ""}
+        QTest::newRow("no digit groups") << quotello::formats::kNoGrouping
                                          << "Bitte geben Sie einen Betrag ein, zum Beispiel „1234,56“. Das Komma „,“ "
                                             "trennt die Nachkommastellen ab. Ein negativer Betrag beginnt mit einem "
                                             "Minuszeichen, zum Beispiel „-12,50“.";
@@ -702,7 +703,7 @@ private Q_SLOTS:
 
     void messagesFollowTheLocale() {
         const QString text = ErrorMessage(QStringLiteral("Kaufpreis"), quotello::Unit::Euro, QStringLiteral("12,50"),
-                                          quotello::Problem::NotANumber, quotello::NumberFormat{".", ","});
+                                          quotello::Problem::NotANumber, quotello::formats::kUnitedStates);
         QVERIFY(text.contains(QStringLiteral("„1,234.56“")));
     }
 

@@ -12,13 +12,14 @@
 
 #include "application.h"
 #include "form1.h"
+#include "testformats.h"
 
 namespace quotello::ui::test {
 
 // Each test builds its window with German number conventions, whatever the
 // machine's locale.
 inline NumberFormat German() {
-    return NumberFormat::German();
+    return formats::kGerman;
 }
 
 // Saves a picture of the widget under NAME in the screenshot folder, to be
