@@ -122,6 +122,18 @@ void InputField::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
+QRect InputField::CharacterRect(int offset) const {
+    const QString t = text();
+    if (offset < 0 || offset >= t.size()) return {};
+    // The line edit's cursor rectangle stands centred on the caret, where it
+    // drew it; the character is measured from there.
+    const QFontMetricsF fm(font());
+    const qreal caret = QRectF(cursorRect()).center().x();
+    const qreal left = caret + fm.horizontalAdvance(t.left(offset)) - fm.horizontalAdvance(t.left(cursorPosition()));
+    const QRect room = cursorRect();
+    return QRectF(left, room.top(), fm.horizontalAdvance(t.mid(offset, 1)), room.height()).toAlignedRect();
+}
+
 void InputField::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QLineEdit::mouseDoubleClickEvent(event);

@@ -64,6 +64,9 @@ public:
     static constexpr qsizetype kMaxLength = 1000;
     // What the field holds: an amount in euro or a percentage.
     [[nodiscard]] Unit FieldUnit() const { return unit_; }
+    // Where the character at `offset` stands in the field, as drawn: within
+    // its margins and scrolled as the caret has it. Null past the text.
+    [[nodiscard]] QRect CharacterRect(int offset) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers are told of the input fields.
 //
-// Qt's own interface for line edits reports every attribute run as empty
-// (from an offset to the same offset). Orca 43 builds the text it speaks
-// from those runs and so drops the last character: a field holding "0,00"
-// is read as "0,0 selected". This interface says the same as Qt's, except
-// that the whole text is one run without attributes.
+// It mends one thing that Qt gets wrong: Qt's own interface for line edits
+// (QAccessibleLineEdit) reports every attribute run as empty, from an offset
+// to the same offset, and Orca builds the text it speaks from those runs, so
+// it drops the last character: a field holding "0,00" is read as "0,0
+// selected". Here the whole text is one run without attributes.
+//
+// Qt offers no way to change that one function of its interface, which is
+// not public, so this one is written whole; everything else in it answers as
+// Qt's does, from the line edit's own geometry. Qt 6.4 (Debian 12) and
+// Qt 6.8 (Debian 13) both still report the empty runs: the window test
+// qtStillReportsEmptyAttributeRuns says so, and fails on the first Qt that
+// reports a run, which is when this file can go.
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
@@ -21,7 +28,7 @@ class InputFieldAccessible : public QAccessibleWidget,
 public:
     explicit InputFieldAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::EditableText) {}
 
-    [[nodiscard]] QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
+    [[nodiscard]] InputField* Field() const { return static_cast<InputField*>(widget()); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -65,22 +72,18 @@ public:
     [[nodiscard]] int characterCount() const override { return static_cast<int>(Field()->text().size()); }
 
     [[nodiscard]] QRect characterRect(int offset) const override {
-        const QString t = Field()->text();
-        if (offset < 0 || offset >= t.size()) return {};
-        const QFontMetrics fm = Field()->fontMetrics();
-        const QRect room = Field()->contentsRect();
-        const int left = Field()->alignment() & Qt::AlignRight ? room.right() - fm.horizontalAdvance(t) : room.left();
-        const QRect local(left + fm.horizontalAdvance(t.left(offset)), room.top(), fm.horizontalAdvance(t.at(offset)),
-                          room.height());
-        return {Field()->mapToGlobal(local.topLeft()), local.size()};
+        const QRect local = Field()->CharacterRect(offset);
+        return local.isNull() ? QRect() : QRect(Field()->mapToGlobal(local.topLeft()), local.size());
     }
     [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
-        for (int i = 0; i < characterCount(); ++i) {
-            if (characterRect(i).contains(point)) return i;
-        }
-        return -1;
+        return Field()->cursorPositionAt(Field()->mapFromGlobal(point));
     }
-    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        // The line edit scrolls to show its cursor: first the end, then the
+        // start of the substring.
+        Field()->setCursorPosition(endIndex);
+        Field()->setCursorPosition(startIndex);
+    }
     // The whole text is one run, without attributes.
     [[nodiscard]] QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
         *startOffset = 0;

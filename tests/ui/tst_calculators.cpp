@@ -752,6 +752,63 @@ private Q_SLOTS:
                     ->text(0, help->textInterface()->characterCount())
                     .contains(QStringLiteral("Überschreiben ändern.")));
     }
+
+    // A screen reader reads a field's text from its attribute runs: one run,
+    // the whole text, or it drops the last character.
+    void inputFieldsAreOneAttributeRun() {
+        Form1 w(test::German());
+        w.show();
+        w.Command1->click();
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(w.Frame2->Text1)->textInterface();
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->attributes(2, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 4);  // "0,00"
+    }
+
+    // What the fields mend; when this fails, Qt reports runs of its own and
+    // the fields' accessibility (inputaccessible.cpp) can go.
+    void qtStillReportsEmptyAttributeRuns() {
+        QLineEdit plain(QStringLiteral("0,00"));
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&plain)->textInterface();
+        int start = -1;
+        int end = -1;
+        text->attributes(2, &start, &end);
+        QVERIFY2(start == end, "Qt reports attribute runs now: the input fields' own accessibility can go");
+    }
+
+    // Where each character stands, as a magnifier following the caret asks:
+    // in a field scrolled by a long text too, and back from a point.
+    void inputFieldsTellWhereCharactersStand() {
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Command1->click();
+        auto* field = static_cast<InputField*>(w.Frame2->Text1);
+        for (const QString& t : {QStringLiteral("0,00"), QString(200, QLatin1Char('9')) + QStringLiteral("1234")}) {
+            field->setText(t);
+            field->setFocus();
+            field->end(false);
+            field->repaint();  // the line edit scrolls as it paints
+            QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(field)->textInterface();
+            const QRect shown(field->mapToGlobal(QPoint(0, 0)), field->size());
+            for (int i = static_cast<int>(t.size()) - 4; i < t.size(); ++i) {
+                const QRect r = text->characterRect(i);
+                QVERIFY2(shown.contains(r), qPrintable(QStringLiteral("character %1 at %2,%3 %4x%5")
+                                                           .arg(i)
+                                                           .arg(r.x())
+                                                           .arg(r.y())
+                                                           .arg(r.width())
+                                                           .arg(r.height())));
+                QCOMPARE(text->offsetAtPoint(QPoint(r.left() + r.width() / 4, r.center().y())), i);
+            }
+            // Scrolled to the start, the first character is in view.
+            text->scrollToSubstring(0, 1);
+            field->repaint();
+            QVERIFY(shown.contains(text->characterRect(0)));
+        }
+    }
 };
 
 QUOTELLO_UI_TEST_MAIN(TestCalculators)
