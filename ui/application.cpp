@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include "announcer.h"
@@ -12,12 +11,14 @@
 #include "icon.h"
 #include "look.h"
 #include "startuptrace.h"
+#include "style.h"
 
 namespace quotello::ui {
 
 void SetUpApplication(QApplication& app) {
-    // One look on every desktop; it honours the colours the window sets.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // One look on every desktop, the window's own, over Fusion; it honours
+    // the colours the window sets.
+    QApplication::setStyle(new Style);
     TraceStage("style");
     QApplication::setApplicationName(QStringLiteral("quotello"));
     QApplication::setApplicationDisplayName(QString());

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyleOption>
+#include <QStylePainter>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QValidator>
@@ -54,15 +56,6 @@ QKeySequence CopyCalculationKeys() {
 
 QString MenuText(const QString& entry, const QKeySequence& keys) {
     return entry + QLatin1Char('\t') + keys.toString(QKeySequence::NativeText);
-}
-
-void DrawFocusFrame(QPainter& painter, const QRect& area) {
-    painter.save();
-    painter.setPen(QPen(Qt::black, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    const qreal in = kFocusFrameWidth / 2.0;
-    painter.drawRect(QRectF(area).adjusted(in, in, -in, -in));
-    painter.restore();
 }
 
 namespace {
@@ -191,13 +184,6 @@ void InputField::Refused(qsizetype length) {
         Qt::QueuedConnection);
 }
 
-void InputField::paintEvent(QPaintEvent* event) {
-    QLineEdit::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(this);
-    DrawFocusFrame(painter, rect());
-}
-
 QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName,
                      Unit unit) {
     auto* field = new InputField(text, unit, parent);
@@ -227,7 +213,22 @@ void ReadOnlyText::paintEvent(QPaintEvent* event) {
     QTextEdit::paintEvent(event);
     if (!hasFocus()) return;
     QPainter painter(viewport());
-    DrawFocusFrame(painter, viewport()->rect());
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = viewport()->rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+// The text edit repaints only around its caret as the focus comes and goes;
+// the ring runs along the whole edge.
+void ReadOnlyText::focusInEvent(QFocusEvent* event) {
+    QTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void ReadOnlyText::focusOutEvent(QFocusEvent* event) {
+    QTextEdit::focusOutEvent(event);
+    viewport()->update();
 }
 
 void ReadOnlyText::wheelEvent(QWheelEvent* event) {
@@ -277,42 +278,19 @@ QRect CaptionButton::CaptionRect() const {
 }
 
 void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
-    // Drawn flat in its own colour, not the style's gradient, with a bevel
-    // that shows it as a button: light above and to the left, dark below and
-    // to the right, the other way round while it is pressed.
-    QPainter painter(this);
-    const QRect r = rect();
-    const QColor face = palette().color(QPalette::Button);
-    const bool down = isDown() || isChecked();
-    painter.fillRect(r, face);
-    painter.setPen(kBorder);
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
-    const QRect bevel = r.adjusted(1, 1, -2, -2);
-    const QColor light = down ? face.darker(kBevelShade) : Qt::white;
-    const QColor dark = down ? face : face.darker(kBevelShade);
-    painter.setPen(light);
-    painter.drawLine(bevel.topLeft(), bevel.topRight());
-    painter.drawLine(bevel.topLeft(), bevel.bottomLeft());
-    painter.setPen(dark);
-    painter.drawLine(bevel.bottomLeft(), bevel.bottomRight());
-    painter.drawLine(bevel.topRight(), bevel.bottomRight());
-    // The focus: a black frame over border and bevel, reaching one pixel
-    // further in, so that a ring two pixels wide changes colour.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawPrimitive(QStyle::PE_PanelButtonCommand, option);
     if (hasFocus()) {
-        painter.setPen(QPen(Qt::black, kFocusWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(FocusRect());
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+    const bool down = isDown() || isChecked();
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     painter.setPen(palette().color(group, QPalette::ButtonText));
-    painter.setFont(font());
     painter.drawText(CaptionRect().translated(down ? 1 : 0, down ? 1 : 0), kCaptionFlags, text());
-}
-
-QRectF CaptionButton::FocusRect() const {
-    // The middle of a line kFocusWidth wide along the edge.
-    const qreal in = kFocusWidth / 2.0;
-    return QRectF(rect()).adjusted(in, in, -in, -in);
 }
 
 namespace {
@@ -390,12 +368,7 @@ void ResultLabel::SetResult(const QString& text) {
 }
 
 void ResultLabel::focusInEvent(QFocusEvent* event) {
-    // With the focus, a result is drawn the other way round: its panel's
-    // colour on black, the whole box changed.
-    QPalette pal = parentWidget()->palette();
-    pal.setColor(QPalette::WindowText, pal.color(QPalette::Window));
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    setPalette(FocusedResultPalette(parentWidget()->palette()));
     setAutoFillBackground(true);
     QLabel::focusInEvent(event);
 }

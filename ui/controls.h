@@ -14,6 +14,7 @@
 #include <string>
 
 #include "inputtext.h"
+#include "style.h"
 
 namespace quotello::ui {
 
@@ -39,14 +40,8 @@ QKeySequence CopyCalculationKeys();
 //   "&Kopieren", Ctrl+C -> "&Kopieren\tStrg+C"
 QString MenuText(const QString& entry, const QKeySequence& keys);
 
-// How wide the focus frame of input fields and read-only texts is.
-inline constexpr int kFocusFrameWidth = 2;
-
-// Draws the black focus frame along the inside of the area.
-void DrawFocusFrame(QPainter& painter, const QRect& area);
-
-// A single-line input field. With the focus, a black frame two pixels wide
-// stands inside its border, besides its caret. A double-click selects the
+// A single-line input field. With the focus, the style's ring stands inside
+// its border, besides its caret. A double-click selects the
 // whole number, not a part of it between separators.
 //
 // It holds at most kMaxLength characters: far more than any number needs,
@@ -69,7 +64,6 @@ public:
     [[nodiscard]] QRect CharacterRect(int offset) const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -97,7 +91,8 @@ QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry
 void WriteField(QLineEdit* field, const std::string& text);
 
 // A multi-line read-only text that never scrolls: its text fits, and stays
-// shown from the first line.
+// shown from the first line. With the focus, the style's ring stands along
+// its edge.
 class ReadOnlyText : public QTextEdit {
     Q_OBJECT
 public:
@@ -106,6 +101,8 @@ public:
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 // A multi-line read-only text without border, its lines centred. It takes
@@ -115,8 +112,8 @@ QTextEdit* MakeReadOnlyText(QWidget* parent, const QString& text, const QRect& g
 
 // A push button whose caption wraps onto a second line where one is too
 // narrow for it. Never a default button, so Enter and Escape press nothing.
-// Its face is its colour, flat, framed in grey with a bevel; with the focus,
-// a black frame covers border and bevel and one more pixel.
+// Face, bevel and focus ring are the style's, as on every push button; the
+// caption is its own, for the wrapping.
 class CaptionButton : public QPushButton {
     Q_OBJECT
 public:
@@ -124,15 +121,10 @@ public:
 
     // Flags for drawing the caption within the button.
     static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
-    // How wide the focus frame is, from the edge in.
-    static constexpr int kFocusWidth = 3;
-    // The border: grey, so that the black focus frame stands out from it.
-    static inline const QColor kBorder{128, 128, 128};
-    // How much darker than the face the bevel's shadow is, in percent.
-    static constexpr int kBevelShade = 160;
+    // How wide the focus ring is, from the edge in.
+    static constexpr int kFocusWidth = Style::kButtonFocusWidth;
     // Where the caption is drawn.
     [[nodiscard]] QRect CaptionRect() const;
-    [[nodiscard]] QRectF FocusRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "look.h"
+#include "style.h"
 #include "texts.h"
 #include "uitest.h"
 
@@ -418,6 +419,72 @@ private Q_SLOTS:
         const qreal ring = 2 * focused.devicePixelRatio();
         const int required = int(2 * ring * (focused.width() + focused.height()) - 4 * ring * ring);
         QVERIFY2(changed >= required, qPrintable(QStringLiteral("%1 of %2 pixels").arg(changed).arg(required)));
+    }
+
+    // Border, bevel and focus ring stand in whole device pixels at every
+    // scale, as the window draws them, wherever a button stands in it. From
+    // each edge inwards: grey, then the bevel (light above and to the left,
+    // dark below and to the right), then the face, with no face between them
+    // and none outside; focused, black and then the face.
+    void bevelsAreClean() {
+        Form1 w(test::German());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Command1->click();
+        for (CaptionButton* b : {w.Command2, w.Frame2->Command5}) {
+            const QRgb face = b->palette().color(QPalette::Button).rgb();
+            const QRgb dark = b->palette().color(QPalette::Button).darker(Style::kBevelShade).rgb();
+            for (const bool focused : {false, true}) {
+                (focused ? static_cast<QWidget*>(b) : w.Command4)->setFocus();
+                const QImage window = w.grab().toImage();
+                const qreal scale = window.devicePixelRatio();
+                const QPointF from = QPointF(b->mapTo(&w, QPoint(0, 0))) * scale;
+                const QPointF to = QPointF(b->mapTo(&w, QPoint(b->width(), b->height()))) * scale;
+                const QRect device(QPoint(qRound(from.x()), qRound(from.y())),
+                                   QPoint(qRound(to.x()) - 1, qRound(to.y()) - 1));
+                const QImage image = window.copy(device);
+                const QString where = b->objectName() + (focused ? QStringLiteral(" focused") : QString());
+                for (const QPoint outside : {QPoint(device.right() + 1, device.center().y()),
+                                             QPoint(device.center().x(), device.bottom() + 1)}) {
+                    QVERIFY2(window.pixel(outside) != face, qPrintable(where + QStringLiteral(": face outside")));
+                }
+                for (int x = 0; x < image.width(); ++x) {
+                    for (const int y : {0, image.height() - 1}) {
+                        const QRgb edge = image.pixel(x, y);
+                        QVERIFY2(
+                            edge == (focused ? QColor(Qt::black) : Style::kBorder).rgb(),
+                            qPrintable(where + QStringLiteral(": %1 at %2,%3").arg(QColor(edge).name()).arg(x).arg(y)));
+                    }
+                }
+                struct Edge {
+                    QPoint from;
+                    QPoint step;
+                    QRgb bevel;
+                };
+                const int midX = image.width() / 2;
+                const int midY = image.height() / 4;  // above the caption
+                const QList<Edge> edges{{{midX, 0}, {0, 1}, QColor(Qt::white).rgb()},
+                                        {{0, midY}, {1, 0}, QColor(Qt::white).rgb()},
+                                        {{image.width() - 1, midY}, {-1, 0}, dark},
+                                        {{midX, image.height() - 1}, {0, -1}, dark}};
+                for (const Edge& e : edges) {
+                    QStringList seen;
+                    QPoint p = e.from;
+                    for (int i = 0; i < 8 && image.pixel(p) != face; ++i, p += e.step) {
+                        const QRgb c = image.pixel(p);
+                        const QString name = c == Style::kBorder.rgb() ? QStringLiteral("grey")
+                                             : c == e.bevel            ? QStringLiteral("bevel")
+                                             : c == qRgb(0, 0, 0)      ? QStringLiteral("black")
+                                                                       : QColor(c).name();
+                        if (seen.isEmpty() || seen.last() != name) seen << name;
+                    }
+                    const QStringList expected = focused ? QStringList{QStringLiteral("black")}
+                                                         : QStringList{QStringLiteral("grey"), QStringLiteral("bevel")};
+                    QVERIFY2(image.pixel(p) == face && seen == expected,
+                             qPrintable(where + QStringLiteral(": ") + seen.join(QLatin1Char(' '))));
+                }
+            }
+        }
     }
 
     void readOnlyTextsNeverScroll() {
