@@ -30,40 +30,14 @@ import sys
 import tempfile
 import time
 
-from xlib import MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK, XMapEvent, start_xvfb, x11
+from xlib import MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK, XMapEvent, pixels, start_xvfb, x11
 
-Z_PIXMAP = 2
-ALL_PLANES = ctypes.c_ulong(0xFFFFFFFF)
 SETTLE = 0.3  # seconds without a change that make a frame complete
 GOALS = {"must": (1.2, 1.15), "aim": (1.05, 1.05)}  # (time, memory)
 
 
-class XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
-                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int)]
-
-
 def start(args, **kwargs):
     return subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
-
-
-def pixels(display, window):
-    root = ctypes.c_ulong()
-    x, y = ctypes.c_int(), ctypes.c_int()
-    w, h, border, depth = ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint()
-    if not x11.XGetGeometry(display, window, ctypes.byref(root), ctypes.byref(x), ctypes.byref(y), ctypes.byref(w),
-                            ctypes.byref(h), ctypes.byref(border), ctypes.byref(depth)):
-        return None
-    image = x11.XGetImage(display, window, 0, 0, w.value, h.value, ALL_PLANES, Z_PIXMAP)
-    if not image:
-        return None
-    img = XImage.from_address(image)
-    data = ctypes.string_at(img.data, img.bytes_per_line * img.height)
-    x11.XFree(img.data)
-    x11.XFree(image)
-    return data
 
 
 def black_share(image):

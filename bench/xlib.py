@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the benchmarks need of Xlib (through ctypes), and an Xvfb to run on."""
+"""What the benchmarks and the real-window tests need of Xlib (through
+ctypes): events, a window's pixels, a PNG of them; and an Xvfb to run on."""
 import ctypes
 import os
+import struct
 import subprocess
 import sys
+import zlib
 
 MAP_NOTIFY = 19
 CLIENT_MESSAGE = 33
@@ -48,6 +51,49 @@ class XClientMessageEvent(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
                 ("format", ctypes.c_int), ("l", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+
+Z_PIXMAP = 2
+ALL_PLANES = ctypes.c_ulong(0xFFFFFFFF)
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int)]
+
+
+def pixels(display, window, with_size=False):
+    """The window's pixels as on the screen, 32 bits each (blue, green, red,
+    unused), rows bytes_per_line apart; with_size: (data, width, height,
+    bytes_per_line). None if the window is gone."""
+    root = ctypes.c_ulong()
+    x, y = ctypes.c_int(), ctypes.c_int()
+    w, h, border, depth = ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint()
+    if not x11.XGetGeometry(display, window, ctypes.byref(root), ctypes.byref(x), ctypes.byref(y), ctypes.byref(w),
+                            ctypes.byref(h), ctypes.byref(border), ctypes.byref(depth)):
+        return None
+    image = x11.XGetImage(display, window, 0, 0, w.value, h.value, ALL_PLANES, Z_PIXMAP)
+    if not image:
+        return None
+    img = XImage.from_address(image)
+    data = ctypes.string_at(img.data, img.bytes_per_line * img.height)
+    stride = img.bytes_per_line
+    x11.XFree(img.data)
+    x11.XFree(image)
+    return (data, w.value, h.value, stride) if with_size else data
+
+
+def save_png(path, data, width, height, stride):
+    """Writes pixels as pixels() reads them to a PNG file."""
+    rows = b"".join(b"\0" + bytes(c for i in range(width) for c in data[y * stride + 4 * i:y * stride + 4 * i + 3][::-1])
+                    for y in range(height))
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 def start_xvfb():

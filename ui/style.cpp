@@ -96,6 +96,16 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
     }
 }
 
+void Style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                        const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // Fusion shows a push button's focus in its own way, inside the bevel;
+    // the ring goes along the edge, as on every other control.
+    if (element == CE_PushButton && (option->state & State_HasFocus) != 0) {
+        DrawFocusRing(painter, option->rect, kButtonFocusWidth);
+    }
+}
+
 QPalette FocusedResultPalette(const QPalette& panel) {
     QPalette pal = panel;
     pal.setColor(QPalette::WindowText, panel.color(QPalette::Window));
