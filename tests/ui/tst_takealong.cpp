@@ -32,7 +32,7 @@ QString Plain() {
 // Shortcuts reach the active window only.
 void ShowActive(Form1& w) {
     w.show();
-    QApplication::setActiveWindow(&w);
+    w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
 }
 
