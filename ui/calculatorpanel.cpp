@@ -10,6 +10,8 @@
 #include <QShortcut>
 #include <utility>
 
+#include "texts.h"
+
 namespace quotello::ui {
 
 CalculatorPanel::CalculatorPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format,
@@ -24,9 +26,43 @@ CalculatorPanel::CalculatorPanel(QWidget* parent, Overlays& overlays, Announcer&
     connect(undo, &QShortcut::activated, this, &CalculatorPanel::UndoReset);
 }
 
-CalculatorPanel::Built CalculatorPanel::AddButtonsAndHelp(const Parts& parts,
+namespace {
+
+// Where a panel's buttons and help overlay stand, and what they are called.
+struct Parts {
+    const char* name;                         // the panel's, for screen readers
+    int buttonsY;                             // the button row's top, in twips
+    std::array<const char*, 4> buttons;       // "Berechnen", "Neu", "Hilfe", "Fenster schließen"
+    QRect helpGeometry;                       // the help overlay's
+    const char16_t* helpText;                 // and its text, with
+    QRect helpTextGeometry;                   //   the text's place
+    QRect helpCloseGeometry;                  //   and its "Schließen" button's
+    const char* helpName;                     // the help's, for screen readers
+    std::array<const char*, 3> helpControls;  // overlay, text, "Schließen"
+};
+
+const Parts& PartsOf(CalculatorPanel::Kind kind) {
+    // clang-format off
+    static const std::array<Parts, 2> parts{{
+        {"Nettopreis", 3720, {"Command5", "Command13", "Command14", "Command8"}, TwipsRect(240, 240, 5535, 3255),
+         kNetPriceHelp, TwipsRect(360, 360, 4935, 1695), TwipsRect(2160, 2280, 1335, 495), "Hilfe zum Nettopreis",
+         {"Frame4", "Text13", "Command15"}},
+        {"Gehaltsabzüge", 5760, {"Command6", "Command3", "Command9", "Command7"}, TwipsRect(240, 240, 5535, 3375),
+         kSalaryHelp, TwipsRect(720, 480, 4335, 1695), TwipsRect(2160, 2520, 1455, 495), "Hilfe zu den Gehaltsabzügen",
+         {"Frame1", "Text12", "Command11"}},
+    }};
+    // clang-format on
+    return parts[kind == CalculatorPanel::Kind::NetPrice ? 0 : 1];
+}
+
+}  // namespace
+
+CalculatorPanel::Built CalculatorPanel::AddButtonsAndHelp(Kind kind,
                                                           const std::array<std::function<void()>, 4>& handlers) {
-    setAccessibleName(parts.name);
+    const Parts& parts = PartsOf(kind);
+    const QString name = QString::fromUtf8(parts.name);
+    const QString helpName = QString::fromUtf8(parts.helpName);
+    setAccessibleName(name);
     calculate_ = handlers[0];
     reset_ = handlers[1];
 
@@ -37,20 +73,19 @@ CalculatorPanel::Built CalculatorPanel::AddButtonsAndHelp(const Parts& parts,
         const int x = 240 + 1440 * static_cast<int>(i);
         buttons[i] = Named(new CaptionButton(this, captions[i], TwipsRect(x, parts.buttonsY, 1215, 495), kCyan),
                            parts.buttons[i]);
-        buttons[i]->setAccessibleDescription(parts.name);
+        buttons[i]->setAccessibleDescription(name);
     }
     connect(buttons[0], &QPushButton::clicked, this, [this] { calculate_(); });
     connect(buttons[1], &QPushButton::clicked, this, &CalculatorPanel::Reset);
     connect(buttons[2], &QPushButton::clicked, this, handlers[2]);
 
     help_ = Named(new OverlayPanel(this, overlays_, parts.helpGeometry, kCyan), parts.helpControls[0]);
-    help_->setAccessibleName(parts.helpName);
-    QTextEdit* text =
-        Named(help_->AddText(parts.helpText, parts.helpTextGeometry, SansFont(kTextPoints), kCyan, parts.helpName),
-              parts.helpControls[1]);
-    CaptionButton* close =
-        Named(help_->AddCloseButton(parts.helpCloseGeometry, kYellow, parts.helpName, this, handlers[3]),
-              parts.helpControls[2]);
+    help_->setAccessibleName(helpName);
+    QTextEdit* text = Named(help_->AddText(QString::fromUtf16(parts.helpText), parts.helpTextGeometry,
+                                           SansFont(kTextPoints), kCyan, helpName),
+                            parts.helpControls[1]);
+    CaptionButton* close = Named(help_->AddCloseButton(parts.helpCloseGeometry, kYellow, helpName, this, handlers[3]),
+                                 parts.helpControls[2]);
 
     for (QLineEdit* input : Inputs()) {
         input->installEventFilter(this);

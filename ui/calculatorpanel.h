@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTextEdit>
 #include <array>
 #include <functional>
 #include <optional>
@@ -36,7 +37,11 @@ namespace quotello::ui {
 class CalculatorPanel : public QFrame {
     Q_OBJECT
 public:
-    // Hides the help overlay, if it is open.
+    // Which panel it is: each has its own button row and help overlay.
+    enum class Kind { NetPrice, Salary };
+
+    // Shows the help overlay in front of the panel, or hides it.
+    void OpenHelp() { help_->Open(); }
     void CloseHelp() { help_->Close(); }
 
     // Copies the calculation to the clipboard, calculating first where the
@@ -50,19 +55,6 @@ protected:
     CalculatorPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format,
                     const QRect& geometry);
 
-    // Where a panel's buttons and help overlay stand, and what they are
-    // called by name.
-    struct Parts {
-        int buttonsY;                             // the button row's top, in twips
-        std::array<const char*, 4> buttons;       // "Berechnen", "Neu", "Hilfe", "Fenster schließen"
-        QString name;                             // the panel's, for screen readers
-        QRect helpGeometry;                       // the help overlay's
-        QString helpText;                         // and its text, with
-        QRect helpTextGeometry;                   //   the text's place
-        QRect helpCloseGeometry;                  //   and its "Schließen" button's
-        QString helpName;                         // the help's, for screen readers
-        std::array<const char*, 3> helpControls;  // overlay, text, "Schließen"
-    };
     // The handlers of "Berechnen", "Neu", "Hilfe" and the help's "Schließen".
     template <typename Panel>
     struct Handlers {
@@ -78,10 +70,10 @@ protected:
     // the overlay lies in front of the panel's fields. Returns the four
     // buttons, the overlay, its text and its button, in that order.
     template <typename Panel>
-    Built AddButtonsAndHelp(const Parts& parts, const Handlers<Panel>& handlers) {
+    Built AddButtonsAndHelp(Kind kind, const Handlers<Panel>& handlers) {
         auto* panel = static_cast<Panel*>(this);
         return AddButtonsAndHelp(
-            parts,
+            kind,
             {[panel, h = handlers.calculate] { (panel->*h)(); }, [panel, h = handlers.reset] { (panel->*h)(); },
              [panel, h = handlers.openHelp] { (panel->*h)(); }, [panel, h = handlers.closeHelp] { (panel->*h)(); }});
     }
@@ -95,6 +87,12 @@ protected:
     // To be called once the results shown belong to the inputs: after a
     // calculation, a reset, and when the panel is built.
     void Settled();
+    // A calculation's results are shown: they belong to the inputs, and a
+    // screen reader hears `said`.
+    void Calculated(const QString& said) {
+        Settled();
+        announcer_.Say(said);
+    }
 
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -103,7 +101,7 @@ protected:
     const NumberFormat format_;
 
 private:
-    Built AddButtonsAndHelp(const Parts& parts, const std::array<std::function<void()>, 4>& handlers);
+    Built AddButtonsAndHelp(Kind kind, const std::array<std::function<void()>, 4>& handlers);
     [[nodiscard]] QStringList InputTexts() const;
     [[nodiscard]] QStringList ResultTexts() const;
     void Reset();

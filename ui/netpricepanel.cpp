@@ -6,7 +6,6 @@
 
 #include "look.h"
 #include "messages.h"
-#include "texts.h"
 
 namespace quotello::ui {
 
@@ -39,18 +38,9 @@ NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, Announcer& ann
                    "Label5");
     Named(MakeCaption(this, euro, TwipsRect(4080, 2280, 1215, 255), Qt::AlignLeft), "Label12");
 
-    std::tie(Command5, Command13, Command14, Command8, Frame4, Text13, Command15) =
-        AddButtonsAndHelp(Parts{3720,
-                                {"Command5", "Command13", "Command14", "Command8"},
-                                QStringLiteral("Nettopreis"),
-                                TwipsRect(240, 240, 5535, 3255),
-                                QString::fromUtf16(kNetPriceHelp),
-                                TwipsRect(360, 360, 4935, 1695),
-                                TwipsRect(2160, 2280, 1335, 495),
-                                QStringLiteral("Hilfe zum Nettopreis"),
-                                {"Frame4", "Text13", "Command15"}},
-                          Handlers<NetPricePanel>{&NetPricePanel::Command5_Click, &NetPricePanel::Command13_Click,
-                                                  &NetPricePanel::Command14_Click, &NetPricePanel::Command15_Click});
+    std::tie(Command5, Command13, Command14, Command8, Frame4, Text13, Command15) = AddButtonsAndHelp(
+        Kind::NetPrice, Handlers<NetPricePanel>{&NetPricePanel::Command5_Click, &NetPricePanel::Command13_Click,
+                                                &NetPricePanel::Command14_Click, &NetPricePanel::Command15_Click});
 }
 
 NetPriceFields NetPricePanel::Fields() const {
@@ -72,9 +62,7 @@ void NetPricePanel::Command5_Click() {
         return;
     }
     Show(fields);
-    Settled();
-    announcer_.Say(
-        QStringLiteral("Nettopreis: %1 Euro. Mehrwertsteuer: %2 Euro.").arg(Label4->Result(), Label5->Result()));
+    Calculated(QStringLiteral("Nettopreis: %1 Euro. Mehrwertsteuer: %2 Euro.").arg(Label4->Result(), Label5->Result()));
 }
 
 void NetPricePanel::Command13_Click() {
@@ -82,14 +70,6 @@ void NetPricePanel::Command13_Click() {
     ResetNetPrice(fields, format_);
     Show(fields);
     announcer_.Say(QStringLiteral("Kaufpreis und Ergebnisse auf %1 gesetzt.").arg(Text1->text()));
-}
-
-void NetPricePanel::Command14_Click() {
-    Frame4->Open();
-}
-
-void NetPricePanel::Command15_Click() {
-    Frame4->Close();
 }
 
 }  // namespace quotello::ui

@@ -35,8 +35,8 @@ public:
 
     void Command5_Click();
     void Command13_Click();
-    void Command14_Click();
-    void Command15_Click();
+    void Command14_Click() { OpenHelp(); }
+    void Command15_Click() { CloseHelp(); }
 
 private:
     [[nodiscard]] QList<QLineEdit*> Inputs() const override { return {Text1, Text2}; }

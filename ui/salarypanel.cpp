@@ -6,7 +6,6 @@
 
 #include "look.h"
 #include "messages.h"
-#include "texts.h"
 
 namespace quotello::ui {
 
@@ -86,18 +85,9 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announc
         "Label49");
     Named(MakeCaption(this, percent, TwipsRect(kPercentX, 5160, 375, 255), Qt::AlignLeft), "Label50");
 
-    std::tie(Command6, Command3, Command9, Command7, Frame1, Text12, Command11) =
-        AddButtonsAndHelp(Parts{5760,
-                                {"Command6", "Command3", "Command9", "Command7"},
-                                QStringLiteral("Gehaltsabzüge"),
-                                TwipsRect(240, 240, 5535, 3375),
-                                QString::fromUtf16(kSalaryHelp),
-                                TwipsRect(720, 480, 4335, 1695),
-                                TwipsRect(2160, 2520, 1455, 495),
-                                QStringLiteral("Hilfe zu den Gehaltsabzügen"),
-                                {"Frame1", "Text12", "Command11"}},
-                          Handlers<SalaryPanel>{&SalaryPanel::Command6_Click, &SalaryPanel::Command3_Click,
-                                                &SalaryPanel::Command9_Click, &SalaryPanel::Command11_Click});
+    std::tie(Command6, Command3, Command9, Command7, Frame1, Text12, Command11) = AddButtonsAndHelp(
+        Kind::Salary, Handlers<SalaryPanel>{&SalaryPanel::Command6_Click, &SalaryPanel::Command3_Click,
+                                            &SalaryPanel::Command9_Click, &SalaryPanel::Command11_Click});
 }
 
 QList<QLineEdit*> SalaryPanel::Inputs() const {
@@ -142,13 +132,11 @@ void SalaryPanel::Command6_Click() {
         return;
     }
     Show(fields);
-    Settled();
     QString said;
     for (std::size_t k = 0; k < Deductions.size(); ++k) {
         said += QStringLiteral("%1: %2 Prozent. ").arg(Deductions[k]->accessibleName(), Shares[k]->Result());
     }
-    announcer_.Say(said +
-                   QStringLiteral("Es verbleiben: %1 Euro, %2 Prozent.").arg(Label47->Result(), Label49->Result()));
+    Calculated(said + QStringLiteral("Es verbleiben: %1 Euro, %2 Prozent.").arg(Label47->Result(), Label49->Result()));
 }
 
 void SalaryPanel::Command3_Click() {
@@ -156,14 +144,6 @@ void SalaryPanel::Command3_Click() {
     ResetSalary(fields, format_);
     Show(fields);
     announcer_.Say(QStringLiteral("Alle Felder auf %1 gesetzt.").arg(Text3->text()));
-}
-
-void SalaryPanel::Command9_Click() {
-    Frame1->Open();
-}
-
-void SalaryPanel::Command11_Click() {
-    Frame1->Close();
 }
 
 }  // namespace quotello::ui

@@ -36,8 +36,8 @@ public:
 
     void Command6_Click();
     void Command3_Click();
-    void Command9_Click();
-    void Command11_Click();
+    void Command9_Click() { OpenHelp(); }
+    void Command11_Click() { CloseHelp(); }
 
 private:
     [[nodiscard]] QList<QLineEdit*> Inputs() const override;
