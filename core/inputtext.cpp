@@ -99,7 +99,8 @@ std::vector<Replacement> SeparatorReplacements(const NumberFormat& format) {
 
 }  // namespace
 
-std::string_view TrimWhitespace(std::string_view s) {
+std::string_view TrimWhitespace(std::string_view text) {
+    std::string_view s = text;
     for (bool trimmed = true; trimmed;) {
         trimmed = false;
         for (const std::string_view space : kSpaces) {

@@ -51,7 +51,7 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry,
 }
 
 QKeySequence CopyCalculationKeys() {
-    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    return {Qt::CTRL | Qt::SHIFT | Qt::Key_C};
 }
 
 QString MenuText(const QString& entry, const QKeySequence& keys) {
