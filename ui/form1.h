@@ -73,11 +73,13 @@ private:
     // `focusAfter`.
     void CloseCalculators(QWidget* focusAfter);
 
+    // Set before anything is made that sends the window events: event()
+    // reads it.
+    bool centreWithFrame_ = false;  // centred before the frame was known
     NumberFormat format_;
-    Announcer* announcer_;
+    Announcer* announcer_;  // made with the window, for the overlays and panels
     Overlays overlays_;
     QList<CalculatorPanel*> calculators_;  // front to back: either is shown alone
-    bool centreWithFrame_ = false;         // centred before the frame was known
 };
 
 }  // namespace quotello::ui

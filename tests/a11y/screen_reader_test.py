@@ -20,6 +20,7 @@ import tempfile
 import time
 
 WAIT = 10.0  # seconds a step may take to be heard
+QUIET = 0.4  # seconds without a word from Orca after which it has said all
 
 # (keys, phrases[, unheard]): keys are xdotool key names, or "type:TEXT";
 # every phrase must be heard after the keys, in any order, and no phrase of
@@ -138,6 +139,20 @@ class Orca:
     def size(self):
         return os.path.getsize(self.log) if os.path.exists(self.log) else 0
 
+    def wait_quiet(self, quiet=QUIET):
+        """Waits until Orca has written nothing for `quiet` seconds: it has
+        said all it had to say."""
+        deadline = time.monotonic() + WAIT
+        last, since = self.size(), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            now = self.size()
+            if now != last:
+                last, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+        raise Failure("Orca does not fall silent")
+
     def said_since(self, offset):
         if not os.path.exists(self.log):
             return ""
@@ -152,13 +167,16 @@ def is_heard(phrase, said):
     return any(p in said for p in phrase) if isinstance(phrase, tuple) else phrase in said
 
 
-def press(keys, env):
+def press(keys, env, orca):
+    # Each key reaches Orca before the next is pressed: Orca echoes every
+    # key, so its log grows.
     for key in keys:
+        before = orca.size()
         if key.startswith("type:"):
             subprocess.run(["xdotool", "type", "--delay", "60", key[5:]], env=env, check=True)
         else:
             subprocess.run(["xdotool", "key", key], env=env, check=True)
-        time.sleep(0.3)
+        wait_for(lambda: orca.size() > before, WAIT, f"Orca did not take the key {key}")
 
 
 def run_scenario(name, steps, program, orca, env):
@@ -174,7 +192,7 @@ def run_scenario(name, steps, program, orca, env):
             unheard = rest[0] if rest else []
             if keys:
                 offset = orca.size()
-                press(keys, env)
+                press(keys, env, orca)
             try:
                 wait_for(lambda: all(is_heard(p, orca.said_since(offset)) for p in phrases), WAIT, "")
             except Failure:
@@ -182,7 +200,7 @@ def run_scenario(name, steps, program, orca, env):
                 missing = [p for p in phrases if not is_heard(p, said)]
                 raise Failure(f"{name}, step {number} ({' '.join(keys) or 'start'}): did not hear "
                               f"{missing}; Orca said: {said}")
-            time.sleep(0.5)  # let the rest of the step's speech arrive
+            orca.wait_quiet()  # the rest of the step's speech
             said = orca.said_since(offset)
             stale = [p for p in unheard if p in said]
             if stale:
@@ -192,7 +210,7 @@ def run_scenario(name, steps, program, orca, env):
     finally:
         app.terminate()
         app.wait(10)
-        time.sleep(1)
+        orca.wait_quiet()
     return heard
 
 
