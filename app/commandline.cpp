@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calculationrows.h"
+#include "controls.h"
 #include "localeformat.h"
 #include "messages.h"
 
@@ -67,9 +68,8 @@ CommandLineOutcome NetPrice(const QString& price, const QString& rate, const Num
     if (!rate.isNull()) fields.rate = rate.toStdString();
     if (const auto error = CalculateNetPrice(fields, format)) {
         return error->field == NetPriceInput::Rate
-                   ? InputError(QStringLiteral("Mehrwertsteuersatz"), Unit::Percent, fields.rate, error->problem,
-                                format)
-                   : InputError(QStringLiteral("Kaufpreis"), Unit::Euro, fields.price, error->problem, format);
+                   ? InputError(ui::TextOf(kRateName), Unit::Percent, fields.rate, error->problem, format)
+                   : InputError(ui::TextOf(kPriceName), Unit::Euro, fields.price, error->problem, format);
     }
     return Printed(NetPriceRows(fields));
 }
@@ -82,12 +82,10 @@ CommandLineOutcome Salary(const QString& gross, const QStringList& deductions, c
     }
     if (const auto error = CalculateSalaryShares(fields, format)) {
         if (error->field == 0) {
-            return InputError(QStringLiteral("Bruttogehalt"), Unit::Euro, fields.gross, error->problem, format);
+            return InputError(ui::TextOf(kGrossName), Unit::Euro, fields.gross, error->problem, format);
         }
         const auto k = static_cast<std::size_t>(error->field - 1);
-        return InputError(
-            QString::fromUtf8(kDeductionNames[k].data(), static_cast<qsizetype>(kDeductionNames[k].size())), Unit::Euro,
-            fields.deductions[k], error->problem, format);
+        return InputError(ui::TextOf(kDeductionNames[k]), Unit::Euro, fields.deductions[k], error->problem, format);
     }
     return Printed(SalaryRows(fields));
 }

@@ -30,6 +30,11 @@ struct CalculationRow {
     bool operator==(const CalculationRow&) const = default;
 };
 
+// The names of the inputs, as messages and screen readers give them.
+inline constexpr std::string_view kPriceName = "Kaufpreis";
+inline constexpr std::string_view kRateName = "Mehrwertsteuersatz";
+inline constexpr std::string_view kGrossName = "Bruttogehalt";
+
 // The captions of the salary panel's deduction rows, in order, and the full
 // names of the deductions (the captions shorten one of them).
 inline constexpr std::array<std::string_view, kDeductionCount> kDeductionCaptions{

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <string>
+#include <string_view>
 
 #include "inputtext.h"
 #include "style.h"
@@ -29,6 +30,11 @@ T* Named(T* widget, const char* name) {
 // Its contents inherit the captions' font (bold) and black text; input
 // fields in it are black on white whatever the desktop theme.
 void SetUpPanel(QFrame* panel, const QRect& geometry, const QColor& background);
+
+// A text of the calculation's own (UTF-8) as Qt's.
+inline QString TextOf(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // A static caption, in its panel's font and colours.
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment);

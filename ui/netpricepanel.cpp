@@ -17,13 +17,13 @@ NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, Announcer& ann
 
     Named(MakeCaption(this, QStringLiteral("Kaufpreis:"), TwipsRect(1200, 480, 1215, 255), Qt::AlignRight), "Label2");
     Text1 = Named(MakeInput(this, QString::fromStdString(initial.price), TwipsRect(2520, 480, 1455, 330),
-                            QStringLiteral("Kaufpreis"), Unit::Euro),
+                            TextOf(kPriceName), Unit::Euro),
                   "Text1");
     Named(MakeCaption(this, euro, TwipsRect(4080, 480, 1215, 255), Qt::AlignLeft), "Label9");
     Named(MakeCaption(this, QStringLiteral("Mehrwertsteuer:"), TwipsRect(720, 960, 1695, 255), Qt::AlignRight),
           "Label6");
     Text2 = Named(MakeInput(this, QString::fromStdString(initial.rate), TwipsRect(2520, 960, 1455, 330),
-                            QStringLiteral("Mehrwertsteuersatz"), Unit::Percent),
+                            TextOf(kRateName), Unit::Percent),
                   "Text2");
     Named(MakeCaption(this, QStringLiteral("%"), TwipsRect(4080, 960, 1215, 255), Qt::AlignLeft), "Label10");
     Named(MakeCaption(this, QStringLiteral("Nettopreis:"), TwipsRect(1200, 1800, 1215, 255), Qt::AlignRight), "Label7");

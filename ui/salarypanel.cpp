@@ -42,10 +42,6 @@ constexpr int kEuroX = 4080;
 constexpr int kShareX = 4800;
 constexpr int kPercentX = 5640;
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format)
@@ -57,14 +53,13 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announc
 
     Named(MakeCaption(this, QStringLiteral("Bruttogehalt:"), TwipsRect(1320, 600, 1320, 240), Qt::AlignRight),
           "Label13");
-    Text3 = Named(MakeInput(this, zero, TwipsRect(kInputX, 600, 1215, 330), QStringLiteral("Bruttogehalt"), Unit::Euro),
-                  "Text3");
+    Text3 = Named(MakeInput(this, zero, TwipsRect(kInputX, 600, 1215, 330), TextOf(kGrossName), Unit::Euro), "Text3");
     Named(MakeCaption(this, QStringLiteral("Euro"), TwipsRect(kEuroX, 600, 615, 255), Qt::AlignLeft), "Label3");
 
     for (std::size_t k = 0; k < kRows.size(); ++k) {
         const DeductionRow& row = kRows[k];
-        const QString name = FromView(kDeductionNames[k]);
-        Named(MakeCaption(this, FromView(kDeductionCaptions[k]), TwipsRect(row.nameX, row.y, row.nameWidth, 375),
+        const QString name = TextOf(kDeductionNames[k]);
+        Named(MakeCaption(this, TextOf(kDeductionCaptions[k]), TwipsRect(row.nameX, row.y, row.nameWidth, 375),
                           Qt::AlignRight),
               row.nameControl);
         Deductions[k] = Named(MakeInput(this, zero, TwipsRect(kInputX, row.y, 1215, 330), name, Unit::Euro), row.input);
