@@ -6,6 +6,7 @@ import os
 import struct
 import subprocess
 import sys
+import time
 import zlib
 
 MAP_NOTIFY = 19
@@ -110,3 +111,18 @@ def start_xvfb():
         number += chunk
     os.close(read_fd)
     return xvfb, ":" + number.decode().strip()
+
+
+def start_openbox(env, seconds=10):
+    """Starts openbox on env's DISPLAY and waits until it manages the screen
+    (its _NET_SUPPORTING_WM_CHECK is set); returns its process, or None if
+    it did not get there in time."""
+    openbox = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + seconds
+    while "window id" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                            capture_output=True, text=True).stdout:
+        if time.monotonic() > deadline:
+            openbox.terminate()
+            return None
+        time.sleep(0.05)
+    return openbox

@@ -16,7 +16,7 @@ namespace quotello::ui {
 
 CalculatorPanel::CalculatorPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format,
                                  const QRect& geometry)
-    : QFrame(parent), overlays_(overlays), announcer_(announcer), format_(std::move(format)) {
+    : QFrame(parent), announcer_(announcer), format_(std::move(format)), overlays_(overlays) {
     SetUpPanel(this, geometry, kYellow);
     auto* copy = new QShortcut(CopyCalculationKeys(), this);
     copy->setContext(Qt::WidgetWithChildrenShortcut);

@@ -96,7 +96,6 @@ protected:
 
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-    Overlays& overlays_;
     Announcer& announcer_;
     const NumberFormat format_;
 
@@ -108,6 +107,7 @@ private:
     // Lets the panel's shortcut have Ctrl+Z while "Neu" can be undone.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    Overlays& overlays_;
     std::function<void()> calculate_;
     std::function<void()> reset_;
     OverlayPanel* help_ = nullptr;

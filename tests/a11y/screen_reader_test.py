@@ -19,6 +19,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "bench"))
+from xlib import start_openbox, start_xvfb  # noqa: E402
+
 WAIT = 10.0  # seconds a step may take to be heard
 QUIET = 0.4  # seconds without a word from Orca after which it has said all
 
@@ -221,23 +224,16 @@ def main():
     work = tempfile.mkdtemp()
     processes = []
     try:
-        read, write = os.pipe()
-        # -noreset: otherwise the server starts afresh whenever its last
-        # client leaves, such as xprop below before openbox is connected,
-        # and takes the window manager's first connection with it.
-        processes.append(subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                                           "-nolisten", "tcp", "-noreset"], pass_fds=[write],
-                                          stderr=subprocess.DEVNULL))
-        os.close(write)
-        display = ":" + os.read(read, 16).decode().strip()
+        xvfb, display = start_xvfb()
+        processes.append(xvfb)
         env = dict(os.environ, DISPLAY=display)
         env.pop("WAYLAND_DISPLAY", None)
         env.pop("QT_QPA_PLATFORM", None)
         processes.append(start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env))
-        processes.append(start(["openbox"], env=env))
-        wait_for(lambda: "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
-                                                       capture_output=True, text=True).stdout,
-                 10, "openbox did not start")
+        openbox = start_openbox(env)
+        if openbox is None:
+            raise Failure("openbox did not start")
+        processes.append(openbox)
         orca = Orca(work, env)
         processes.append(orca.process)
         for name, steps in SCENARIOS:

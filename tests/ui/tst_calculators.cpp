@@ -23,12 +23,7 @@ using namespace quotello::ui;
 
 namespace {
 
-void Type(QLineEdit* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-}
+using test::Type;
 
 // Puts the text into the field as a paste from another program does:
 // through the clipboard and Ctrl+V, over whatever the field held.

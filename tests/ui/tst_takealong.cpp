@@ -60,10 +60,14 @@ QStringList UseMenu(QWidget* control, const QString& choose = QString()) {
     return entries;
 }
 
-void Type(QLineEdit* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
+using test::Type;
+
+// The window, active, with the net price calculated for `price`.
+void ShowNetPriceFor(Form1& w, const QString& price) {
+    ShowActive(w);
+    w.Command1->click();
+    Type(w.Frame2->Text1, price);
+    w.Frame2->Command5->click();
 }
 
 }  // namespace
@@ -74,10 +78,7 @@ class TakeAlong : public QObject {
 private Q_SLOTS:
     void copiesTheCalculationAsTextAndTable() {
         Form1 w(test::German());
-        ShowActive(w);
-        w.Command1->click();
-        Type(w.Frame2->Text1, QStringLiteral("2500"));
-        w.Frame2->Command5->click();
+        ShowNetPriceFor(w, QStringLiteral("2500"));
         QGuiApplication::clipboard()->clear();
         QTest::keySequence(w.Frame2->Text2, kCopyAll);
         QCOMPARE(Plain(), kNetRows);
@@ -90,10 +91,7 @@ private Q_SLOTS:
     // Results that no longer belong to the inputs are never copied.
     void copyingCalculatesAnEditedInputFirst() {
         Form1 w(test::German());
-        ShowActive(w);
-        w.Command1->click();
-        Type(w.Frame2->Text1, QStringLiteral("1190"));
-        w.Frame2->Command5->click();
+        ShowNetPriceFor(w, QStringLiteral("1190"));
         Type(w.Frame2->Text1, QStringLiteral("2500"));
         QTest::keySequence(w.Frame2->Text1, kCopyAll);
         QCOMPARE(w.Frame2->Label4->Result(), QStringLiteral("2100,84"));
@@ -118,10 +116,7 @@ private Q_SLOTS:
     // has the panel's background.
     void menusCopyAResultOrTheCalculation() {
         Form1 w(test::German());
-        ShowActive(w);
-        w.Command1->click();
-        Type(w.Frame2->Text1, QStringLiteral("2500"));
-        w.Frame2->Command5->click();
+        ShowNetPriceFor(w, QStringLiteral("2500"));
         const QStringList entries = UseMenu(w.Frame2->Label5, QStringLiteral("&Kopieren"));
         QCOMPARE(entries.size(), 2);
         QVERIFY2(entries[0].startsWith(QStringLiteral("&Kopieren\t")), qPrintable(entries[0]));
@@ -139,10 +134,7 @@ private Q_SLOTS:
 
     void ctrlCCopiesAFocusedResultWhole() {
         Form1 w(test::German());
-        ShowActive(w);
-        w.Command1->click();
-        Type(w.Frame2->Text1, QStringLiteral("2500"));
-        w.Frame2->Command5->click();
+        ShowNetPriceFor(w, QStringLiteral("2500"));
         QTest::mouseClick(w.Frame2->Label4, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), w.Frame2->Label4);
         QTest::keySequence(w.Frame2->Label4, QKeySequence::Copy);

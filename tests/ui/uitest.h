@@ -30,6 +30,14 @@ inline void SaveScreenshot(QWidget* widget, const QString& name) {
     QVERIFY(widget->grab().save(dir + QLatin1Char('/') + name));
 }
 
+// Types the text into the field as a person does, over what it held.
+inline void Type(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
 // The label that shows a message box's text.
 inline QLabel* MessageLabel(const QMessageBox* box) {
     for (QLabel* l : box->findChildren<QLabel*>()) {

@@ -20,7 +20,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "bench"))
-from xlib import pixels, save_png, start_xvfb, x11  # noqa: E402
+from xlib import pixels, save_png, start_openbox, start_xvfb, x11  # noqa: E402
 
 # Places in the window, in pixels: the net price panel stands at 72, 136.
 NET = (72, 136)
@@ -164,15 +164,11 @@ def main():
     xvfb, display = start_xvfb()
     env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env.update(DISPLAY=display, LC_ALL="C.UTF-8")
-    openbox = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    openbox = start_openbox(env)
     session = None
     try:
-        deadline = time.monotonic() + 10
-        while "window id" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
-                                                capture_output=True, text=True).stdout:
-            if time.monotonic() > deadline:
-                raise Failure("openbox did not start")
-            time.sleep(0.05)
+        if openbox is None:
+            raise Failure("openbox did not start")
         session = Session(program, env, shots)
         for step in STEPS:
             session.focus_step(*step)
@@ -184,7 +180,8 @@ def main():
         if session:
             session.app.terminate()
             session.app.wait(10)
-        openbox.terminate()
+        if openbox:
+            openbox.terminate()
         xvfb.terminate()
     return 0
 
