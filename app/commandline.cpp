@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 
-#include <QCommandLineParser>
+#include <unistd.h>
+
 #include <QLocale>
-#include <cstdio>
+#include <QMap>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
 #include <string>
+#include <variant>
 
 #include "calculationrows.h"
 #include "controls.h"
@@ -16,6 +22,7 @@ namespace quotello::app {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kWriteFailed = 1;
 
 QString Usage() {
     return QStringLiteral(
@@ -48,8 +55,9 @@ QString Usage() {
         "Dazu die Optionen von Qt, etwa -platform xcb oder -display :0.\n");
 }
 
+// One line that says what is wrong, one that says where to read more.
 CommandLineOutcome UsageError(const QString& error) {
-    return {QStringLiteral("quotello: %1\n\n%2").arg(error, Usage()), true, kUsageError};
+    return {QStringLiteral("quotello: %1\nAufruf und Optionen: quotello --help\n").arg(error), true, kUsageError};
 }
 
 CommandLineOutcome InputError(const QString& fieldName, Unit unit, const std::string& text, Problem problem,
@@ -71,7 +79,7 @@ CommandLineOutcome NetPrice(const QString& price, const QString& rate, const Num
                    ? InputError(ui::TextOf(kRateName), Unit::Percent, fields.rate, error->problem, format)
                    : InputError(ui::TextOf(kPriceName), Unit::Euro, fields.price, error->problem, format);
     }
-    return Printed(NetPriceRows(fields));
+    return Printed(NetPriceRows(fields, format));
 }
 
 CommandLineOutcome Salary(const QString& gross, const QStringList& deductions, const NumberFormat& format) {
@@ -87,96 +95,183 @@ CommandLineOutcome Salary(const QString& gross, const QStringList& deductions, c
         const auto k = static_cast<std::size_t>(error->field - 1);
         return InputError(ui::TextOf(kDeductionNames[k]), Unit::Euro, fields.deductions[k], error->problem, format);
     }
-    return Printed(SalaryRows(fields));
+    return Printed(SalaryRows(fields, format));
 }
 
-// Qt's own options that take a value, and those that do not. They are left
-// to QApplication, which reads them from the same arguments. Those that would
-// change the window's look (-style, -stylesheet, -reverse) are not among
-// them: the window is always drawn in its own style and colours, left to
-// right, and an option that did nothing would mislead.
+// Qt's own options that take a value, and those that do not, written with
+// one dash or two. They are left to QApplication, which reads them from the
+// same arguments. Those that would change the window's look (-style,
+// -stylesheet, -reverse) are not among them: the window is always drawn in
+// its own style and colours, left to right, and an option that did nothing
+// would mislead.
 const QStringList kQtOptionsWithValue{
-    QStringLiteral("platform"),
-    QStringLiteral("platformpluginpath"),
-    QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"),
-    QStringLiteral("qwindowgeometry"),
-    QStringLiteral("qwindowicon"),
-    QStringLiteral("qwindowtitle"),
-    QStringLiteral("display"),
-    QStringLiteral("geometry"),
-    QStringLiteral("title"),
-    QStringLiteral("name"),
-    QStringLiteral("session"),
-    QStringLiteral("fontengine"),
-    QStringLiteral("dialogs"),
-    QStringLiteral("qmljsdebugger"),
+    QStringLiteral("platform"),   QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),     QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("display"),          QStringLiteral("geometry"),
+    QStringLiteral("title"),      QStringLiteral("name"),               QStringLiteral("session"),
+    QStringLiteral("fontengine"), QStringLiteral("dialogs"),            QStringLiteral("qmljsdebugger"),
 };
 const QStringList kQtFlags{
     QStringLiteral("widgetcount"), QStringLiteral("nograb"), QStringLiteral("dograb"),
     QStringLiteral("sync"),        QStringLiteral("visual"),
 };
 
+// An argument that names an option: a dash and a letter, or two dashes. A
+// negative number ("-500", "-,5") is a value.
+bool IsOption(const QString& argument) {
+    return argument.size() >= 2 && argument[0] == QLatin1Char('-') &&
+           (argument[1] == QLatin1Char('-') || argument[1].isLetter());
+}
+
+// The name without its dashes: "--nettopreis" and "-nettopreis" -> "nettopreis".
+QString Bare(const QString& name) {
+    return name.mid(name.startsWith(QStringLiteral("--")) ? 2 : 1);
+}
+
+QString Quoted(const QString& s) {
+    return QStringLiteral("„%1“").arg(s);
+}
+
+// The calculations' options, with what each one's value is called.
+struct ValueOption {
+    const char16_t* name;
+    const char16_t* needs;  // "„--nettopreis“ braucht einen Preis."
+};
+constexpr std::array<ValueOption, 4> kValueOptions{{
+    {u"nettopreis", u"einen Preis"},
+    {u"satz", u"einen Prozentsatz"},
+    {u"gehalt", u"ein Bruttogehalt"},
+    {u"abzug", u"einen Betrag"},
+}};
+
+// What the arguments ask for, as read.
+struct Request {
+    bool help = false;
+    bool version = false;
+    QMap<QString, QStringList> values;  // by option name without dashes
+};
+
+// Reads the arguments after the program's name; an error names the
+// argument as it was typed.
+std::variant<Request, QString> Parse(const QStringList& arguments) {
+    Request request;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!IsOption(argument)) return QStringLiteral("Quotello öffnet keine Dateien: %1.").arg(Quoted(argument));
+        if (argument == QStringLiteral("--")) {
+            if (i + 1 < arguments.size()) {
+                return QStringLiteral("Quotello öffnet keine Dateien: %1.").arg(Quoted(arguments[i + 1]));
+            }
+            break;
+        }
+        // "--name=value" gives its value in the same argument.
+        const qsizetype equals = argument.startsWith(QStringLiteral("--")) ? argument.indexOf(QLatin1Char('=')) : -1;
+        const QString name = equals > 0 ? argument.left(equals) : argument;
+        const std::optional<QString> inline_ = equals > 0 ? std::optional(argument.mid(equals + 1)) : std::nullopt;
+        const QString bare = Bare(name);
+        const auto takeValue = [&]() -> std::optional<QString> {
+            if (inline_) return inline_;
+            if (i + 1 < arguments.size() && !IsOption(arguments[i + 1])) return arguments[++i];
+            return std::nullopt;
+        };
+
+        const bool help = name == QStringLiteral("-h") || name == QStringLiteral("--help");
+        const bool version = name == QStringLiteral("-v") || name == QStringLiteral("--version");
+        if (help || version) {
+            if (inline_) return QStringLiteral("%1 nimmt keinen Wert.").arg(Quoted(name));
+            request.help = request.help || help;
+            request.version = request.version || version;
+            continue;
+        }
+        const auto ours = std::ranges::find_if(
+            kValueOptions, [&](const ValueOption& o) { return bare == QStringView(o.name); });
+        if (ours != kValueOptions.end()) {
+            const std::optional<QString> value = takeValue();
+            if (!value) return QStringLiteral("%1 braucht %2.").arg(Quoted(name), QString::fromUtf16(ours->needs));
+            request.values[bare] << *value;
+            continue;
+        }
+        // Qt reads its own options from argv, without "=".
+        if (!inline_ && kQtOptionsWithValue.contains(bare)) {
+            if (!takeValue()) return QStringLiteral("%1 braucht einen Wert.").arg(Quoted(name));
+            continue;
+        }
+        if (!inline_ && kQtFlags.contains(bare)) continue;
+        return QStringLiteral("Unbekannte Option %1.").arg(Quoted(argument));
+    }
+    return request;
+}
+
 }  // namespace
 
 std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments, const NumberFormat& format) {
-    QCommandLineParser parser;
-    // Qt's options are written with one dash: -platform, -display.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
-    const QCommandLineOption netPrice(QStringLiteral("nettopreis"), QString(), QStringLiteral("PREIS"));
-    const QCommandLineOption rate(QStringLiteral("satz"), QString(), QStringLiteral("SATZ"));
-    const QCommandLineOption gross(QStringLiteral("gehalt"), QString(), QStringLiteral("BRUTTO"));
-    const QCommandLineOption deduction(QStringLiteral("abzug"), QString(), QStringLiteral("BETRAG"));
-    for (const QCommandLineOption& option : {help, version, netPrice, rate, gross, deduction}) parser.addOption(option);
-    for (const QString& name : kQtOptionsWithValue) parser.addOption({name, QString(), QStringLiteral("value")});
-    for (const QString& name : kQtFlags) parser.addOption({name, QString()});
+    const std::variant<Request, QString> parsed = Parse(arguments);
+    if (const auto* error = std::get_if<QString>(&parsed)) return UsageError(*error);
+    const Request& request = std::get<Request>(parsed);
+    if (request.help) return CommandLineOutcome{Usage(), false, 0};
 
-    if (!parser.parse(arguments)) {
-        // Qt writes its errors in English: "Missing value after '-platform'."
-        const QStringList unknown = parser.unknownOptionNames();
-        QString error = parser.errorText();
-        if (!unknown.isEmpty()) {
-            error = QStringLiteral("Unbekannte Option „%1“.").arg(unknown.constFirst());
-        } else if (error.startsWith(QStringLiteral("Missing value after"))) {
-            error = QStringLiteral("Nach „%1“ fehlt ein Wert.").arg(error.section(QLatin1Char('\''), 1, 1));
-        }
-        return UsageError(error);
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return UsageError(
-            QStringLiteral("Quotello öffnet keine Dateien: „%1“").arg(parser.positionalArguments().constFirst()));
-    }
-    if (parser.isSet(help)) return CommandLineOutcome{Usage(), false, 0};
-    for (const QCommandLineOption* once : {&netPrice, &rate, &gross}) {
-        if (parser.values(*once).size() > 1) {
-            return UsageError(QStringLiteral("„--%1“ steht mehr als einmal da.").arg(once->names().constFirst()));
+    const QString netPrice = QStringLiteral("nettopreis");
+    const QString rate = QStringLiteral("satz");
+    const QString gross = QStringLiteral("gehalt");
+    const QString deduction = QStringLiteral("abzug");
+    const auto isSet = [&](const QString& name) { return request.values.contains(name); };
+    for (const QString& once : {netPrice, rate, gross}) {
+        if (request.values.value(once).size() > 1) {
+            return UsageError(QStringLiteral("„--%1“ steht mehr als einmal da.").arg(once));
         }
     }
-    if (parser.isSet(netPrice) && parser.isSet(gross)) {
+    if (isSet(netPrice) && isSet(gross)) {
         return UsageError(QStringLiteral("Entweder „--nettopreis“ oder „--gehalt“, nicht beide."));
     }
-    if (parser.isSet(rate) && !parser.isSet(netPrice)) {
-        return UsageError(QStringLiteral("„--satz“ gilt nur mit „--nettopreis“."));
+    if (isSet(rate) && !isSet(netPrice)) return UsageError(QStringLiteral("„--satz“ gilt nur mit „--nettopreis“."));
+    if (isSet(deduction) && !isSet(gross)) return UsageError(QStringLiteral("„--abzug“ gilt nur mit „--gehalt“."));
+    const QStringList deductions = request.values.value(deduction);
+    if (deductions.size() > kDeductionCount) {
+        return UsageError(
+            QStringLiteral("Höchstens %1 Abzüge, hier sind es %2.").arg(kDeductionCount).arg(deductions.size()));
     }
-    if (parser.isSet(deduction) && !parser.isSet(gross)) {
-        return UsageError(QStringLiteral("„--abzug“ gilt nur mit „--gehalt“."));
+    if (isSet(netPrice)) {
+        return NetPrice(request.values[netPrice].constFirst(),
+                        isSet(rate) ? request.values[rate].constFirst() : QString(), format);
     }
-    if (parser.values(deduction).size() > kDeductionCount) {
-        return UsageError(QStringLiteral("Höchstens %1 Abzüge, hier sind es %2.")
-                              .arg(kDeductionCount)
-                              .arg(parser.values(deduction).size()));
-    }
-    if (parser.isSet(netPrice)) {
-        return NetPrice(parser.value(netPrice), parser.isSet(rate) ? parser.value(rate) : QString(), format);
-    }
-    if (parser.isSet(gross)) return Salary(parser.value(gross), parser.values(deduction), format);
-    if (parser.isSet(version)) {
-        return CommandLineOutcome{QStringLiteral("quotello " QUOTELLO_VERSION "\n"), false, 0};
-    }
+    if (isSet(gross)) return Salary(request.values[gross].constFirst(), deductions, format);
+    if (request.version) return CommandLineOutcome{QStringLiteral("quotello " QUOTELLO_VERSION "\n"), false, 0};
     return std::nullopt;
 }
+
+namespace {
+
+// Why a write failed, in words.
+QString WriteProblem(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return QStringLiteral("kein Platz mehr auf dem Datenträger");
+        case EPIPE:
+            return QStringLiteral("der Empfänger liest nicht mehr");
+        case EBADF:
+            return QStringLiteral("die Ausgabe ist geschlossen");
+        case EIO:
+            return QStringLiteral("Ein-/Ausgabefehler");
+        default:
+            return QStringLiteral("Fehler %1").arg(error);
+    }
+}
+
+// Writes all of `bytes` to the descriptor; returns 0, or the error.
+int WriteAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        done += n;
+    }
+    return 0;
+}
+
+}  // namespace
 
 std::optional<int> HandleCommandLine(int argc, char* argv[]) {
     QStringList arguments;
@@ -185,7 +280,17 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
     const std::optional<CommandLineOutcome> outcome =
         ReadCommandLine(arguments, ui::FormatFromLocale(QLocale::system()));
     if (!outcome) return std::nullopt;
-    std::fputs(outcome->text.toLocal8Bit().constData(), outcome->toStandardError ? stderr : stdout);
+    // A reader that has gone away is a failed write, said and ended with a
+    // status, not a silent death by SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+    const int fd = outcome->toStandardError ? STDERR_FILENO : STDOUT_FILENO;
+    const int error = WriteAll(fd, outcome->text.toLocal8Bit());
+    if (error != 0 && fd == STDOUT_FILENO) {
+        WriteAll(STDERR_FILENO, QStringLiteral("quotello: Die Ausgabe ließ sich nicht schreiben: %1.\n")
+                                    .arg(WriteProblem(error))
+                                    .toLocal8Bit());
+        return kWriteFailed;
+    }
     return outcome->status;
 }
 

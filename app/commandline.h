@@ -24,9 +24,13 @@ struct CommandLineOutcome {
 //   {"quotello", "-style", "Fusion"}  -> nothing: Qt's option, Qt's business
 //   {"quotello", "--help"}            -> usage, status 0
 //   {"quotello", "--version"}         -> "quotello 1.1.0", status 0
-//   {"quotello", "--bogus"}           -> one line of error and the usage on
+//   {"quotello", "--bogus"}           -> "quotello: Unbekannte Option „--bogus“.",
+//                                        a line pointing to --help, on
 //                                        standard error, status 2
 //   {"quotello", "file.txt"}          -> the same: it opens no files
+//   {"quotello", "--nettopreis", "--satz", "7"}
+//                                     -> "„--nettopreis“ braucht einen Preis."
+//   {"quotello", "--nettopreis", "-500"}  -> a negative price: a value
 //
 // A calculation is read and done as the window does it, in `format`, and
 // printed as the rows that a copy of it holds (tab-separated):
@@ -44,7 +48,8 @@ std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments, 
 
 // Reads argv, with the number format of the user's locale; prints and
 // returns the status to end with, if the program is to end rather than open
-// its window.
+// its window. Output that cannot be written (a full disk, a closed pipe or
+// descriptor) is said on standard error, and the status is 1.
 std::optional<int> HandleCommandLine(int argc, char* argv[]);
 
 }  // namespace quotello::app

@@ -26,7 +26,10 @@ QString Variable(const char* name) {
 }
 
 // What Qt says while it opens the display: held back, and passed on to Qt's
-// own handler once the display is open, or beneath the reason if it fails.
+// own handler once the display is open. If it fails, the user reads the
+// reason in German alone: Qt's English advice ("Reinstalling the
+// application may fix this problem") is no help with a display that cannot
+// be reached.
 struct HeldMessage {
     QtMsgType type;
     QByteArray category;
@@ -56,7 +59,7 @@ bool PlatformPluginInstalled(const QString& name) {
 }
 
 // Why the display could not be opened, from what the program chose and can
-// see for itself; Qt's own words follow beneath.
+// see for itself.
 QString Reason() {
     if (!GivenPlatform().isEmpty()) {
         return QStringLiteral("Qt kann die Plattform „%1“ nicht starten.").arg(GivenPlatform());
@@ -80,7 +83,6 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     Held().append({type, QByteArray(context.category), message});
     if (type != QtFatalMsg) return;
     std::fprintf(stderr, "quotello: Das Fenster kann nicht geöffnet werden: %s\n", Reason().toLocal8Bit().constData());
-    for (const HeldMessage& m : Held()) std::fprintf(stderr, "%s\n", m.text.toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(kCannotStart);
 }

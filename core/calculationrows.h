@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A calculation written out as rows, to be taken along: copied to the
-// clipboard, or printed by the command line. One row per input and per
-// result, in the order they stand in their panel, each with the caption the
-// panel shows beside it, the value as the panel shows it, and the unit.
-// An input's value is its number as typed: the unit has a cell of its own,
-// and without it a spreadsheet in the same locale reads the value as a
-// number.
+// clipboard, or printed by the command line. One row per row of its panel,
+// in the order they stand, each with the caption beside it, the value and
+// its unit; a salary deduction's row goes on with its share and "%", as the
+// panel shows it. An input's value is the number the calculation read,
+// written as the program writes numbers (no grouping, an ASCII minus, an
+// exponent only past 15 digits), so that a spreadsheet in the same locale
+// reads a number, and the copy and the calculation never disagree:
 //
-//   NetPriceRows({" 2.500 €", "19", "2100,84", "399,16"}) ->
-//     {"Kaufpreis:", "2.500", "Euro"}, {"Mehrwertsteuer:", "19", "%"},
-//     {"Nettopreis:", "2100,84", "Euro"}, {"Mehrwertsteuer:", "399,16", "Euro"}
+//   NetPriceRows({"\u22122.500,- €", "19 %", "-2100,84", "-399,16"}, German) ->
+//     {"Kaufpreis:", "-2500", "Euro"}, {"Mehrwertsteuersatz:", "19", "%"},
+//     {"Nettopreis:", "-2100,84", "Euro"}, {"Mehrwertsteuer:", "-399,16", "Euro"}
+//   SalaryRows: {"Bruttogehalt:", "3000", "Euro"},
+//     {"Lohnsteuer:", "450", "Euro", "15,00", "%"}, ...,
+//     {"Es verbleiben:", "2550,00", "Euro", "85,00", "%"}
+//
+// The rows are meant for calculated fields; an input that does not read is
+// given as it stands, without the blanks and unit around it.
 #pragma once
 
 #include <array>
@@ -17,15 +24,15 @@
 #include <string_view>
 #include <vector>
 
+#include "inputtext.h"
 #include "netprice.h"
 #include "salary.h"
 
 namespace quotello {
 
+// Caption, value, unit; and for a salary row, share and "%".
 struct CalculationRow {
-    std::string caption;
-    std::string value;
-    std::string unit;
+    std::vector<std::string> cells;
 
     bool operator==(const CalculationRow&) const = default;
 };
@@ -47,11 +54,16 @@ inline constexpr std::array<std::string_view, kDeductionCount> kDeductionNames{
 };
 
 // Price, rate, net price, VAT.
-std::vector<CalculationRow> NetPriceRows(const NetPriceFields& fields);
+std::vector<CalculationRow> NetPriceRows(const NetPriceFields& fields, const NumberFormat& format);
 
-// The gross salary; each deduction in euro and its share in percent; what
-// remains in euro and its share.
-std::vector<CalculationRow> SalaryRows(const SalaryFields& fields);
+// The gross salary; each deduction in euro with its share in percent; what
+// remains in euro with its share.
+std::vector<CalculationRow> SalaryRows(const SalaryFields& fields, const NumberFormat& format);
+
+// An input field's text as a row gives it: the number it reads as, written
+// plainly; a text that does not read, as it stands without blanks and unit.
+//   "\u22122.500,00 €" -> "-2500";  "1,5e3" -> "1500";  "12.50" -> "12.50"
+std::string InputValue(std::string_view text, const NumberFormat& format, Unit unit);
 
 // A value as a cell holds it: tabs and line breaks within it become blanks,
 // so that it stays in its cell and row.   "1\t2" -> "1 2"
@@ -61,7 +73,7 @@ std::string CellText(std::string_view text);
 // columns:  "Kaufpreis:\t2500\tEuro\n..."
 std::string RowsAsText(const std::vector<CalculationRow>& rows);
 
-// The rows as an HTML table of three columns, in UTF-8, which a mail or a
+// The rows as an HTML table, a cell for each of a row's cells, in UTF-8, which a mail or a
 // word processor keeps as a table. Markup characters in a cell are escaped.
 std::string RowsAsHtml(const std::vector<CalculationRow>& rows);
 

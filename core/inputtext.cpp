@@ -97,6 +97,24 @@ std::vector<Replacement> SeparatorReplacements(const NumberFormat& format) {
     return out;
 }
 
+// Takes the dash of "2.500,-", "2.500,--" or "2.500,\u2013" off the number,
+// leaving its decimal separator (or a stand-in for it) last. Only after a digit and a decimal separator does a dash
+// mean no cents.
+void TakeNoCents(std::string_view& number, const NumberFormat& format) {
+    static constexpr std::array<std::string_view, 3> kDashes{"--", "\u2013", "-"};
+    const auto dash = std::ranges::find_if(kDashes, [&](std::string_view d) { return number.ends_with(d); });
+    if (dash == kDashes.end()) return;
+    const std::string_view rest = number.substr(0, number.size() - dash->size());
+    std::vector<std::string_view> decimals = StandIns(format.decimal, true);
+    decimals.insert(decimals.begin(), format.decimal);
+    for (const std::string_view decimal : decimals) {
+        if (decimal.empty() || !rest.ends_with(decimal)) continue;
+        const std::string_view digits = rest.substr(0, rest.size() - decimal.size());
+        if (!digits.empty() && digits.back() >= '0' && digits.back() <= '9') number = rest;
+        return;
+    }
+}
+
 }  // namespace
 
 std::string_view TrimWhitespace(std::string_view text) {
@@ -117,7 +135,9 @@ std::string_view NumberPart(std::string_view text, Unit unit) {
 }
 
 ReadResult ReadInput(std::string_view text, const NumberFormat& format, Unit unit) {
-    const std::string_view number = NumberPart(text, unit);
+    std::string_view number = NumberPart(text, unit);
+    // "2.500," then reads as 2.500 does.
+    TakeNoCents(number, format);
     const std::vector<Replacement> replacements = SeparatorReplacements(format);
     std::string strict;
     strict.reserve(number.size());

@@ -28,6 +28,11 @@ enum class Unit { Euro, Percent };
 //      Euro:    "€", "EUR", "Euro" (any case)  "2.500,00 €"     -> 2500
 //      Percent: "%"                            "19 %"           -> 19
 //  - the typographic minus U+2212 is a minus: "\u22125"        -> -5
+//  - a dash after the decimal separator means no cents, as price tags and
+//    invoices write whole amounts:  "2.500,-", "2.500,--", "2.500,\u2013"
+//                                                              -> 2500
+//    (de_CH: "2'500.-"); only at the end, and only after a digit and the
+//    separator: "2.500,-5", ",-", "2500-" stay NotANumber
 //  - separators that a keyboard does not type plainly have stand-ins
 //    (see TypedFormat):
 //      fr_FR (group U+202F):  "2 500,00"  with a space or any no-break space

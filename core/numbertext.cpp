@@ -250,4 +250,15 @@ std::optional<std::string> FormatDisplay(std::string_view text, const NumberForm
     return out;
 }
 
+std::string CountText(unsigned long long count, const NumberFormat& format) {
+    const std::string digits = std::to_string(count);
+    const std::string& group = format.group == format.decimal ? std::string() : format.group;
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += group;
+        out += digits[i];
+    }
+    return out;
+}
+
 }  // namespace quotello

@@ -99,4 +99,10 @@ std::optional<std::string> NumberToText(double value, const NumberFormat& format
 //                        -> nullopt         what it writes always reads back
 std::optional<std::string> FormatDisplay(std::string_view text, const NumberFormat& format);
 
+// Writes a count, as of characters, with the format's digit groups, as a
+// person reads it in a sentence:
+//   5000000 -> "5.000.000";  1000 -> "1.000";  999 -> "999"
+//   de_CH: 1000 -> "1\u2019000";  no grouping: 5000000 -> "5000000"
+std::string CountText(unsigned long long count, const NumberFormat& format);
+
 }  // namespace quotello

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QShortcut>
 #include <utility>
 
 #include "texts.h"
@@ -18,12 +17,6 @@ CalculatorPanel::CalculatorPanel(QWidget* parent, Overlays& overlays, Announcer&
                                  const QRect& geometry)
     : QFrame(parent), announcer_(announcer), format_(std::move(format)), overlays_(overlays) {
     SetUpPanel(this, geometry, kYellow);
-    auto* copy = new QShortcut(CopyCalculationKeys(), this);
-    copy->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QShortcut::activated, this, &CalculatorPanel::CopyCalculation);
-    auto* undo = new QShortcut(QKeySequence::Undo, this);
-    undo->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(undo, &QShortcut::activated, this, &CalculatorPanel::UndoReset);
 }
 
 namespace {
@@ -57,14 +50,14 @@ const Parts& PartsOf(CalculatorPanel::Kind kind) {
 
 }  // namespace
 
-CalculatorPanel::Built CalculatorPanel::AddButtonsAndHelp(Kind kind,
-                                                          const std::array<std::function<void()>, 4>& handlers) {
+CalculatorPanel::Built CalculatorPanel::AddButtonsAndHelp(Kind kind, std::function<bool()> calculate,
+                                                          const std::array<std::function<void()>, 3>& handlers) {
     const Parts& parts = PartsOf(kind);
     const QString name = QString::fromUtf8(parts.name);
     const QString helpName = QString::fromUtf8(parts.helpName);
     setAccessibleName(name);
-    calculate_ = handlers[0];
-    reset_ = handlers[1];
+    calculate_ = std::move(calculate);
+    reset_ = handlers[0];
 
     const std::array<QString, 4> captions{QStringLiteral("Berechnen"), QStringLiteral("Neu"), QStringLiteral("Hilfe"),
                                           QStringLiteral("Fenster schließen")};
@@ -77,14 +70,14 @@ CalculatorPanel::Built CalculatorPanel::AddButtonsAndHelp(Kind kind,
     }
     connect(buttons[0], &QPushButton::clicked, this, [this] { calculate_(); });
     connect(buttons[1], &QPushButton::clicked, this, &CalculatorPanel::Reset);
-    connect(buttons[2], &QPushButton::clicked, this, handlers[2]);
+    connect(buttons[2], &QPushButton::clicked, this, handlers[1]);
 
     help_ = Named(new OverlayPanel(this, overlays_, parts.helpGeometry, kCyan), parts.helpControls[0]);
     help_->setAccessibleName(helpName);
     QTextEdit* text = Named(help_->AddText(QString::fromUtf16(parts.helpText), parts.helpTextGeometry,
                                            SansFont(kTextPoints), kCyan, helpName),
                             parts.helpControls[1]);
-    CaptionButton* close = Named(help_->AddCloseButton(parts.helpCloseGeometry, kYellow, helpName, this, handlers[3]),
+    CaptionButton* close = Named(help_->AddCloseButton(parts.helpCloseGeometry, kYellow, helpName, this, handlers[2]),
                                  parts.helpControls[2]);
 
     for (QLineEdit* input : Inputs()) {
@@ -116,18 +109,32 @@ void CalculatorPanel::Settled() {
     beforeReset_.reset();
 }
 
+void CalculatorPanel::Calculated(const QString& said) {
+    Settled();
+    if (heldAnnouncement_) {
+        heldAnnouncement_ = said;
+    } else {
+        announcer_.Say(said);
+    }
+}
+
 bool CalculatorPanel::CopyCalculation() {
+    QString said;
     if (InputTexts() != settledInputs_) {
-        calculate_();
+        heldAnnouncement_ = QString();
+        const bool calculated = calculate_();
+        said = *std::exchange(heldAnnouncement_, std::nullopt);
         // An input error was shown, and nothing calculated.
-        if (InputTexts() != settledInputs_) return false;
+        if (!calculated) return false;
+        said += QLatin1Char(' ');
     }
     const std::vector<CalculationRow> rows = Rows();
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(RowsAsText(rows)));
     data->setHtml(QString::fromStdString(RowsAsHtml(rows)));
     QGuiApplication::clipboard()->setMimeData(data);
-    announcer_.Say(QStringLiteral("Rechnung kopiert."));
+    announcer_.Say(said + QStringLiteral("Rechnung kopiert."));
+    Q_EMIT CalculationCopied();
     return true;
 }
 

@@ -2,14 +2,17 @@
 // What the calculator panels share: a yellow panel that the top row opens,
 // with a row of four buttons along its bottom and a help overlay in front.
 //
-// Besides what its buttons do, a panel can be taken along and set back:
-//  - Ctrl+Shift+C, or "Rechnung kopieren" in the menu of a result or of the
-//    panel's background, copies the whole calculation as rows (caption,
-//    value, unit): tab-separated text for spreadsheets and an HTML table for
-//    mails and documents. If an input changed since the results were shown,
-//    it calculates first, as "Berechnen" does; on an input error it copies
-//    nothing.
-//  - Ctrl+Z right after "Neu" brings back every field as it was before.
+// Besides what its buttons do, a panel can be taken along and set back
+// (the window gives both their keys, Ctrl+Shift+C and Ctrl+Z, wherever the
+// focus is while the panel is open):
+//  - Copying, also "Rechnung kopieren" in the menu of a result or of the
+//    panel's background, puts the whole calculation on the clipboard as rows
+//    (caption, value, unit, and a deduction's share): tab-separated text for
+//    spreadsheets and an HTML table for mails and documents. If an input
+//    changed since the results were shown, it calculates first, as
+//    "Berechnen" does, and a screen reader hears the results and the copy in
+//    one announcement; on an input error it copies nothing.
+//  - Undoing right after "Neu" brings back every field as it was before.
 //    Elsewhere Ctrl+Z in a field is the field's own undo.
 #pragma once
 
@@ -51,6 +54,10 @@ public:
     // whether it did.
     bool UndoReset();
 
+Q_SIGNALS:
+    // The calculation was copied.
+    void CalculationCopied();
+
 protected:
     CalculatorPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format,
                     const QRect& geometry);
@@ -58,7 +65,7 @@ protected:
     // The handlers of "Berechnen", "Neu", "Hilfe" and the help's "Schließen".
     template <typename Panel>
     struct Handlers {
-        void (Panel::*calculate)();
+        bool (Panel::*calculate)();
         void (Panel::*reset)();
         void (Panel::*openHelp)();
         void (Panel::*closeHelp)();
@@ -74,8 +81,9 @@ protected:
         auto* panel = static_cast<Panel*>(this);
         return AddButtonsAndHelp(
             kind,
-            {[panel, h = handlers.calculate] { (panel->*h)(); }, [panel, h = handlers.reset] { (panel->*h)(); },
-             [panel, h = handlers.openHelp] { (panel->*h)(); }, [panel, h = handlers.closeHelp] { (panel->*h)(); }});
+            [panel, h = handlers.calculate] { return (panel->*h)(); },
+            {[panel, h = handlers.reset] { (panel->*h)(); }, [panel, h = handlers.openHelp] { (panel->*h)(); },
+             [panel, h = handlers.closeHelp] { (panel->*h)(); }});
     }
 
     // The panel's input fields and results, in the order they stand.
@@ -88,11 +96,9 @@ protected:
     // calculation, a reset, and when the panel is built.
     void Settled();
     // A calculation's results are shown: they belong to the inputs, and a
-    // screen reader hears `said`.
-    void Calculated(const QString& said) {
-        Settled();
-        announcer_.Say(said);
-    }
+    // screen reader hears `said` (together with the copy, when copying
+    // calculated).
+    void Calculated(const QString& said);
 
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -100,7 +106,8 @@ protected:
     const NumberFormat format_;
 
 private:
-    Built AddButtonsAndHelp(Kind kind, const std::array<std::function<void()>, 4>& handlers);
+    Built AddButtonsAndHelp(Kind kind, std::function<bool()> calculate,
+                            const std::array<std::function<void()>, 3>& handlers);
     [[nodiscard]] QStringList InputTexts() const;
     [[nodiscard]] QStringList ResultTexts() const;
     void Reset();
@@ -108,10 +115,13 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Overlays& overlays_;
-    std::function<void()> calculate_;
+    std::function<bool()> calculate_;
     std::function<void()> reset_;
     OverlayPanel* help_ = nullptr;
     QStringList settledInputs_;  // the inputs that the results shown belong to
+    // While copying calculates: what the calculation has to say, said with
+    // the copy.
+    std::optional<QString> heldAnnouncement_;
 
     // What "Neu" cleared, while it can be brought back.
     struct BeforeReset {

@@ -79,7 +79,8 @@ private:
 
 }  // namespace
 
-InputField::InputField(const QString& text, Unit unit, QWidget* parent) : QLineEdit(text, parent), unit_(unit) {
+InputField::InputField(const QString& text, Unit unit, NumberFormat format, QWidget* parent)
+    : QLineEdit(text, parent), unit_(unit), format_(std::move(format)) {
     // The guard, not the line edit's own limit, bounds the text: that limit
     // would cut a paste short without a word.
     setMaxLength(std::numeric_limits<int>::max());
@@ -101,7 +102,36 @@ void InputField::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // The keypad's decimal key is a point or a comma, as the layout says;
+    // either way it is meant as the decimal separator.
+    const bool keypadDecimal = event->modifiers().testFlag(Qt::KeypadModifier) &&
+                               (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    if (keypadDecimal && !isReadOnly() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        insert(QString::fromStdString(format_.decimal));
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+bool InputField::EditFromOutside(const QString& text) {
+    if (text.size() > kMaxLength) {
+        // Told once the caller is done, as an edit's refusal is.
+        const qsizetype length = text.size();
+        QMetaObject::invokeMethod(this, [this, length] { SayTooLong(length); }, Qt::QueuedConnection);
+        return false;
+    }
+    if (text == this->text()) return true;
+    setText(text);
+    Q_EMIT textEdited(text);
+    return true;
+}
+
+void InputField::OfferSelection() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection() && hasSelectedText()) {
+        clipboard->setText(selectedText(), QClipboard::Selection);
+    }
 }
 
 void InputField::mouseReleaseEvent(QMouseEvent* event) {
@@ -140,6 +170,7 @@ void InputField::mouseDoubleClickEvent(QMouseEvent* event) {
     const auto start = QString::fromUtf8(utf8.constData(), number.data() - whole.data()).size();
     const auto length = QString::fromUtf8(number.data(), static_cast<qsizetype>(number.size())).size();
     setSelection(static_cast<int>(start), static_cast<int>(length));
+    OfferSelection();
     event->accept();
 }
 
@@ -169,7 +200,7 @@ void InputField::PasteFrom(QClipboard::Mode mode) {
 }
 
 void InputField::SayTooLong(qsizetype length) {
-    ShowWarning(this, TooLongMessage(accessibleName(), length, kMaxLength));
+    ShowWarning(this, TooLongMessage(accessibleName(), length, kMaxLength, format_));
 }
 
 void InputField::Refused(qsizetype length) {
@@ -185,8 +216,8 @@ void InputField::Refused(qsizetype length) {
 }
 
 QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName,
-                     Unit unit) {
-    auto* field = new InputField(text, unit, parent);
+                     Unit unit, const NumberFormat& format) {
+    auto* field = new InputField(text, unit, format, parent);
     field->setGeometry(geometry);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setAccessibleName(accessibleName);
@@ -399,6 +430,8 @@ void ResultLabel::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     setSelection(0, static_cast<int>(text().size()));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection()) clipboard->setText(result_, QClipboard::Selection);
     event->accept();
 }
 

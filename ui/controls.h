@@ -47,8 +47,10 @@ QKeySequence CopyCalculationKeys();
 QString MenuText(const QString& entry, const QKeySequence& keys);
 
 // A single-line input field. With the focus, the style's ring stands inside
-// its border, besides its caret. A double-click selects the
-// whole number, not a part of it between separators.
+// its border, besides its caret. A double-click selects the whole number,
+// not a part of it between separators, and makes it the primary selection as
+// a drag does. The keypad's decimal key types the format's decimal
+// separator, whatever the keyboard layout puts on it.
 //
 // It holds at most kMaxLength characters: far more than any number needs,
 // written out in full with its digit groups, blanks and unit, and few enough
@@ -60,11 +62,16 @@ QString MenuText(const QString& entry, const QKeySequence& keys);
 class InputField : public QLineEdit {
     Q_OBJECT
 public:
-    InputField(const QString& text, Unit unit, QWidget* parent);
+    InputField(const QString& text, Unit unit, NumberFormat format, QWidget* parent);
 
     static constexpr qsizetype kMaxLength = 1000;
     // What the field holds: an amount in euro or a percentage.
     [[nodiscard]] Unit FieldUnit() const { return unit_; }
+    // Sets a text that comes from outside the keyboard and the clipboard, as
+    // assistive tools and automation set it: refused whole, with the
+    // message, beyond kMaxLength; otherwise an edit like typing
+    // (textEdited is sent). Returns whether the text was taken.
+    bool EditFromOutside(const QString& text);
     // Where the character at `offset` stands in the field, as drawn: within
     // its margins and scrolled as the caret has it. Null past the text.
     [[nodiscard]] QRect CharacterRect(int offset) const;
@@ -81,8 +88,11 @@ private:
     void Refused(qsizetype length);
     // The message that a text of `length` characters is too long for it.
     void SayTooLong(qsizetype length);
+    // Makes the selection the primary selection, where the system has one.
+    void OfferSelection();
 
     Unit unit_;
+    NumberFormat format_;
 };
 
 // The "Einfügen" entry of a line edit's standard menu.
@@ -90,7 +100,7 @@ QAction* PasteAction(const QMenu* menu);
 
 // A single-line input field: right-aligned, named for screen readers.
 QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName,
-                     Unit unit);
+                     Unit unit, const NumberFormat& format);
 
 // Writes a calculation's text into an input field. An unchanged field is
 // left alone: setText would lose its cursor and undo history.
@@ -139,7 +149,7 @@ protected:
 // A calculation's result: looks like a caption and cannot be edited, but can
 // be selected and copied; with the focus it is drawn in reverse. Once
 // clicked, Ctrl+C copies all of it unless part is selected; a double-click
-// selects all of it; its menu has "Kopieren" and "Rechnung kopieren". A text too
+// selects all of it and makes it the primary selection; its menu has "Kopieren" and "Rechnung kopieren". A text too
 // long for the box is drawn smaller, down to a size that is still legible
 // and on the row's baseline, and beyond that cut short with "…". The
 // tooltip, the copy and what a screen reader gets (the result's name and

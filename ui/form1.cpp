@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -47,6 +48,17 @@ Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     Command1->setFocus();
 
+    // The open calculator's keys, wherever the focus is in the window: the
+    // top row included. A field that has Ctrl+Z for its own undo keeps it.
+    auto* copy = new QShortcut(CopyCalculationKeys(), this);
+    connect(copy, &QShortcut::activated, this, [this] {
+        if (CalculatorPanel* open = OpenCalculator()) open->CopyCalculation();
+    });
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    connect(undo, &QShortcut::activated, this, [this] {
+        if (CalculatorPanel* open = OpenCalculator()) open->UndoReset();
+    });
+
     if (panels == Panels::Now) {
         BuildPanels();
     } else {
@@ -72,6 +84,15 @@ void Form1::BuildPanels() {
     Frame5 = new InstructionsOverlay(this, overlays_);
     connect(Frame2->Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
     connect(Frame3->Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
+    for (CalculatorPanel* c : calculators_) {
+        connect(c, &CalculatorPanel::CalculationCopied, this, [this, c] {
+            if (copyNote_ == nullptr) {
+                copyNote_ = new CopyNote(this);
+                copyNote_->stackUnder(Frame5);
+            }
+            copyNote_->ShowOver(c);
+        });
+    }
     SetTabOrder();
 }
 
@@ -155,8 +176,15 @@ bool Form1::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+CalculatorPanel* Form1::OpenCalculator() const {
+    if (Frame5 == nullptr || !Frame5->isHidden()) return nullptr;
+    const auto open = std::ranges::find_if(calculators_, [](const CalculatorPanel* c) { return !c->isHidden(); });
+    return open == calculators_.end() ? nullptr : *open;
+}
+
 void Form1::ShowCalculator(CalculatorPanel* shown) {
     // Either calculator opens without its help, and never both at once.
+    if (copyNote_ != nullptr) copyNote_->hide();
     for (CalculatorPanel* c : calculators_) {
         c->CloseHelp();
         c->setVisible(c == shown);
@@ -185,6 +213,7 @@ void Form1::CloseCalculators(QWidget* focusAfter) {
                                   return c->isAncestorOf(focused);
                               });
     for (CalculatorPanel* c : calculators_) c->hide();
+    if (copyNote_ != nullptr) copyNote_->hide();
     overlays_.UpdateCoverage();
     if (focusInPanel) focusAfter->setFocus();
 }

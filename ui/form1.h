@@ -9,6 +9,7 @@
 
 #include "announcer.h"
 #include "controls.h"
+#include "copynote.h"
 #include "instructionsoverlay.h"
 #include "netpricepanel.h"
 #include "overlays.h"
@@ -50,6 +51,10 @@ public:
     NetPricePanel* Frame2 = nullptr;
     InstructionsOverlay* Frame5 = nullptr;
 
+    // The calculator open in front, if any: none on the home screen and
+    // while the instructions cover the window.
+    [[nodiscard]] CalculatorPanel* OpenCalculator() const;
+
     // Builds the panels if they are not built yet.
     void BuildPanels();
 
@@ -80,6 +85,7 @@ private:
     Announcer* announcer_;  // made with the window, for the overlays and panels
     Overlays overlays_;
     QList<CalculatorPanel*> calculators_;  // front to back: either is shown alone
+    CopyNote* copyNote_ = nullptr;         // made on the first copy
 };
 
 }  // namespace quotello::ui

@@ -40,6 +40,15 @@ public:
         if (t == QAccessible::Value) return Field()->text();
         return QAccessibleWidget::text(t);
     }
+    // A value set from outside is an edit like any other: the field's limit
+    // holds, and it counts as the user's change.
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value) {
+            Field()->EditFromOutside(text);
+            return;
+        }
+        QAccessibleWidget::setText(t, text);
+    }
 
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -97,7 +106,7 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override {
         QString t = Field()->text();
         t.replace(startOffset, endOffset - startOffset, text);
-        Field()->setText(t);
+        Field()->EditFromOutside(t);
     }
 };
 

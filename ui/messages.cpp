@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages.h"
 
-#include <QLocale>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
@@ -133,13 +132,14 @@ QString ErrorMessage(const QString& fieldName, Unit unit, const QString& text, P
     return {};
 }
 
-QString TooLongMessage(const QString& fieldName, qsizetype length, qsizetype maxLength) {
-    const QLocale locale;
+QString TooLongMessage(const QString& fieldName, qsizetype length, qsizetype maxLength, const NumberFormat& format) {
+    const auto count = [&](qsizetype n) {
+        return QString::fromStdString(CountText(static_cast<unsigned long long>(n), format));
+    };
     return QStringLiteral(
                "Der Text für das Feld %1 wäre %2 Zeichen lang: zu lang für eine Zahl. Das Feld nimmt "
                "höchstens %3 Zeichen auf und behält, was es hatte.")
-        .arg(Quoted(fieldName), locale.toString(static_cast<qint64>(length)),
-             locale.toString(static_cast<qint64>(maxLength)));
+        .arg(Quoted(fieldName), count(length), count(maxLength));
 }
 
 void ShowWarning(QWidget* parent, const QString& message) {

@@ -19,12 +19,12 @@ QString ErrorMessage(const QString& fieldName, Unit unit, const QString& text, P
                      const NumberFormat& format);
 
 // What an input field says when an edit would make its text longer than it
-// holds:
-//   "Kaufpreis", 5242880, 1000 ->
+// holds, its counts grouped as the fields group numbers:
+//   "Kaufpreis", 5242880, 1000, German ->
 //   "Der Text für das Feld „Kaufpreis“ wäre 5.242.880 Zeichen lang: zu lang
 //    für eine Zahl. Das Feld nimmt höchstens 1.000 Zeichen auf und behält,
 //    was es hatte."
-QString TooLongMessage(const QString& fieldName, qsizetype length, qsizetype maxLength);
+QString TooLongMessage(const QString& fieldName, qsizetype length, qsizetype maxLength, const NumberFormat& format);
 
 // Shows the message in a modal warning box titled "Quotello", as plain text
 // laid out left to right.

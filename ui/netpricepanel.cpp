@@ -17,13 +17,13 @@ NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, Announcer& ann
 
     Named(MakeCaption(this, QStringLiteral("Kaufpreis:"), TwipsRect(1200, 480, 1215, 255), Qt::AlignRight), "Label2");
     Text1 = Named(MakeInput(this, QString::fromStdString(initial.price), TwipsRect(2520, 480, 1455, 330),
-                            TextOf(kPriceName), Unit::Euro),
+                            TextOf(kPriceName), Unit::Euro, format_),
                   "Text1");
     Named(MakeCaption(this, euro, TwipsRect(4080, 480, 1215, 255), Qt::AlignLeft), "Label9");
     Named(MakeCaption(this, QStringLiteral("Mehrwertsteuer:"), TwipsRect(720, 960, 1695, 255), Qt::AlignRight),
           "Label6");
     Text2 = Named(MakeInput(this, QString::fromStdString(initial.rate), TwipsRect(2520, 960, 1455, 330),
-                            TextOf(kRateName), Unit::Percent),
+                            TextOf(kRateName), Unit::Percent, format_),
                   "Text2");
     Named(MakeCaption(this, QStringLiteral("%"), TwipsRect(4080, 960, 1215, 255), Qt::AlignLeft), "Label10");
     Named(MakeCaption(this, QStringLiteral("Nettopreis:"), TwipsRect(1200, 1800, 1215, 255), Qt::AlignRight), "Label7");
@@ -54,15 +54,16 @@ void NetPricePanel::Show(const NetPriceFields& fields) {
     Label5->SetResult(QString::fromStdString(fields.vat));
 }
 
-void NetPricePanel::Command5_Click() {
+bool NetPricePanel::Command5_Click() {
     NetPriceFields fields = Fields();
     if (const auto error = CalculateNetPrice(fields, format_)) {
         const bool rate = error->field == NetPriceInput::Rate;
         ReportInputError(rate ? Text2 : Text1, rate ? Unit::Percent : Unit::Euro, error->problem, format_);
-        return;
+        return false;
     }
     Show(fields);
     Calculated(QStringLiteral("Nettopreis: %1 Euro. Mehrwertsteuer: %2 Euro.").arg(Label4->Result(), Label5->Result()));
+    return true;
 }
 
 void NetPricePanel::Command13_Click() {

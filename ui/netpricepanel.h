@@ -33,7 +33,8 @@ public:
     QTextEdit* Text13;
     CaptionButton* Command15;  // "Schließen"
 
-    void Command5_Click();
+    // Calculates, or shows the input error; returns whether it calculated.
+    bool Command5_Click();
     void Command13_Click();
     void Command14_Click() { OpenHelp(); }
     void Command15_Click() { CloseHelp(); }
@@ -41,7 +42,7 @@ public:
 private:
     [[nodiscard]] QList<QLineEdit*> Inputs() const override { return {Text1, Text2}; }
     [[nodiscard]] QList<ResultLabel*> Results() const override { return {Label4, Label5}; }
-    [[nodiscard]] std::vector<CalculationRow> Rows() const override { return NetPriceRows(Fields()); }
+    [[nodiscard]] std::vector<CalculationRow> Rows() const override { return NetPriceRows(Fields(), format_); }
     [[nodiscard]] NetPriceFields Fields() const;
     void Show(const NetPriceFields& fields);
 };

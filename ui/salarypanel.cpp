@@ -53,7 +53,7 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announc
 
     Named(MakeCaption(this, QStringLiteral("Bruttogehalt:"), TwipsRect(1320, 600, 1320, 240), Qt::AlignRight),
           "Label13");
-    Text3 = Named(MakeInput(this, zero, TwipsRect(kInputX, 600, 1215, 330), TextOf(kGrossName), Unit::Euro), "Text3");
+    Text3 = Named(MakeInput(this, zero, TwipsRect(kInputX, 600, 1215, 330), TextOf(kGrossName), Unit::Euro, format_), "Text3");
     Named(MakeCaption(this, QStringLiteral("Euro"), TwipsRect(kEuroX, 600, 615, 255), Qt::AlignLeft), "Label3");
 
     for (std::size_t k = 0; k < kRows.size(); ++k) {
@@ -62,7 +62,7 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announc
         Named(MakeCaption(this, TextOf(kDeductionCaptions[k]), TwipsRect(row.nameX, row.y, row.nameWidth, 375),
                           Qt::AlignRight),
               row.nameControl);
-        Deductions[k] = Named(MakeInput(this, zero, TwipsRect(kInputX, row.y, 1215, 330), name, Unit::Euro), row.input);
+        Deductions[k] = Named(MakeInput(this, zero, TwipsRect(kInputX, row.y, 1215, 330), name, Unit::Euro, format_), row.input);
         Named(MakeCaption(this, euroIs, TwipsRect(kEuroX, row.y, 735, row.euroHeight), Qt::AlignLeft), row.euroControl);
         Shares[k] = Named(
             new ResultLabel(this, zero, TwipsRect(kShareX, row.y, 735, 255), name + QStringLiteral(" in Prozent")),
@@ -119,12 +119,12 @@ void SalaryPanel::Show(const SalaryFields& f) {
     Label49->SetResult(QString::fromStdString(f.remainingShare));
 }
 
-void SalaryPanel::Command6_Click() {
+bool SalaryPanel::Command6_Click() {
     SalaryFields fields = Fields();
     if (const auto error = CalculateSalaryShares(fields, format_)) {
         QLineEdit* field = error->field == 0 ? Text3 : Deductions[static_cast<std::size_t>(error->field - 1)];
         ReportInputError(field, Unit::Euro, error->problem, format_);
-        return;
+        return false;
     }
     Show(fields);
     QString said;
@@ -132,6 +132,7 @@ void SalaryPanel::Command6_Click() {
         said += QStringLiteral("%1: %2 Prozent. ").arg(Deductions[k]->accessibleName(), Shares[k]->Result());
     }
     Calculated(said + QStringLiteral("Es verbleiben: %1 Euro, %2 Prozent.").arg(Label47->Result(), Label49->Result()));
+    return true;
 }
 
 void SalaryPanel::Command3_Click() {

@@ -34,7 +34,8 @@ public:
     QTextEdit* Text12;
     CaptionButton* Command11;  // "Schließen"
 
-    void Command6_Click();
+    // Calculates, or shows the input error; returns whether it calculated.
+    bool Command6_Click();
     void Command3_Click();
     void Command9_Click() { OpenHelp(); }
     void Command11_Click() { CloseHelp(); }
@@ -42,7 +43,7 @@ public:
 private:
     [[nodiscard]] QList<QLineEdit*> Inputs() const override;
     [[nodiscard]] QList<ResultLabel*> Results() const override;
-    [[nodiscard]] std::vector<CalculationRow> Rows() const override { return SalaryRows(Fields()); }
+    [[nodiscard]] std::vector<CalculationRow> Rows() const override { return SalaryRows(Fields(), format_); }
     [[nodiscard]] SalaryFields Fields() const;
     void Show(const SalaryFields& fields);
 };

@@ -22,29 +22,39 @@ def salary(gross, deductions, shares, remaining, remaining_share):
                 "Pflegeversicherung:", "Kirchensteuer:", "Solidaritätszuschlag:", "Sonstiges:"]
     cells = [("Bruttogehalt:", gross, "Euro")]
     for caption, amount, share in zip(captions, deductions, shares):
-        cells += [(caption, amount, "Euro"), (caption, share, "%")]
-    cells += [("Es verbleiben:", remaining, "Euro"), ("Es verbleiben:", remaining_share, "%")]
+        cells += [(caption, amount, "Euro", share, "%")]
+    cells += [("Es verbleiben:", remaining, "Euro", remaining_share, "%")]
     return rows(*cells)
 
 
+def usage(error):
+    """A usage error: what is wrong, and where to read more."""
+    return f"quotello: {error}\nAufruf und Optionen: quotello --help\n"
+
+
 ZEROS = ["0,00"] * 8
+NOUGHTS = ["0"] * 8
 NOT_AN_AMOUNT = "„{}“ ist kein gültiger Betrag im Feld „{}“."
 
-# (tag, LC_ALL, arguments, stdout, first line of stderr, status)
+# (tag, LC_ALL, arguments, stdout, stderr (its first line, or all of a
+# usage error), status)
 TABLE = [
     ("net price, comma locale", "de_DE.UTF-8", ["--nettopreis", "2500"],
-     rows(("Kaufpreis:", "2500", "Euro"), ("Mehrwertsteuer:", "19", "%"),
+     rows(("Kaufpreis:", "2500", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
           ("Nettopreis:", "2100,84", "Euro"), ("Mehrwertsteuer:", "399,16", "Euro")), "", 0),
-    ("net price read leniently, as the window reads it", "de_DE.UTF-8",
-     ["--nettopreis", " 1.190,00 €", "--satz", "19 %"],
-     rows(("Kaufpreis:", "1.190,00", "Euro"), ("Mehrwertsteuer:", "19", "%"),
+    ("net price read leniently, as the window reads it, and printed as read", "de_DE.UTF-8",
+     ["--nettopreis", " 1.190,- €", "--satz", "19 %"],
+     rows(("Kaufpreis:", "1190", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
           ("Nettopreis:", "1000,00", "Euro"), ("Mehrwertsteuer:", "190,00", "Euro")), "", 0),
     ("net price with a rate, point locale", "en_US.UTF-8", ["--nettopreis=2,500.00", "--satz", "7"],
-     rows(("Kaufpreis:", "2,500.00", "Euro"), ("Mehrwertsteuer:", "7", "%"),
+     rows(("Kaufpreis:", "2500", "Euro"), ("Mehrwertsteuersatz:", "7", "%"),
           ("Nettopreis:", "2336.45", "Euro"), ("Mehrwertsteuer:", "163.55", "Euro")), "", 0),
-    ("negative price", "de_DE.UTF-8", ["--nettopreis", "-119"],
-     rows(("Kaufpreis:", "-119", "Euro"), ("Mehrwertsteuer:", "19", "%"),
+    ("negative price with the typographic minus", "de_DE.UTF-8", ["--nettopreis", "\u2212119"],
+     rows(("Kaufpreis:", "-119", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
           ("Nettopreis:", "-100,00", "Euro"), ("Mehrwertsteuer:", "-19,00", "Euro")), "", 0),
+    ("a negative price is a value, not an option", "de_DE.UTF-8", ["--nettopreis", "-1,19e3", "--satz", "-,5"],
+     rows(("Kaufpreis:", "-1190", "Euro"), ("Mehrwertsteuersatz:", "-0,5", "%"),
+          ("Nettopreis:", "-1195,98", "Euro"), ("Mehrwertsteuer:", "5,98", "Euro")), "", 0),
     ("a point in a comma locale is not guessed at", "de_DE.UTF-8", ["--nettopreis", "12.50"],
      "", NOT_AN_AMOUNT.format("12.50", "Kaufpreis"), 2),
     ("a comma in a point locale is not guessed at", "en_US.UTF-8", ["--nettopreis", "12,50"],
@@ -55,11 +65,14 @@ TABLE = [
      "", "Das Feld „Mehrwertsteuersatz“ darf nicht -100 % sein: Der Kaufpreis müsste durch null geteilt werden.",
      2),
     ("salary, deductions left out are 0", "de_DE.UTF-8", ["--gehalt", "1000", "--abzug", "600", "--abzug", "500"],
-     salary("1000", ["600", "500"] + ZEROS[2:], ["60,00", "50,00"] + ZEROS[2:], "-100,00", "-10,00"), "", 0),
+     salary("1000", ["600", "500"] + NOUGHTS[2:], ["60,00", "50,00"] + ZEROS[2:], "-100,00", "-10,00"), "", 0),
     ("salary, point locale", "en_US.UTF-8", ["--gehalt", "3,000", "--abzug", "300.5"],
-     salary("3,000", ["300.5"] + ["0.00"] * 7, ["10.02"] + ["0.00"] * 7, "2699.50", "89.98"), "", 0),
+     salary("3000", ["300.5"] + NOUGHTS[1:], ["10.02"] + ["0.00"] * 7, "2699.50", "89.98"), "", 0),
+    ("salary, French grouping and the typographic minus", "fr_FR.UTF-8",
+     ["--gehalt", "3 000,00", "--abzug", "\u2212450"],
+     salary("3000", ["-450"] + NOUGHTS[1:], ["-15,00"] + ZEROS[1:], "3450,00", "115,00"), "", 0),
     ("the zero guard: a gross of exactly 0,00 is taken as 0,01", "de_DE.UTF-8", ["--gehalt", "0,00"],
-     salary("0,01", ZEROS, ZEROS, "0,01", "100,00"), "", 0),
+     salary("0,01", NOUGHTS, ZEROS, "0,01", "100,00"), "", 0),
     ("a gross of 0 otherwise", "de_DE.UTF-8", ["--gehalt", "0"],
      "", "Das Feld „Bruttogehalt“ darf nicht null sein: Die Anteile müssten durch null geteilt werden.", 2),
     ("a bad deduction is named", "de_DE.UTF-8", ["--gehalt", "1000"] + ["--abzug", "1"] * 3 + ["--abzug", "x"],
@@ -67,15 +80,22 @@ TABLE = [
     ("too large a result", "de_DE.UTF-8", ["--gehalt", "1E-300", "--abzug", "1E+300"],
      "", "Mit dem Wert im Feld „Bruttogehalt“ wäre das Ergebnis zu groß, um es anzuzeigen.", 2),
     ("eight deductions at most", "de_DE.UTF-8", ["--gehalt", "1"] + ["--abzug", "0"] * 9,
-     "", "quotello: Höchstens 8 Abzüge, hier sind es 9.", 2),
-    ("rate without a price", "de_DE.UTF-8", ["--satz", "7"], "", "quotello: „--satz“ gilt nur mit „--nettopreis“.", 2),
-    ("deduction without a gross", "de_DE.UTF-8", ["--abzug", "7"],
-     "", "quotello: „--abzug“ gilt nur mit „--gehalt“.", 2),
+     "", usage("Höchstens 8 Abzüge, hier sind es 9."), 2),
+    ("rate without a price", "de_DE.UTF-8", ["--satz", "7"], "", usage("„--satz“ gilt nur mit „--nettopreis“."), 2),
+    ("deduction without a gross", "de_DE.UTF-8", ["--abzug", "7"], "", usage("„--abzug“ gilt nur mit „--gehalt“."), 2),
     ("both calculators", "de_DE.UTF-8", ["--nettopreis", "1", "--gehalt", "1"],
-     "", "quotello: Entweder „--nettopreis“ oder „--gehalt“, nicht beide.", 2),
+     "", usage("Entweder „--nettopreis“ oder „--gehalt“, nicht beide."), 2),
     ("a price twice", "de_DE.UTF-8", ["--nettopreis", "1", "--nettopreis", "2"],
-     "", "quotello: „--nettopreis“ steht mehr als einmal da.", 2),
-    ("a price without its value", "de_DE.UTF-8", ["--nettopreis"], "", "quotello: Nach „--nettopreis“ fehlt ein Wert.", 2),
+     "", usage("„--nettopreis“ steht mehr als einmal da."), 2),
+    ("a price missing at the end", "de_DE.UTF-8", ["--nettopreis"], "", usage("„--nettopreis“ braucht einen Preis."), 2),
+    ("a price missing before another option", "de_DE.UTF-8", ["--nettopreis", "--satz", "7"],
+     "", usage("„--nettopreis“ braucht einen Preis."), 2),
+    ("a rate missing", "de_DE.UTF-8", ["--nettopreis", "1", "--satz"], "", usage("„--satz“ braucht einen Prozentsatz."), 2),
+    ("a gross missing", "de_DE.UTF-8", ["--gehalt", "--abzug", "1"], "", usage("„--gehalt“ braucht ein Bruttogehalt."), 2),
+    ("a deduction missing", "de_DE.UTF-8", ["--gehalt", "1", "--abzug"], "", usage("„--abzug“ braucht einen Betrag."), 2),
+    ("an unknown option as typed", "de_DE.UTF-8", ["--nettopreis", "1", "--netto"], "",
+     usage("Unbekannte Option „--netto“."), 2),
+    ("help takes no value, said in German", "de_DE.UTF-8", ["--help=foo"], "", usage("„--help“ nimmt keinen Wert."), 2),
 ]
 
 env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG",
@@ -84,13 +104,59 @@ failures = 0
 for tag, locale, arguments, stdout, stderr_line, status in TABLE:
     done = subprocess.run([program, *arguments], env={**env, "LC_ALL": locale}, capture_output=True, timeout=30)
     out = done.stdout.decode()
-    err = done.stderr.decode().split("\n")[0]
+    err = done.stderr.decode()
+    if not stderr_line.endswith("\n"):
+        err = err.split("\n")[0]
     if (out, err, done.returncode) != (stdout, stderr_line, status):
         failures += 1
         print(f"FAIL: {tag}: quotello {arguments} in {locale}\n  status {done.returncode}, expected {status}\n"
               f"  stdout {out!r}\n  expected {stdout!r}\n  stderr {err!r}\n  expected {stderr_line!r}")
     else:
         print(f"ok: {tag}")
+
+# Output that cannot be written is a failure, said on standard error, with
+# status 1: a full disk, a reader gone, standard output closed.
+FAILED = "quotello: Die Ausgabe ließ sich nicht schreiben: {}.\n"
+CALCULATION = [program, "--nettopreis", "2500"]
+
+
+def full_disk():
+    with open("/dev/full", "wb") as full:
+        return subprocess.run(CALCULATION, stdout=full, stderr=subprocess.PIPE, env={**env, "LC_ALL": "de_DE.UTF-8"},
+                              timeout=30)
+
+
+def reader_gone():
+    read_end, write_end = os.pipe()
+    os.close(read_end)
+    try:
+        return subprocess.run(CALCULATION, stdout=write_end, stderr=subprocess.PIPE,
+                              env={**env, "LC_ALL": "de_DE.UTF-8"}, timeout=30)
+    finally:
+        os.close(write_end)
+
+
+def output_closed(*arguments):
+    return subprocess.run(["sh", "-c", 'exec "$0" "$@" >&-', program, *arguments], stderr=subprocess.PIPE,
+                          env={**env, "LC_ALL": "de_DE.UTF-8"}, timeout=30)
+
+
+WRITES = [
+    ("a full disk", full_disk, FAILED.format("kein Platz mehr auf dem Datenträger")),
+    ("a reader gone", reader_gone, FAILED.format("der Empfänger liest nicht mehr")),
+    ("standard output closed", lambda: output_closed("--nettopreis", "2500"),
+     FAILED.format("die Ausgabe ist geschlossen")),
+    ("standard output closed for --help", lambda: output_closed("--help"), FAILED.format("die Ausgabe ist geschlossen")),
+]
+for tag, run, stderr_text in WRITES:
+    done = run()
+    err = done.stderr.decode()
+    if (err, done.returncode) != (stderr_text, 1):
+        failures += 1
+        print(f"FAIL: {tag}: status {done.returncode}, stderr {err!r}, expected {stderr_text!r} and 1")
+    else:
+        print(f"ok: {tag}")
+
 if failures:
-    print(f"{failures} of {len(TABLE)} rows failed")
+    print(f"{failures} of {len(TABLE) + len(WRITES)} rows failed")
     sys.exit(1)

@@ -9,7 +9,12 @@ program=$(realpath "$1")
 version=$2
 failures=0
 
+# A usage error says what is wrong in one line, and where to read more in a
+# second; a start-up failure says it in one German line alone.
+pointer="Aufruf und Optionen: quotello --help"
+
 row() {  # row STATUS FIRST-LINE ENV-ASSIGNMENTS... -- ARGUMENTS...
+         # with whole=LINES set, the whole output must be those lines
     local expected_status=$1 expected_line=$2
     shift 2
     local env=()
@@ -20,8 +25,8 @@ row() {  # row STATUS FIRST-LINE ENV-ASSIGNMENTS... -- ARGUMENTS...
           timeout "${limit:-10}" "$program" "$@" 2>&1)
     status=$?
     local first=${out%%$'\n'*}
-    if [[ $status -ne $expected_status || $first != "$expected_line" ]]; then
-        echo "FAIL: ${env[*]} quotello $*: status $status, first line: $first" >&2
+    if [[ $status -ne $expected_status || $first != "$expected_line" || (-v whole && $out != "$whole") ]]; then
+        echo "FAIL: ${env[*]} quotello $*: status $status, output: $out" >&2
         failures=$((failures + 1))
     else
         echo "ok: ${env[*]} quotello $* -> $status"
@@ -36,22 +41,37 @@ row 0 "Aufruf: quotello [Optionen]" -- --help
 row 0 "Aufruf: quotello [Optionen]" -- -h
 row 0 "quotello $version" -- --version
 row 0 "quotello $version" -- -v
-row 2 "quotello: Unbekannte Option „bogus“." -- --bogus
-row 2 "quotello: Unbekannte Option „x“." -- -x
-row 2 "quotello: Quotello öffnet keine Dateien: „preise.txt“" -- preise.txt
-row 2 "quotello: Nach „-platform“ fehlt ein Wert." -- -platform
+usage() {  # usage ERROR ARGUMENTS...: status 2, the error and the pointer
+    local error="quotello: $1"
+    shift
+    whole="$error"$'\n'"$pointer" row 2 "$error" -- "$@"
+}
+usage "Unbekannte Option „--bogus“." --bogus
+usage "Unbekannte Option „-x“." -x
+usage "Unbekannte Option „--bogus=1“." --bogus=1
+usage "Quotello öffnet keine Dateien: „preise.txt“." preise.txt
+usage "Quotello öffnet keine Dateien: „-“." -- -
+usage "„--help“ nimmt keinen Wert." --help=foo
+usage "„--version“ nimmt keinen Wert." --version=
+usage "„-platform“ braucht einen Wert." -platform
+usage "„--platform“ braucht einen Wert." --platform --nettopreis 1
 # The window's look is its own: options that would change it are refused.
-row 2 "quotello: Unbekannte Option „style“." -- -style Windows
-row 2 "quotello: Unbekannte Option „stylesheet“." -- -stylesheet x.qss
-row 2 "quotello: Unbekannte Option „reverse“." -- -reverse
-row 1 "quotello: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)." --
-row 1 "quotello: Das Fenster kann nicht geöffnet werden: Die X-Anzeige „:77“ ist nicht erreichbar." DISPLAY=:77 --
-row 1 "quotello: Das Fenster kann nicht geöffnet werden: Die X-Anzeige „nonsense“ ist nicht erreichbar." \
-    DISPLAY=nonsense --
-row 1 "quotello: Das Fenster kann nicht geöffnet werden: Die Wayland-Anzeige „quotello-none“ ist nicht erreichbar." \
-    WAYLAND_DISPLAY=quotello-none --
-row 1 "quotello: Das Fenster kann nicht geöffnet werden: Qt kann die Plattform „nonesuch“ nicht starten." \
-    -- -platform nonesuch
+usage "Unbekannte Option „-style“." -style Windows
+usage "Unbekannte Option „-stylesheet“." -stylesheet x.qss
+usage "Unbekannte Option „-reverse“." -reverse
+# Start-up failures, in German alone.
+failed="quotello: Das Fenster kann nicht geöffnet werden:"
+whole="quotello: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).
+Quotello öffnet ein Fenster und braucht dafür eine grafische Arbeitsoberfläche." \
+    row 1 "quotello: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)." --
+for display in :77 nonsense; do
+    line="$failed Die X-Anzeige „$display“ ist nicht erreichbar."
+    whole=$line row 1 "$line" DISPLAY=$display --
+done
+line="$failed Die Wayland-Anzeige „quotello-none“ ist nicht erreichbar."
+whole=$line row 1 "$line" WAYLAND_DISPLAY=quotello-none --
+line="$failed Qt kann die Plattform „nonesuch“ nicht starten."
+whole=$line row 1 "$line" -- -platform nonesuch
 
 # Qt's own options reach Qt: with -platform offscreen the window opens
 # without any display. It has opened once it has been shown.

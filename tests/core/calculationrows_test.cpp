@@ -3,48 +3,93 @@
 
 #include <gtest/gtest.h>
 
+#include "testformats.h"
+
 namespace quotello {
 namespace {
 
+using formats::kFrance;
+using formats::kGerman;
+using formats::kSwitzerland;
+using formats::kUnitedStates;
+
 TEST(CalculationRows, NetPriceInPanelOrderAsTextAndHtml) {
-    const auto rows = NetPriceRows({"\uFEFF 2.500 €\r\n", "19 %", "2100,84", "399,16"});
+    const auto rows = NetPriceRows({"\uFEFF 2.500 €\r\n", "19 %", "2100,84", "399,16"}, kGerman);
     EXPECT_EQ(RowsAsText(rows),
-              "Kaufpreis:\t2.500\tEuro\n"
-              "Mehrwertsteuer:\t19\t%\n"
+              "Kaufpreis:\t2500\tEuro\n"
+              "Mehrwertsteuersatz:\t19\t%\n"
               "Nettopreis:\t2100,84\tEuro\n"
               "Mehrwertsteuer:\t399,16\tEuro\n");
     EXPECT_EQ(RowsAsHtml(rows),
               "<html><head><meta charset=\"utf-8\"></head><body><table>\n"
-              "<tr><td>Kaufpreis:</td><td>2.500</td><td>Euro</td></tr>\n"
-              "<tr><td>Mehrwertsteuer:</td><td>19</td><td>%</td></tr>\n"
+              "<tr><td>Kaufpreis:</td><td>2500</td><td>Euro</td></tr>\n"
+              "<tr><td>Mehrwertsteuersatz:</td><td>19</td><td>%</td></tr>\n"
               "<tr><td>Nettopreis:</td><td>2100,84</td><td>Euro</td></tr>\n"
               "<tr><td>Mehrwertsteuer:</td><td>399,16</td><td>Euro</td></tr>\n"
               "</table></body></html>\n");
 }
 
-TEST(CalculationRows, SalaryHasEachDeductionThenItsShare) {
-    SalaryFields f = SalaryFields::Initial(NumberFormat::German());
-    f.gross = "1000";
-    f.deductions[3] = "600 EUR";
-    f.shares[3] = "60,00";
-    f.remaining = "400,00";
-    f.remainingShare = "40,00";
-    const auto rows = SalaryRows(f);
-    ASSERT_EQ(rows.size(), 19U);
-    EXPECT_EQ(rows[0], (CalculationRow{"Bruttogehalt:", "1000", "Euro"}));
-    EXPECT_EQ(rows[7], (CalculationRow{"Arbeitslosenvers:", "600", "Euro"}));
-    EXPECT_EQ(rows[8], (CalculationRow{"Arbeitslosenvers:", "60,00", "%"}));
-    EXPECT_EQ(rows[16], (CalculationRow{"Sonstiges:", "0,00", "%"}));
-    EXPECT_EQ(rows[17], (CalculationRow{"Es verbleiben:", "400,00", "Euro"}));
-    EXPECT_EQ(rows[18], (CalculationRow{"Es verbleiben:", "40,00", "%"}));
+// An input's cell is the number the calculation read, written plainly, so
+// that a spreadsheet in the same locale reads a number.
+struct ValueRow {
+    const char* tag;
+    const NumberFormat* format;
+    Unit unit;
+    const char* typed;
+    const char* copied;
+};
+
+void PrintTo(const ValueRow& r, std::ostream* os) {
+    *os << r.tag;
+}
+
+class InputValues : public testing::TestWithParam<ValueRow> {};
+
+TEST_P(InputValues, AreWrittenAsPlainNumbers) {
+    const ValueRow& row = GetParam();
+    EXPECT_EQ(InputValue(row.typed, *row.format, row.unit), row.copied);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, InputValues,
+    testing::Values(ValueRow{"de_typographic_minus", &kGerman, Unit::Euro, "\u22122500", "-2500"},
+                    ValueRow{"de_exponent", &kGerman, Unit::Euro, "1,5e3", "1500"},
+                    ValueRow{"de_grouped_with_unit", &kGerman, Unit::Euro, " 2.500,00 € ", "2500"},
+                    ValueRow{"de_no_cents", &kGerman, Unit::Euro, "2.500,-", "2500"},
+                    ValueRow{"de_fraction_kept", &kGerman, Unit::Euro, "0,125", "0,125"},
+                    ValueRow{"de_rate_with_sign", &kGerman, Unit::Percent, "+7,0 %", "7"},
+                    ValueRow{"de_past_fifteen_digits", &kGerman, Unit::Euro, "1.000.000.000.000.000", "1E+15"},
+                    ValueRow{"fr_typed_space", &kFrance, Unit::Euro, "2 500,00", "2500"},
+                    ValueRow{"fr_own_separator", &kFrance, Unit::Euro, "\u22122\u202F500,50", "-2500,5"},
+                    ValueRow{"ch_apostrophe", &kSwitzerland, Unit::Euro, "2'500.00", "2500"},
+                    ValueRow{"us_grouped", &kUnitedStates, Unit::Euro, "1,234.50", "1234.5"},
+                    // Not read: as it stands, without blanks and unit.
+                    ValueRow{"de_unread_as_typed", &kGerman, Unit::Euro, " 12.50 € ", "12.50"}),
+    [](const testing::TestParamInfo<ValueRow>& info) { return std::string(info.param.tag); });
+
+TEST(CalculationRows, SalaryRowsAreThePanelsRows) {
+    SalaryFields f = SalaryFields::Initial(kGerman);
+    f.gross = "3.000 €";
+    f.deductions[3] = "\u2212600 EUR";
+    f.shares[3] = "-20,00";
+    f.remaining = "3600,00";
+    f.remainingShare = "120,00";
+    const auto rows = SalaryRows(f, kGerman);
+    ASSERT_EQ(rows.size(), 10U);
+    EXPECT_EQ(rows[0], (CalculationRow{{"Bruttogehalt:", "3000", "Euro"}}));
+    EXPECT_EQ(rows[1], (CalculationRow{{"Lohnsteuer:", "0", "Euro", "0,00", "%"}}));
+    EXPECT_EQ(rows[4], (CalculationRow{{"Arbeitslosenvers:", "-600", "Euro", "-20,00", "%"}}));
+    EXPECT_EQ(rows[8], (CalculationRow{{"Sonstiges:", "0", "Euro", "0,00", "%"}}));
+    EXPECT_EQ(rows[9], (CalculationRow{{"Es verbleiben:", "3600,00", "Euro", "120,00", "%"}}));
+    EXPECT_EQ(RowsAsText({rows[4]}), "Arbeitslosenvers:\t-600\tEuro\t-20,00\t%\n");
 }
 
 // A cell never spills into the next cell or row, and markup stays text.
 TEST(CalculationRows, CellsStayCells) {
     SalaryFields pasted;
     pasted.gross = "1\t000\n";
-    EXPECT_EQ(SalaryRows(pasted)[0].value, "1 000");
-    const std::vector<CalculationRow> rows{{"a<b", "1 & 2", "\"x\">"}};
+    EXPECT_EQ(SalaryRows(pasted, kGerman)[0].cells[1], "1 000");
+    const std::vector<CalculationRow> rows{{{"a<b", "1 & 2", "\"x\">"}}};
     EXPECT_NE(RowsAsHtml(rows).find("<tr><td>a&lt;b</td><td>1 &amp; 2</td><td>&quot;x&quot;&gt;</td></tr>"),
               std::string::npos);
 }

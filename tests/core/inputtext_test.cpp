@@ -77,6 +77,31 @@ INSTANTIATE_TEST_SUITE_P(Separators, ReadInputRows,
                              InputRow{"us_comma_decimal_refused", &kUnitedStates, Unit::Euro, "12,50", kRefused, 0}),
                          [](const testing::TestParamInfo<InputRow>& info) { return std::string(info.param.tag); });
 
+// Whole amounts as price tags and invoices write them: a dash for the cents.
+INSTANTIATE_TEST_SUITE_P(
+    NoCents, ReadInputRows,
+    testing::Values(InputRow{"de_dash", &kGermany, Unit::Euro, "2.500,-", kOk, 2500},
+                    InputRow{"de_two_dashes", &kGermany, Unit::Euro, "2.500,--", kOk, 2500},
+                    InputRow{"de_en_dash", &kGermany, Unit::Euro, "2.500,\u2013", kOk, 2500},
+                    InputRow{"de_dash_with_unit", &kGermany, Unit::Euro, " 12,- \u20AC", kOk, 12},
+                    InputRow{"de_negative", &kGermany, Unit::Euro, "\u22125,-", kOk, -5},
+                    InputRow{"de_rate", &kGermany, Unit::Percent, "19,-", kOk, 19},
+                    InputRow{"ch_dash", &kSwitzerland, Unit::Euro, "2'500.-", kOk, 2500},
+                    InputRow{"ch_en_dash", &kSwitzerland, Unit::Euro, "2'500.\u2013", kOk, 2500},
+                    InputRow{"fr_dash", &kFrance, Unit::Euro, "2 500,-", kOk, 2500},
+                    InputRow{"eg_typed_point_dash", &kEgypt, Unit::Euro, "12.-", kOk, 12},
+                    // Nothing else after the separator, and nothing else a dash.
+                    InputRow{"de_dash_then_digit", &kGermany, Unit::Euro, "2.500,-5", kRefused, 0},
+                    InputRow{"de_three_dashes", &kGermany, Unit::Euro, "2.500,---", kRefused, 0},
+                    InputRow{"de_em_dash", &kGermany, Unit::Euro, "2.500,\u2014", kRefused, 0},
+                    InputRow{"de_minus_sign_as_dash", &kGermany, Unit::Euro, "2.500,\u2212", kRefused, 0},
+                    InputRow{"de_dash_without_separator", &kGermany, Unit::Euro, "2500-", kRefused, 0},
+                    InputRow{"de_dash_without_digits", &kGermany, Unit::Euro, ",-", kRefused, 0},
+                    InputRow{"de_dash_after_group", &kGermany, Unit::Euro, "2.500.-", kRefused, 0},
+                    InputRow{"us_dash_after_group", &kUnitedStates, Unit::Euro, "2.500,-", kRefused, 0},
+                    InputRow{"de_dash_after_decimals", &kGermany, Unit::Euro, "2.500,00-", kRefused, 0}),
+    [](const testing::TestParamInfo<InputRow>& info) { return std::string(info.param.tag); });
+
 INSTANTIATE_TEST_SUITE_P(
     PastedAndTyped, ReadInputRows,
     testing::Values(InputRow{"line_feed_after", &kGermany, Unit::Euro, "2500\n", kOk, 2500},

@@ -261,5 +261,16 @@ TEST(NumberFormat, PresetsFollowTheDecimalSeparator) {
     EXPECT_EQ(kEnglish.GuardText(), "0.01");
 }
 
+// Counts in sentences are grouped as the fields group numbers.
+TEST(CountText, GroupsInThrees) {
+    EXPECT_EQ(CountText(5000000, formats::kGerman), "5.000.000");
+    EXPECT_EQ(CountText(1000, formats::kGerman), "1.000");
+    EXPECT_EQ(CountText(999, formats::kGerman), "999");
+    EXPECT_EQ(CountText(0, formats::kGerman), "0");
+    EXPECT_EQ(CountText(1234567, formats::kUnitedStates), "1,234,567");
+    EXPECT_EQ(CountText(1000, formats::kSwitzerland), "1\u2019000");
+    EXPECT_EQ(CountText(5000000, formats::kNoGrouping), "5000000");
+}
+
 }  // namespace
 }  // namespace quotello

@@ -300,23 +300,31 @@ private Q_SLOTS:
         QCOMPARE(NetTexts(p), (QStringList{price, rate, net, vat}));
     }
 
+    // The counts are grouped as the fields group numbers, whatever Qt's
+    // default locale (German here) would write.
     void longTextIsRefusedWhole_data() {
+        QTest::addColumn<quotello::NumberFormat>("format");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("message");
         QTest::newRow("40000 characters pasted")
-            << QString(40000, QLatin1Char('7'))
+            << test::German() << QString(40000, QLatin1Char('7'))
             << "Der Text für das Feld „Kaufpreis“ wäre 40.000 Zeichen lang: zu lang für eine Zahl. Das Feld "
                "nimmt höchstens 1.000 Zeichen auf und behält, was es hatte.";
         QTest::newRow("one character more than it holds")
-            << QString(1001, QLatin1Char('0'))
+            << test::German() << QString(1001, QLatin1Char('0'))
             << "Der Text für das Feld „Kaufpreis“ wäre 1.001 Zeichen lang: zu lang für eine Zahl. Das Feld "
                "nimmt höchstens 1.000 Zeichen auf und behält, was es hatte.";
+        QTest::newRow("fields in a point format")
+            << quotello::formats::kUnitedStates << QString(40000, QLatin1Char('7'))
+            << "Der Text für das Feld „Kaufpreis“ wäre 40,000 Zeichen lang: zu lang für eine Zahl. Das Feld "
+               "nimmt höchstens 1,000 Zeichen auf und behält, was es hatte.";
     }
 
     void longTextIsRefusedWhole() {
+        QFETCH(quotello::NumberFormat, format);
         QFETCH(QString, pasted);
         QFETCH(QString, message);
-        Form1 w(test::German());
+        Form1 w(format);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.Command1->click();
@@ -346,7 +354,7 @@ private Q_SLOTS:
                 QTRY_VERIFY(answered);
             },
             answer);
-        QVERIFY(typed.text.contains(QStringLiteral("wäre 1.001 Zeichen lang")));
+        QVERIFY(typed.text.contains(QStringLiteral("wäre 1") + TextOf(format.group) + QStringLiteral("001 Zeichen lang")));
         QCOMPARE(price->text(), QString(999, QLatin1Char('0')) + QLatin1Char('5'));
         // And "Einfügen" in the field's menu.
         price->setText(QStringLiteral("2500"));

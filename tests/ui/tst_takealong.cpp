@@ -9,16 +9,19 @@
 #include <QtTest>
 
 #include "announcer.h"
+#include "testformats.h"
 #include "uitest.h"
 
 using namespace quotello::ui;
+
+Q_DECLARE_METATYPE(quotello::NumberFormat)
 
 namespace {
 
 const QKeySequence kCopyAll(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 
 const QString kNetRows = QStringLiteral(
-    "Kaufpreis:\t2500\tEuro\nMehrwertsteuer:\t19\t%\nNettopreis:\t2100,84\tEuro\nMehrwertsteuer:\t399,16\tEuro\n");
+    "Kaufpreis:\t2500\tEuro\nMehrwertsteuersatz:\t19\t%\nNettopreis:\t2100,84\tEuro\nMehrwertsteuer:\t399,16\tEuro\n");
 
 QString Said(const Form1& w) {
     return w.findChild<Announcer*>()->Message();
@@ -96,6 +99,189 @@ private Q_SLOTS:
         QTest::keySequence(w.Frame2->Text1, kCopyAll);
         QCOMPARE(w.Frame2->Label4->Result(), QStringLiteral("2100,84"));
         QCOMPARE(Plain(), kNetRows);
+        // One announcement says both.
+        QCOMPARE(Said(w), QStringLiteral("Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro. Rechnung kopiert."));
+    }
+
+    // Inputs are copied as the numbers the calculation read, written plainly
+    // in the format's own way, whatever way they were typed.
+    void copiedInputsAreNumbers_data() {
+        QTest::addColumn<quotello::NumberFormat>("format");
+        QTest::addColumn<QString>("gross");
+        QTest::addColumn<QString>("deduction");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("comma format: typographic minus, groups, no cents")
+            << test::German() << QStringLiteral("3.000,-") << QStringLiteral("\u2212450")
+            << QStringLiteral("Bruttogehalt:\t3000\tEuro\nLohnsteuer:\t-450\tEuro\t-15,00\t%\n");
+        QTest::newRow("French groups typed as a space")
+            << quotello::formats::kFrance << QStringLiteral("3 000,00") << QStringLiteral("1,5e2 €")
+            << QStringLiteral("Bruttogehalt:\t3000\tEuro\nLohnsteuer:\t150\tEuro\t5,00\t%\n");
+        QTest::newRow("point format, Swiss apostrophe")
+            << quotello::formats::kSwitzerland << QStringLiteral("3'000.00") << QStringLiteral("-450.50")
+            << QStringLiteral("Bruttogehalt:\t3000\tEuro\nLohnsteuer:\t-450.5\tEuro\t-15.02\t%\n");
+    }
+    void copiedInputsAreNumbers() {
+        QFETCH(quotello::NumberFormat, format);
+        QFETCH(QString, gross);
+        QFETCH(QString, deduction);
+        QFETCH(QString, copied);
+        Form1 w(format);
+        ShowActive(w);
+        w.Command2->click();
+        // Set rather than typed: the test's keyboard types ASCII only.
+        w.Frame3->Text3->setText(gross);
+        w.Frame3->Deductions[0]->setText(deduction);
+        QTest::keySequence(w.Frame3->Text3, kCopyAll);
+        QVERIFY2(Plain().startsWith(copied), qPrintable(Plain()));
+        // One row for each row of the panel, the remainder with its share.
+        QCOMPARE(Plain().count(QLatin1Char('\n')), 10);
+        QVERIFY2(Plain().contains(QStringLiteral("\nEs verbleiben:\t")), qPrintable(Plain()));
+        // The fields keep what the user typed.
+        QCOMPARE(w.Frame3->Deductions[0]->text(), deduction);
+    }
+
+    // The calculator's keys work wherever the focus is while it is open,
+    // the top row included, however it was opened; elsewhere they do
+    // nothing.
+    void keysBelongToTheWindow_data() {
+        QTest::addColumn<bool>("salary");
+        QTest::addColumn<bool>("bySpace");
+        QTest::newRow("net price, clicked") << false << false;
+        QTest::newRow("net price, Space") << false << true;
+        QTest::newRow("salary, clicked") << true << false;
+        QTest::newRow("salary, Space") << true << true;
+    }
+    void keysBelongToTheWindow() {
+        QFETCH(bool, salary);
+        QFETCH(bool, bySpace);
+        Form1 w(test::German());
+        ShowActive(w);
+        CaptionButton* top = salary ? w.Command2 : w.Command1;
+        QGuiApplication::clipboard()->clear();
+        top->setFocus();
+        QTest::keySequence(top, kCopyAll);
+        QCOMPARE(Plain(), QString());  // the home screen has nothing to copy
+
+        if (bySpace) {
+            QTest::keyClick(top, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(top, Qt::LeftButton);
+        }
+        CalculatorPanel* panel = salary ? static_cast<CalculatorPanel*>(w.Frame3) : w.Frame2;
+        QVERIFY(panel->isVisible());
+        QCOMPARE(QApplication::focusWidget(), top);
+        QLineEdit* first = salary ? w.Frame3->Text3 : w.Frame2->Text1;
+        first->setText(QStringLiteral("2500"));
+        QTest::keySequence(top, kCopyAll);
+        QVERIFY2(Plain().contains(QStringLiteral("2500\tEuro")), qPrintable(Plain()));
+
+        // Ctrl+Z right after "Neu", the focus still on the top row.
+        (salary ? w.Frame3->Command3 : w.Frame2->Command13)->click();
+        QCOMPARE(first->text(), QStringLiteral("0,00"));
+        QCOMPARE(QApplication::focusWidget(), top);
+        QTest::keySequence(top, QKeySequence::Undo);
+        QCOMPARE(first->text(), QStringLiteral("2500"));
+
+        // The instructions in front: nothing to copy.
+        QGuiApplication::clipboard()->clear();
+        w.Command12->click();
+        QTest::keySequence(QApplication::focusWidget(), kCopyAll);
+        QCOMPARE(Plain(), QString());
+    }
+
+    // A sighted user sees that it copied: a note in the strip above the
+    // panel, that takes no focus, covers nothing and goes by itself.
+    void copyShowsANoteForAMoment() {
+        Form1 w(test::German());
+        ShowNetPriceFor(w, QStringLiteral("2500"));
+        w.Frame2->Command5->setFocus();
+        test::SaveScreenshot(&w, QStringLiteral("copy-note-before.png"));
+        QTest::keySequence(w.Frame2->Command5, kCopyAll);
+        auto* note = w.findChild<QLabel*>(QStringLiteral("CopyNote"));
+        QVERIFY(note != nullptr);
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("Rechnung kopiert."));
+        test::SaveScreenshot(&w, QStringLiteral("copy-note-during.png"));
+        QCOMPARE(QApplication::focusWidget(), w.Frame2->Command5);
+        // Centred over the panel, between the top row and either panel.
+        QVERIFY(qAbs(note->geometry().center().x() - w.Frame2->geometry().center().x()) <= 1);
+        QVERIFY(note->geometry().top() > w.Command1->geometry().bottom());
+        QVERIFY(note->geometry().bottom() < w.Frame3->geometry().top());
+        QVERIFY(note->fontMetrics().horizontalAdvance(note->text()) < note->contentsRect().width());
+        QVERIFY(note->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), 5000);
+        test::SaveScreenshot(&w, QStringLiteral("copy-note-after.png"));
+        // Closing the panel takes it along.
+        QTest::keySequence(w.Frame2->Command5, kCopyAll);
+        QVERIFY(note->isVisible());
+        w.Frame2->Command8->click();
+        QVERIFY(!note->isVisible());
+    }
+
+    // The keypad's decimal key is the format's separator, whatever the
+    // layout puts on it.
+    void keypadDecimalKeyTypesTheSeparator_data() {
+        QTest::addColumn<quotello::NumberFormat>("format");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("comma format, point key (US layout)") << test::German() << int(Qt::Key_Period) << "12,5";
+        QTest::newRow("comma format, comma key (German layout)") << test::German() << int(Qt::Key_Comma) << "12,5";
+        QTest::newRow("point format, comma key") << quotello::formats::kSwitzerland << int(Qt::Key_Comma) << "12.5";
+    }
+    void keypadDecimalKeyTypesTheSeparator() {
+        QFETCH(quotello::NumberFormat, format);
+        QFETCH(int, key);
+        QFETCH(QString, typed);
+        Form1 w(format);
+        ShowActive(w);
+        w.Command1->click();
+        QLineEdit* price = w.Frame2->Text1;
+        price->clear();
+        price->setFocus();
+        QTest::keyClicks(price, QStringLiteral("12"));
+        QTest::keyClick(price, Qt::Key(key), Qt::KeypadModifier);
+        QTest::keyClick(price, Qt::Key_5, Qt::KeypadModifier);
+        QCOMPARE(price->text(), typed);
+        // The main keyboard's point stays a point.
+        QTest::keyClick(price, Qt::Key_Period);
+        QCOMPARE(price->text(), typed + QLatin1Char('.'));
+    }
+
+    // Assistive tools and automation set a field's text through the
+    // accessibility interface: the same limit holds, and it is an edit.
+    void textSetFromOutsideIsAnEdit() {
+        Form1 w(test::German());
+        ShowActive(w);
+        w.Command1->click();
+        QLineEdit* price = w.Frame2->Text1;
+        price->setText(QStringLiteral("2500"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(price);
+        QVERIFY(a != nullptr && a->editableTextInterface() != nullptr);
+        bool answered = false;
+        const test::BoxSeen box = test::AnswerBox(
+            [&] {
+                a->editableTextInterface()->replaceText(0, 4, QString(1001, QLatin1Char('1')));
+                QTRY_VERIFY(answered);
+            },
+            [&answered](QMessageBox*) { answered = true; });
+        QVERIFY(box.text.contains(QStringLiteral("wäre 1.001 Zeichen lang")));
+        QCOMPARE(price->text(), QStringLiteral("2500"));
+        answered = false;
+        const test::BoxSeen byValue = test::AnswerBox(
+            [&] {
+                a->setText(QAccessible::Value, QString(1001, QLatin1Char('1')));
+                QTRY_VERIFY(answered);
+            },
+            [&answered](QMessageBox*) { answered = true; });
+        QVERIFY(byValue.seen);
+        QCOMPARE(price->text(), QStringLiteral("2500"));
+
+        // A text set so ends "Neu"'s undo, as typing does.
+        w.Frame2->Command13->click();
+        a->setText(QAccessible::Value, QStringLiteral("77"));
+        QCOMPARE(price->text(), QStringLiteral("77"));
+        QVERIFY(!w.Frame2->UndoReset());
+        QCOMPARE(price->text(), QStringLiteral("77"));
     }
 
     void refusedInputCopiesNothing() {
