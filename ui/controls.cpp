@@ -384,9 +384,10 @@ void ResultLabel::SetResult(const QString& text) {
     const QFont full = parentWidget()->font();
     QFont font = full;
     const int room = width();
-    while (font.pixelSize() > kMinPixelSize && QFontMetrics(font).horizontalAdvance(text) > room) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
+    // Measured as it is drawn: a text whose rounded width just fits may
+    // still be cut short by its fractional one.
+    const auto cutShort = [&] { return QFontMetrics(font).elidedText(text, Qt::ElideRight, room) != text; };
+    while (font.pixelSize() > kMinPixelSize && cutShort()) font.setPixelSize(font.pixelSize() - 1);
     if (font.pixelSize() != this->font().pixelSize()) setFont(font);
     // A smaller face stands lower in the box, on the same baseline.
     setContentsMargins(0, QFontMetrics(full).ascent() - QFontMetrics(font).ascent(), 0, 0);

@@ -549,6 +549,33 @@ private Q_SLOTS:
         w.Frame3->Command3->click();
         QCOMPARE(w.Frame3->Shares[1]->font().pixelSize(), 13);
     }
+
+    // The net price's results shrink as the salary's do. The largest price
+    // the field shows whole, every digit of it in view, gives results that
+    // show whole too.
+    void longNetPricesShrinkToFit_data() {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("net");
+        QTest::newRow("eleven digits") << QStringLiteral("12345678901") << QStringLiteral("10374520084,87");
+        QTest::newRow("negative, as wide as the field shows")
+            << QStringLiteral("-9999999999,99") << QStringLiteral("-8403361344,53");
+    }
+    void longNetPricesShrinkToFit() {
+        QFETCH(QString, price);
+        QFETCH(QString, net);
+        Form1 w(test::German());
+        w.show();
+        w.Command1->click();
+        QLineEdit* field = w.Frame2->Text1;
+        field->setText(price);
+        QVERIFY2(field->fontMetrics().horizontalAdvance(price) <= field->width(), "the field shows it whole");
+        w.Frame2->Command5->click();
+        QCOMPARE(w.Frame2->Label4->Result(), net);
+        for (ResultLabel* r : {w.Frame2->Label4, w.Frame2->Label5}) {
+            QCOMPARE(r->text(), r->Result());  // nothing cut short
+            QVERIFY2(Clipping(r).isEmpty(), qPrintable(r->objectName() + QStringLiteral(": ") + Clipping(r)));
+        }
+    }
 };
 
 QUOTELLO_UI_TEST_MAIN(TestLayout)
