@@ -59,8 +59,8 @@ html() {
     printf '<tr><td>%s</td><td>%s</td><td>%s</td></tr>\n' "$@"
     printf '</table></body></html>\n'
 }
-net=(Kaufpreis: 2500 Euro Mehrwertsteuer: 19 % Nettopreis: 2100,84 Euro Mehrwertsteuer: 399,16 Euro)
-net_after=(Kaufpreis: 1190 Euro Mehrwertsteuer: 19 % Nettopreis: 1000,00 Euro Mehrwertsteuer: 190,00 Euro)
+net=(Kaufpreis: 2500 Euro Mehrwertsteuersatz: 19 % Nettopreis: 2100,84 Euro Mehrwertsteuer: 399,16 Euro)
+net_after=(Kaufpreis: 1190 Euro Mehrwertsteuersatz: 19 % Nettopreis: 1000,00 Euro Mehrwertsteuer: 190,00 Euro)
 
 xdotool mousemove --window "$window" 168 44 click 1  # "Nettopreis"
 # An edited input: the copy calculates first.
@@ -114,7 +114,7 @@ if command -v soffice >/dev/null; then
         --outdir "$work" "$work/copied.html" >/dev/null 2>&1 || fail "LibreOffice did not convert the copy"
     echo "LibreOffice Calc read the copy as:"
     cat "$work/copied.csv"
-    expected=$'"Kaufpreis:";2500;"Euro"\n"Mehrwertsteuer:";19;"%"\n"Nettopreis:";2100,84;"Euro"\n"Mehrwertsteuer:";399,16;"Euro"'
+    expected=$'"Kaufpreis:";2500;"Euro"\n"Mehrwertsteuersatz:";19;"%"\n"Nettopreis:";2100,84;"Euro"\n"Mehrwertsteuer:";399,16;"Euro"'
     [[ $(tr -d '\r' <"$work/copied.csv") == "$expected" ]] || fail "the spreadsheet did not read the values as numbers"
     echo "ok: the spreadsheet reads the values as numbers"
 else
