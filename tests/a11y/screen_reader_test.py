@@ -25,9 +25,10 @@ from xlib import start_openbox, start_xvfb  # noqa: E402
 WAIT = 10.0  # seconds a step may take to be heard
 QUIET = 0.4  # seconds without a word from Orca after which it has said all
 
-# (keys, phrases[, unheard]): keys are xdotool key names, or "type:TEXT";
-# every phrase must be heard after the keys, in any order, and no phrase of
-# `unheard` may be: a result that no longer stands must not be said again.
+# (keys, phrases[, unheard[, once]]): keys are xdotool key names, or
+# "type:TEXT"; every phrase must be heard after the keys, in any order, and no
+# phrase of `unheard` may be: a result that no longer stands must not be said
+# again. Each phrase of `once` must be heard exactly once.
 # A tuple of phrases is heard if one of them is: Orca 43 (Debian 12) names a
 # panel as it enters it ("Nettopreis panel"), Orca 48 (Debian 13) after the
 # control that has the focus ("Berechnen button. | Nettopreis"), and with
@@ -65,6 +66,10 @@ NET_PRICE = [
     (["type:abc", "shift+Tab", "space"], ["ist kein gültiger Betrag im Feld „Kaufpreis“"]),
     # After OK: the field, its caption and its text.
     (["Return"], ["Kaufpreis text", "abc selected"]),
+    # A copy that calculates first says the results and the copy in one
+    # announcement, and the note that shows is not said again.
+    (["type:2500", "ctrl+shift+c"], ["Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro. Rechnung kopiert."], [],
+     ["Rechnung kopiert."]),
 ]
 
 SALARY = [
@@ -193,6 +198,7 @@ def run_scenario(name, steps, program, orca, env):
         subprocess.run(["xdotool", "windowactivate", "--sync", window], env=env, check=True)
         for number, (keys, phrases, *rest) in enumerate(steps, 1):
             unheard = rest[0] if rest else []
+            once = rest[1] if len(rest) > 1 else []
             if keys:
                 offset = orca.size()
                 press(keys, env, orca)
@@ -209,6 +215,10 @@ def run_scenario(name, steps, program, orca, env):
             if stale:
                 raise Failure(f"{name}, step {number} ({' '.join(keys)}): heard {stale}, which no longer "
                               f"stands; Orca said: {said}")
+            repeated = [p for p in once if said.count(p) != 1]
+            if repeated:
+                raise Failure(f"{name}, step {number} ({' '.join(keys)}): heard {repeated} other than once; "
+                              f"Orca said: {said}")
             heard.append((keys, said))
     finally:
         app.terminate()
