@@ -33,8 +33,8 @@ QString Usage() {
         "\n"
         "Ohne --nettopreis und --gehalt öffnet Quotello sein Fenster. Mit einer der\n"
         "beiden rechnet es ohne Fenster, wie das Fenster rechnet, und schreibt die\n"
-        "Rechnung als Zeilen aus Bezeichnung, Wert und Einheit, durch Tabulatoren\n"
-        "getrennt.\n"
+        "Rechnung als Zeilen aus Bezeichnung, Wert und Einheit, bei einem Abzug\n"
+        "dazu sein Anteil in Prozent, durch Tabulatoren getrennt.\n"
         "\n"
         "Optionen:\n"
         "  -h, --help            zeigt diese Hilfe an\n"
@@ -50,7 +50,7 @@ QString Usage() {
         "\n"
         "Zahlen stehen im Format der Spracheinstellung, etwa 2.500,00 in Deutschland.\n"
         "Bei ungültiger Eingabe schreibt Quotello, was falsch ist, und endet mit\n"
-        "Status 2.\n"
+        "Status 2; lässt sich die Ausgabe nicht schreiben, mit Status 1.\n"
         "\n"
         "Dazu die Optionen von Qt, etwa -platform xcb oder -display :0.\n");
 }
