@@ -105,11 +105,21 @@ CommandLineOutcome Salary(const QString& gross, const QStringList& deductions, c
 // its own style and colours, left to right, and an option that did nothing
 // would mislead.
 const QStringList kQtOptionsWithValue{
-    QStringLiteral("platform"),   QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"),     QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
-    QStringLiteral("qwindowtitle"), QStringLiteral("display"),          QStringLiteral("geometry"),
-    QStringLiteral("title"),      QStringLiteral("name"),               QStringLiteral("session"),
-    QStringLiteral("fontengine"), QStringLiteral("dialogs"),            QStringLiteral("qmljsdebugger"),
+    QStringLiteral("platform"),
+    QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"),
+    QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),
+    QStringLiteral("display"),
+    QStringLiteral("geometry"),
+    QStringLiteral("title"),
+    QStringLiteral("name"),
+    QStringLiteral("session"),
+    QStringLiteral("fontengine"),
+    QStringLiteral("dialogs"),
+    QStringLiteral("qmljsdebugger"),
 };
 const QStringList kQtFlags{
     QStringLiteral("widgetcount"), QStringLiteral("nograb"), QStringLiteral("dograb"),
@@ -167,10 +177,10 @@ std::variant<Request, QString> Parse(const QStringList& arguments) {
         // "--name=value" gives its value in the same argument.
         const qsizetype equals = argument.startsWith(QStringLiteral("--")) ? argument.indexOf(QLatin1Char('=')) : -1;
         const QString name = equals > 0 ? argument.left(equals) : argument;
-        const std::optional<QString> inline_ = equals > 0 ? std::optional(argument.mid(equals + 1)) : std::nullopt;
+        const std::optional<QString> attached = equals > 0 ? std::optional(argument.mid(equals + 1)) : std::nullopt;
         const QString bare = Bare(name);
         const auto takeValue = [&]() -> std::optional<QString> {
-            if (inline_) return inline_;
+            if (attached) return *attached;
             if (i + 1 < arguments.size() && !IsOption(arguments[i + 1])) return arguments[++i];
             return std::nullopt;
         };
@@ -178,13 +188,13 @@ std::variant<Request, QString> Parse(const QStringList& arguments) {
         const bool help = name == QStringLiteral("-h") || name == QStringLiteral("--help");
         const bool version = name == QStringLiteral("-v") || name == QStringLiteral("--version");
         if (help || version) {
-            if (inline_) return QStringLiteral("%1 nimmt keinen Wert.").arg(Quoted(name));
+            if (attached) return QStringLiteral("%1 nimmt keinen Wert.").arg(Quoted(name));
             request.help = request.help || help;
             request.version = request.version || version;
             continue;
         }
-        const auto ours = std::ranges::find_if(
-            kValueOptions, [&](const ValueOption& o) { return bare == QStringView(o.name); });
+        const auto* const ours =
+            std::ranges::find_if(kValueOptions, [&](const ValueOption& o) { return bare == QStringView(o.name); });
         if (ours != kValueOptions.end()) {
             const std::optional<QString> value = takeValue();
             if (!value) return QStringLiteral("%1 braucht %2.").arg(Quoted(name), QString::fromUtf16(ours->needs));
@@ -192,11 +202,11 @@ std::variant<Request, QString> Parse(const QStringList& arguments) {
             continue;
         }
         // Qt reads its own options from argv, without "=".
-        if (!inline_ && kQtOptionsWithValue.contains(bare)) {
+        if (!attached && kQtOptionsWithValue.contains(bare)) {
             if (!takeValue()) return QStringLiteral("%1 braucht einen Wert.").arg(Quoted(name));
             continue;
         }
-        if (!inline_ && kQtFlags.contains(bare)) continue;
+        if (!attached && kQtFlags.contains(bare)) continue;
         return QStringLiteral("Unbekannte Option %1.").arg(Quoted(argument));
     }
     return request;
@@ -207,7 +217,7 @@ std::variant<Request, QString> Parse(const QStringList& arguments) {
 std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments, const NumberFormat& format) {
     const std::variant<Request, QString> parsed = Parse(arguments);
     if (const auto* error = std::get_if<QString>(&parsed)) return UsageError(*error);
-    const Request& request = std::get<Request>(parsed);
+    const auto& request = std::get<Request>(parsed);
     if (request.help) return CommandLineOutcome{Usage(), false, 0};
 
     const QString netPrice = QStringLiteral("nettopreis");

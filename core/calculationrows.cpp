@@ -61,8 +61,8 @@ std::vector<CalculationRow> NetPriceRows(const NetPriceFields& f, const NumberFo
 std::vector<CalculationRow> SalaryRows(const SalaryFields& f, const NumberFormat& format) {
     std::vector<CalculationRow> rows{Row("Bruttogehalt:", InputValue(f.gross, format, Unit::Euro), kEuro)};
     for (std::size_t k = 0; k < kDeductionCaptions.size(); ++k) {
-        rows.push_back(WithShare(Row(kDeductionCaptions[k], InputValue(f.deductions[k], format, Unit::Euro), kEuro),
-                                 f.shares[k]));
+        rows.push_back(
+            WithShare(Row(kDeductionCaptions[k], InputValue(f.deductions[k], format, Unit::Euro), kEuro), f.shares[k]));
     }
     rows.push_back(WithShare(Row("Es verbleiben:", f.remaining, kEuro), f.remainingShare));
     return rows;

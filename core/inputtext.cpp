@@ -102,7 +102,7 @@ std::vector<Replacement> SeparatorReplacements(const NumberFormat& format) {
 // mean no cents.
 void TakeNoCents(std::string_view& number, const NumberFormat& format) {
     static constexpr std::array<std::string_view, 3> kDashes{"--", "\u2013", "-"};
-    const auto dash = std::ranges::find_if(kDashes, [&](std::string_view d) { return number.ends_with(d); });
+    const auto* const dash = std::ranges::find_if(kDashes, [&](std::string_view d) { return number.ends_with(d); });
     if (dash == kDashes.end()) return;
     const std::string_view rest = number.substr(0, number.size() - dash->size());
     std::vector<std::string_view> decimals = StandIns(format.decimal, true);

@@ -80,8 +80,7 @@ protected:
     Built AddButtonsAndHelp(Kind kind, const Handlers<Panel>& handlers) {
         auto* panel = static_cast<Panel*>(this);
         return AddButtonsAndHelp(
-            kind,
-            [panel, h = handlers.calculate] { return (panel->*h)(); },
+            kind, [panel, h = handlers.calculate] { return (panel->*h)(); },
             {[panel, h = handlers.reset] { (panel->*h)(); }, [panel, h = handlers.openHelp] { (panel->*h)(); },
              [panel, h = handlers.closeHelp] { (panel->*h)(); }});
     }

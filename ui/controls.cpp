@@ -118,7 +118,8 @@ bool InputField::EditFromOutside(const QString& text) {
     if (text.size() > kMaxLength) {
         // Told once the caller is done, as an edit's refusal is.
         const qsizetype length = text.size();
-        QMetaObject::invokeMethod(this, [this, length] { SayTooLong(length); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, length] { SayTooLong(length); }, Qt::QueuedConnection);
         return false;
     }
     if (text == this->text()) return true;

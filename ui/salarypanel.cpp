@@ -53,7 +53,8 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announc
 
     Named(MakeCaption(this, QStringLiteral("Bruttogehalt:"), TwipsRect(1320, 600, 1320, 240), Qt::AlignRight),
           "Label13");
-    Text3 = Named(MakeInput(this, zero, TwipsRect(kInputX, 600, 1215, 330), TextOf(kGrossName), Unit::Euro, format_), "Text3");
+    Text3 = Named(MakeInput(this, zero, TwipsRect(kInputX, 600, 1215, 330), TextOf(kGrossName), Unit::Euro, format_),
+                  "Text3");
     Named(MakeCaption(this, QStringLiteral("Euro"), TwipsRect(kEuroX, 600, 615, 255), Qt::AlignLeft), "Label3");
 
     for (std::size_t k = 0; k < kRows.size(); ++k) {
@@ -62,7 +63,8 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announc
         Named(MakeCaption(this, TextOf(kDeductionCaptions[k]), TwipsRect(row.nameX, row.y, row.nameWidth, 375),
                           Qt::AlignRight),
               row.nameControl);
-        Deductions[k] = Named(MakeInput(this, zero, TwipsRect(kInputX, row.y, 1215, 330), name, Unit::Euro, format_), row.input);
+        Deductions[k] =
+            Named(MakeInput(this, zero, TwipsRect(kInputX, row.y, 1215, 330), name, Unit::Euro, format_), row.input);
         Named(MakeCaption(this, euroIs, TwipsRect(kEuroX, row.y, 735, row.euroHeight), Qt::AlignLeft), row.euroControl);
         Shares[k] = Named(
             new ResultLabel(this, zero, TwipsRect(kShareX, row.y, 735, 255), name + QStringLiteral(" in Prozent")),

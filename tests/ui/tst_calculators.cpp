@@ -354,7 +354,8 @@ private Q_SLOTS:
                 QTRY_VERIFY(answered);
             },
             answer);
-        QVERIFY(typed.text.contains(QStringLiteral("wäre 1") + TextOf(format.group) + QStringLiteral("001 Zeichen lang")));
+        QVERIFY(
+            typed.text.contains(QStringLiteral("wäre 1") + TextOf(format.group) + QStringLiteral("001 Zeichen lang")));
         QCOMPARE(price->text(), QString(999, QLatin1Char('0')) + QLatin1Char('5'));
         // And "Einfügen" in the field's menu.
         price->setText(QStringLiteral("2500"));
