@@ -27,8 +27,7 @@ import sys
 import tempfile
 import time
 
-from focus_test import Failure, Session, region
-from xlib import start_openbox, start_xvfb
+from focus_test import Failure, Session, region, window_manager
 
 # Places in the window, in pixels (15 twips to a pixel).
 TOP_Y = 44
@@ -37,6 +36,7 @@ SALARY = (72, 88)  # Frame3
 GROSS_FIELD = (SALARY[0] + 184 + 40, SALARY[1] + 40 + 11)     # middle of Text3
 FIRST_DEDUCTION = (SALARY[0] + 184 + 40, SALARY[1] + 80 + 11)  # middle of Text4
 SALARY_NEU = (SALARY[0] + 112 + 40, SALARY[1] + 384 + 16)     # middle of Command3
+REMAINING = (SALARY[0] + 192 + 60, SALARY[1] + 344 + 8)       # within Label47
 NET = (72, 136)  # Frame2
 PRICE_FIELD = (NET[0] + 168 + 48, NET[1] + 32 + 11)           # middle of Text1
 NET_NEU = (NET[0] + 112 + 40, NET[1] + 248 + 16)              # middle of Command13
@@ -127,7 +127,11 @@ def salary_and_net_price(session, work):
     # A double-click selects the number, as the primary selection.
     s.xdotool("mousemove", "--window", s.window, str(GROSS_FIELD[0]), str(GROSS_FIELD[1]), "click", "--repeat", "2",
               "--delay", "80", "1")
-    s.expect_clip("3 000,00", "a double-click makes the number the primary selection", selection="primary")
+    s.expect_clip("3 000,00", "a double-click in a field makes the number the primary selection",
+                  selection="primary")
+    s.xdotool("mousemove", "--window", s.window, str(REMAINING[0]), str(REMAINING[1]), "click", "--repeat", "2",
+              "--delay", "80", "1")
+    s.expect_clip("3450,00", "a double-click on a result makes it the primary selection", selection="primary")
 
     # "Nettopreis" with a click.
     s.do("click", NETTOPREIS)
@@ -182,50 +186,29 @@ def spreadsheet_reads_numbers(work):
     print("ok: the spreadsheet reads every value as a number")
 
 
-def keypad_decimal(program, env):
+def keypad_decimal(program, env, shots):
     """A German locale under the US layout that Xvfb starts with."""
-    s = Paths(program, {**env, "LC_ALL": "de_DE.UTF-8"}, env["QUOTELLO_SCREENSHOT_DIR"])
-    try:
+    with Paths(program, {**env, "LC_ALL": "de_DE.UTF-8"}, shots) as s:
         s.do("click", NETTOPREIS)
         s.type_into(PRICE_FIELD, "12")
         s.do("key", "KP_Decimal")
         s.xdotool("type", "5")
         s.do("key", "ctrl+a ctrl+c")
         s.expect_clip("12,5", "the keypad's decimal key types a comma in a German locale under a US layout")
-    finally:
-        s.app.terminate()
-        s.app.wait(10)
 
 
 def main():
     program = os.path.realpath(sys.argv[1])
     shots = os.environ.get("QUOTELLO_SCREENSHOT_DIR", "screenshots/everyday-paths")
-    xvfb, display = start_xvfb()
-    env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    env.update(DISPLAY=display, QUOTELLO_SCREENSHOT_DIR=shots)
-    openbox = start_openbox(env)
-    session = None
     try:
-        with tempfile.TemporaryDirectory() as work:
-            if openbox is None:
-                raise Failure("openbox did not start")
-            session = Paths(program, {**env, "LC_ALL": "fr_FR.UTF-8"}, shots)
-            salary_and_net_price(session, work)
-            session.app.terminate()
-            session.app.wait(10)
-            session = None
+        with window_manager() as env, tempfile.TemporaryDirectory() as work:
+            with Paths(program, {**env, "LC_ALL": "fr_FR.UTF-8"}, shots) as session:
+                salary_and_net_price(session, work)
             spreadsheet_reads_numbers(work)
-            keypad_decimal(program, env)
+            keypad_decimal(program, env, shots)
     except (Failure, subprocess.SubprocessError) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
-    finally:
-        if session:
-            session.app.terminate()
-            session.app.wait(10)
-        if openbox:
-            openbox.terminate()
-        xvfb.terminate()
     return 0
 
 

@@ -14,6 +14,7 @@ in QUOTELLO_SCREENSHOT_DIR (default: screenshots/real-window).
 
 Usage: focus_test.py PATH-TO-QUOTELLO
 """
+import contextlib
 import os
 import subprocess
 import sys
@@ -66,13 +67,40 @@ def region(shot, place):
     return [data[(y + j) * stride + 4 * (x + i):(y + j) * stride + 4 * (x + i) + 3] for j in range(h) for i in range(w)]
 
 
+@contextlib.contextmanager
+def window_manager():
+    """Xvfb with openbox managing it; yields the environment of a program
+    on it."""
+    xvfb, display = start_xvfb()
+    env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env.update(DISPLAY=display, LC_ALL="C.UTF-8")
+    openbox = start_openbox(env)
+    try:
+        if openbox is None:
+            raise Failure("openbox did not start")
+        yield env
+    finally:
+        if openbox:
+            openbox.terminate()
+        xvfb.terminate()
+
+
 class Session:
+    """Quotello in its window, active; it ends with the `with` block."""
+
     def __init__(self, program, env, shots):
         self.env, self.shots = env, shots
         self.display = x11.XOpenDisplay(env["DISPLAY"].encode())
         self.app = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
         self.window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Quotello$").split()[0]
         self.wait(lambda: self.xdotool("getactivewindow").strip() == self.window, "the window is not active")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.app.terminate()
+        self.app.wait(10)
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=20).stdout
@@ -161,28 +189,14 @@ class Session:
 def main():
     program = os.path.realpath(sys.argv[1])
     shots = os.environ.get("QUOTELLO_SCREENSHOT_DIR", "screenshots/real-window")
-    xvfb, display = start_xvfb()
-    env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    env.update(DISPLAY=display, LC_ALL="C.UTF-8")
-    openbox = start_openbox(env)
-    session = None
     try:
-        if openbox is None:
-            raise Failure("openbox did not start")
-        session = Session(program, env, shots)
-        for step in STEPS:
-            session.focus_step(*step)
-        session.message_box_button()
+        with window_manager() as env, Session(program, env, shots) as session:
+            for step in STEPS:
+                session.focus_step(*step)
+            session.message_box_button()
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
-    finally:
-        if session:
-            session.app.terminate()
-            session.app.wait(10)
-        if openbox:
-            openbox.terminate()
-        xvfb.terminate()
     return 0
 
 
