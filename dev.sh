@@ -19,7 +19,7 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbo
                clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
                fonts-dejavu-core fonts-liberation2 qt6-wayland qt6-base-private-dev locales xclip libreoffice-calc-nogui
                "${PACKAGE_PACKAGES[@]}" lintian devscripts desktop-file-utils appstream file
-               debootstrap weston)
+               debootstrap weston faketime diffoscope-minimal)
 
 install_missing() {
     local missing=() p

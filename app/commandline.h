@@ -23,7 +23,7 @@ struct CommandLineOutcome {
 //   {"quotello"}                      -> nothing: open the window
 //   {"quotello", "-style", "Fusion"}  -> nothing: Qt's option, Qt's business
 //   {"quotello", "--help"}            -> usage, status 0
-//   {"quotello", "--version"}         -> "quotello 1.1.0", status 0
+//   {"quotello", "--version"}         -> "quotello 1.2.0", status 0
 //   {"quotello", "--bogus"}           -> "quotello: Unbekannte Option „--bogus“.",
 //                                        a line pointing to --help, on
 //                                        standard error, status 2

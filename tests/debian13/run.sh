@@ -5,8 +5,9 @@
 #  1. the package, built there with dpkg-buildpackage and checked as on
 #     Debian 12 (lintian, hardening, desktop entry, metainfo, files);
 #  2. installed there with apt-get;
-#  3. the command line and the screen reader (Orca under openbox), against
-#     the installed program;
+#  3. the package's own tests (debian/tests: the command line, the screen
+#     reader under openbox, the manual page) with autopkgtest, against the
+#     installed program;
 #  4. the project's own tests, built there, that need neither root nor a
 #     second system: core, window, fuzz seeds, the real window under Xvfb.
 # The system with the packages that this needs is kept as a tarball in
@@ -26,7 +27,7 @@ fi
 packages=(cmake ninja-build g++ pkgconf libxcb1-dev qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgtest-dev
           build-essential debhelper dpkg-dev lintian devscripts desktop-file-utils appstream file
           xvfb xauth xdotool x11-utils openbox python3 orca at-spi2-core dbus-daemon
-          fonts-dejavu-core fonts-liberation2 qt6-wayland locales xclip)
+          fonts-dejavu-core fonts-liberation2 qt6-wayland locales xclip autopkgtest man-db)
 key=$(printf '%s\n' "${packages[@]}" | sha256sum | cut -c1-12)
 mkdir -p "$cache"
 tarball="$cache/debian13-$key.tar"
@@ -88,12 +89,12 @@ in_root sh -c "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-instal
     >/dev/null || fail "installing the package"
 in_root quotello --version
 
-log "command line (installed)"
-in_root /src/tests/app/command_line_test.sh /usr/bin/quotello "$version"
-in_root python3 /src/tests/app/calculation_test.py /usr/bin/quotello
-
-log "screen reader (installed)"
-in_root dbus-run-session -- python3 /src/tests/a11y/screen_reader_test.py /usr/bin/quotello
+log "autopkgtest"
+status=0
+in_root autopkgtest "$(ls "$root"/out/quotello_"${version}"_*.deb | sed "s|^$root||")" /src -- null \
+    >"$root/tmp/autopkgtest.log" 2>&1 || status=$?
+sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$root/tmp/autopkgtest.log"
+((status == 0)) || { tail -n 40 "$root/tmp/autopkgtest.log"; fail "autopkgtest: status $status"; }
 
 log "test suite"
 in_root cmake -S /src -B /build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOTELLO_WERROR=ON >/dev/null

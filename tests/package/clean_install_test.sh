@@ -4,7 +4,9 @@
 # (minbase), apt-get install of the .deb, the window mapped on an X display
 # (Xvfb) and on a Wayland one (headless weston, with the Recommends), a clear
 # failure under Wayland without them, and nothing left behind after purge.
-# Needs root. Usage: clean_install_test.sh DEB WORK-DIR
+# Then, given the source tree, the package's own tests (debian/tests) with
+# autopkgtest on that system, as Debian's CI runs them.
+# Needs root. Usage: clean_install_test.sh DEB WORK-DIR [SOURCE-DIR]
 set -euo pipefail
 if [[ $(id -u) -ne 0 ]]; then
     echo "SKIP: debootstrap and chroot need root"
@@ -12,6 +14,7 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 deb=$(realpath "$1")
 work=$(mkdir -p "$2" && realpath "$2")
+source=${3:+$(realpath "$3")}
 root="$work/debian12"
 tarball="$work/debian12-minbase.tar"
 mirror=${QUOTELLO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
@@ -118,3 +121,15 @@ while read -r path; do
 done <<<"$files"
 ((${#left[@]} == 0)) || fail "left after purge: ${left[*]}"
 echo "purged: nothing of it left"
+
+[[ -n $source ]] || exit 0
+echo "== autopkgtest"
+rm -rf "$root/src"
+mkdir -p "$root/src"
+(cd "$source" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$root/src")
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends autopkgtest \
+    >>"$work/install.log" 2>&1 || fail "installing autopkgtest"
+status=0
+in_root autopkgtest "/tmp/$(basename "$deb")" /src -- null >"$work/autopkgtest.log" 2>&1 || status=$?
+sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log"
+((status == 0)) || { grep -E '^(FAIL|ok|Orca said)|FAIL' "$work/autopkgtest.log" | tail -n 20; fail "autopkgtest: status $status"; }

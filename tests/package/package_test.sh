@@ -58,6 +58,7 @@ expected=(
     ./usr/share/icons/hicolor/48x48/apps/org.quotello.Quotello.png
     ./usr/share/icons/hicolor/64x64/apps/org.quotello.Quotello.png
     ./usr/share/icons/hicolor/scalable/apps/org.quotello.Quotello.svg
+    ./usr/share/man/de/man1/quotello.1.gz
     ./usr/share/man/man1/quotello.1.gz
     ./usr/share/metainfo/org.quotello.Quotello.metainfo.xml
 )
