@@ -25,8 +25,8 @@ echo "== dpkg-buildpackage"
 deb="$out/quotello_${version}_$(dpkg --print-architecture).deb"
 [[ -f $deb ]] || fail "no $deb"
 
-echo "== lintian"
-lintian --fail-on error,warning --display-info "$out"/quotello_"${version}"_*.changes
+echo "== lintian --pedantic"
+lintian --pedantic --fail-on error,warning,info,pedantic --display-info "$out"/quotello_"${version}"_*.changes
 
 echo "== hardening-check"
 root="$out/root"
