@@ -138,9 +138,7 @@ QString Bare(const QString& name) {
     return name.mid(name.startsWith(QStringLiteral("--")) ? 2 : 1);
 }
 
-QString Quoted(const QString& s) {
-    return QStringLiteral("„%1“").arg(s);
-}
+using ui::Quoted;
 
 // The calculations' options, with what each one's value is called.
 struct ValueOption {
@@ -164,14 +162,16 @@ struct Request {
 // Reads the arguments after the program's name; an error names the
 // argument as it was typed.
 std::variant<Request, QString> Parse(const QStringList& arguments) {
+    const auto noFiles = [](const QString& argument) {
+        return QStringLiteral("Quotello öffnet keine Dateien: %1.").arg(Quoted(argument));
+    };
     Request request;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (!IsOption(argument)) return QStringLiteral("Quotello öffnet keine Dateien: %1.").arg(Quoted(argument));
+        if (!IsOption(argument)) return noFiles(argument);
+        // After "--" every argument is a file's name.
         if (argument == QStringLiteral("--")) {
-            if (i + 1 < arguments.size()) {
-                return QStringLiteral("Quotello öffnet keine Dateien: %1.").arg(Quoted(arguments[i + 1]));
-            }
+            if (i + 1 < arguments.size()) return noFiles(arguments[i + 1]);
             break;
         }
         // "--name=value" gives its value in the same argument.

@@ -98,8 +98,8 @@ std::vector<Replacement> SeparatorReplacements(const NumberFormat& format) {
 }
 
 // Takes the dash of "2.500,-", "2.500,--" or "2.500,\u2013" off the number,
-// leaving its decimal separator (or a stand-in for it) last. Only after a digit and a decimal separator does a dash
-// mean no cents.
+// leaving its decimal separator (or a stand-in for it) last. Only after a
+// digit and a decimal separator does a dash mean no cents.
 void TakeNoCents(std::string_view& number, const NumberFormat& format) {
     static constexpr std::array<std::string_view, 3> kDashes{"--", "\u2013", "-"};
     const auto* const dash = std::ranges::find_if(kDashes, [&](std::string_view d) { return number.ends_with(d); });

@@ -116,10 +116,7 @@ void InputField::keyPressEvent(QKeyEvent* event) {
 
 bool InputField::EditFromOutside(const QString& text) {
     if (text.size() > kMaxLength) {
-        // Told once the caller is done, as an edit's refusal is.
-        const qsizetype length = text.size();
-        QMetaObject::invokeMethod(
-            this, [this, length] { SayTooLong(length); }, Qt::QueuedConnection);
+        Refused(text.size());
         return false;
     }
     if (text == this->text()) return true;
@@ -128,12 +125,16 @@ bool InputField::EditFromOutside(const QString& text) {
     return true;
 }
 
-void InputField::OfferSelection() {
+namespace {
+
+// Makes the text the primary selection, as a drag does, where the system
+// has one.
+void OfferAsSelection(const QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard->supportsSelection() && hasSelectedText()) {
-        clipboard->setText(selectedText(), QClipboard::Selection);
-    }
+    if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
 }
+
+}  // namespace
 
 void InputField::mouseReleaseEvent(QMouseEvent* event) {
     // The middle button pastes the selection, where the system has one.
@@ -171,7 +172,7 @@ void InputField::mouseDoubleClickEvent(QMouseEvent* event) {
     const auto start = QString::fromUtf8(utf8.constData(), number.data() - whole.data()).size();
     const auto length = QString::fromUtf8(number.data(), static_cast<qsizetype>(number.size())).size();
     setSelection(static_cast<int>(start), static_cast<int>(length));
-    OfferSelection();
+    if (hasSelectedText()) OfferAsSelection(selectedText());
     event->accept();
 }
 
@@ -205,8 +206,9 @@ void InputField::SayTooLong(qsizetype length) {
 }
 
 void InputField::Refused(qsizetype length) {
-    // The guard is asked in the middle of the edit; the message waits until
-    // the edit is undone. A text set by the program is never refused, only
+    // The guard is asked in the middle of the edit, and a text from outside
+    // while its sender waits: the message waits until the edit is undone or
+    // the sender is done. A text set by the program is never refused, only
     // an edit, so a field that still holds the long text says nothing.
     QMetaObject::invokeMethod(
         this,
@@ -432,8 +434,7 @@ void ResultLabel::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     setSelection(0, static_cast<int>(text().size()));
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard->supportsSelection()) clipboard->setText(result_, QClipboard::Selection);
+    OfferAsSelection(result_);
     event->accept();
 }
 

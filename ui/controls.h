@@ -88,8 +88,6 @@ private:
     void Refused(qsizetype length);
     // The message that a text of `length` characters is too long for it.
     void SayTooLong(qsizetype length);
-    // Makes the selection the primary selection, where the system has one.
-    void OfferSelection();
 
     Unit unit_;
     NumberFormat format_;

@@ -10,11 +10,11 @@
 
 namespace quotello::ui {
 
-namespace {
-
-QString Quoted(const QString& s) {
-    return QStringLiteral("„%1“").arg(s);
+QString Quoted(const QString& text) {
+    return QStringLiteral("„%1“").arg(text);
 }
+
+namespace {
 
 // Characters that would change how the rest of the message runs: explicit
 // directional embeddings, overrides and isolates.

@@ -11,6 +11,9 @@
 
 namespace quotello::ui {
 
+// A text quoted the German way:  "Kaufpreis" -> "„Kaufpreis“".
+QString Quoted(const QString& text);
+
 // A message in plain German naming the field, what is wrong with its text
 // and what a valid entry looks like in the user's number format.
 //   "Kaufpreis", Euro, text "12.50", NotANumber ->
