@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rowtag.h"
 #include "testformats.h"
 
 namespace quotello {
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueRow{"us_grouped", &kUnitedStates, Unit::Euro, "1,234.50", "1234.5"},
                     // Not read: as it stands, without blanks and unit.
                     ValueRow{"de_unread_as_typed", &kGerman, Unit::Euro, " 12.50 € ", "12.50"}),
-    [](const testing::TestParamInfo<ValueRow>& info) { return std::string(info.param.tag); });
+    RowTag);
 
 TEST(CalculationRows, SalaryRowsAreThePanelsRows) {
     SalaryFields f = SalaryFields::Initial(kGerman);

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <string>
 
+#include "rowtag.h"
 #include "testformats.h"
 
 namespace quotello {
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Separators, ReadInputRows,
                              InputRow{"de_apostrophe_is_no_group", &kGermany, Unit::Euro, "1'000", kRefused, 0},
                              InputRow{"us_grouped", &kUnitedStates, Unit::Euro, "1,234.50", kOk, 1234.5},
                              InputRow{"us_comma_decimal_refused", &kUnitedStates, Unit::Euro, "12,50", kRefused, 0}),
-                         [](const testing::TestParamInfo<InputRow>& info) { return std::string(info.param.tag); });
+                         RowTag);
 
 // Whole amounts as price tags and invoices write them: a dash for the cents.
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InputRow{"de_dash_after_group", &kGermany, Unit::Euro, "2.500.-", kRefused, 0},
                     InputRow{"us_dash_after_group", &kUnitedStates, Unit::Euro, "2.500,-", kRefused, 0},
                     InputRow{"de_dash_after_decimals", &kGermany, Unit::Euro, "2.500,00-", kRefused, 0}),
-    [](const testing::TestParamInfo<InputRow>& info) { return std::string(info.param.tag); });
+    RowTag);
 
 INSTANTIATE_TEST_SUITE_P(
     PastedAndTyped, ReadInputRows,
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InputRow{"typographic_minus_with_unit", &kGermany, Unit::Euro, "\u22122.500,00 \u20AC", kOk, -2500},
                     InputRow{"typographic_minus_twice", &kGermany, Unit::Euro, "\u2212\u22125", kRefused, 0},
                     InputRow{"en_dash_is_no_minus", &kGermany, Unit::Euro, "\u20135", kRefused, 0}),
-    [](const testing::TestParamInfo<InputRow>& info) { return std::string(info.param.tag); });
+    RowTag);
 
 INSTANTIATE_TEST_SUITE_P(
     Units, ReadInputRows,
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InputRow{"euro_in_percentage_refused", &kGermany, Unit::Percent, "19 \u20AC", kRefused, 0},
                     InputRow{"other_currency_refused", &kGermany, Unit::Euro, "5 $", kRefused, 0},
                     InputRow{"unit_inside_refused", &kGermany, Unit::Euro, "2.500 \u20AC 00", kRefused, 0}),
-    [](const testing::TestParamInfo<InputRow>& info) { return std::string(info.param.tag); });
+    RowTag);
 
 // A grouped number never starts with a zero, nor has an exponent unless both
 // separators are there: each row is 0,5 or 1,5E3 typed the other way round,
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InputRow{"fr_grouped_exponent_with_decimal", &kFrance, Unit::Euro, "1 500,5E3", kOk, 1500500},
                     InputRow{"eg_lead_zero_group", &kEgypt, Unit::Euro, "0\u066C500", kRefused, 0},
                     InputRow{"eg_grouped_exponent", &kEgypt, Unit::Euro, "1,500E3", kRefused, 0}),
-    [](const testing::TestParamInfo<InputRow>& info) { return std::string(info.param.tag); });
+    RowTag);
 
 // The unit is matched byte by byte, whatever the C library's locale: in
 // Latin-9, its case mapping would turn the invalid UTF-8 "\xC2\x82\xAC"

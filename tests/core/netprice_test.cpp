@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rowtag.h"
 #include "testformats.h"
 
 namespace quotello {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CalculateNetPriceRows,
                                          NetRow{"price_with_unit_pasted", "2.500,00 €\r\n", "19 %", "2100,84",
                                                 "399,16"},
                                          NetRow{"typographic_minus", "−119", "19", "-100,00", "-19,00"}),
-                         [](const testing::TestParamInfo<NetRow>& info) { return std::string(info.param.tag); });
+                         RowTag);
 
 struct NetErrorRow {
     const char* tag;
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
             "price_itself_too_large", "1,7976931348623157E+308", "0", {NetPriceInput::Price, Problem::ResultTooLarge}},
         NetErrorRow{"price_with_wrong_unit", "5 %", "19", {NetPriceInput::Price, Problem::NotANumber}},
         NetErrorRow{"rate_with_wrong_unit", "5", "19 €", {NetPriceInput::Rate, Problem::NotANumber}}),
-    [](const testing::TestParamInfo<NetErrorRow>& info) { return std::string(info.param.tag); });
+    RowTag);
 
 TEST(CalculateNetPrice, DividesBeforeMultiplying) {
     // 1E+307 x 100 would overflow before the division by 100 + 0.

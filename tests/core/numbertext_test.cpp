@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "rowtag.h"
 #include "testformats.h"
 
 namespace quotello {
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadRow{"unicode_minus", "\u22125", ReadStatus::NotANumber, 0.0},
         ReadRow{"arabic_indic_digit", "\u0661", ReadStatus::NotANumber, 0.0},
         ReadRow{"fullwidth_digit", "\uFF11", ReadStatus::NotANumber, 0.0}),
-    [](const testing::TestParamInfo<ReadRow>& info) { return std::string(info.param.tag); });
+    RowTag);
 
 TEST(ReadNumber, FollowsTheFormatsSeparators) {
     EXPECT_EQ(ReadNumber("12.50", kEnglish).value, 12.5);
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextRow{"just_plain", 0.0001, "0,0001"}, TextRow{"negative_zero", -0.0, "0"},
                     TextRow{"largest_writable", 1.79769313486231e308, "1,79769313486231E+308"},
                     TextRow{"smallest_subnormal", 4.9406564584124654e-324, "4,94065645841247E-324"}),
-    [](const testing::TestParamInfo<TextRow>& info) { return std::string(info.param.tag); });
+    RowTag);
 
 TEST(NumberToText, RefusesWhatCannotBeReadBack) {
     EXPECT_EQ(NumberToText(INFINITY, kGerman), std::nullopt);
@@ -197,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayRow{"large_exponent", "1E+20", "100000000000000000000,00"}, DisplayRow{"letters", "abc", nullptr},
         DisplayRow{"empty", "", nullptr}, DisplayRow{"english_point", "12.50", nullptr},
         DisplayRow{"out_of_range", "1E+309", nullptr}),
-    [](const testing::TestParamInfo<DisplayRow>& info) { return std::string(info.param.tag); });
+    RowTag);
 
 TEST(FormatDisplay, WritesTheLargestDoubleInFull) {
     const std::optional<std::string> out = FormatDisplay("1,7976931348623157E+308", kGerman);

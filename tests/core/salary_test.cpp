@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rowtag.h"
 #include "testformats.h"
 
 namespace quotello {
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CalculateSalaryRows,
                                        {"10,00", "-5,00", k0, k0, k0, k0, k0, k0},
                                        "1900,00",
                                        "95,00"}),
-                         [](const testing::TestParamInfo<SalaryRow>& info) { return std::string(info.param.tag); });
+                         RowTag);
 
 struct SalaryErrorRow {
     const char* tag;
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         SalaryErrorRow{"deduction_itself_too_large", "100", 6, "1,7976931348623157E+308", {6, Problem::ResultTooLarge}},
         SalaryErrorRow{"remaining_too_large", "1,7E+308", 4, "-1,7E+308", {4, Problem::ResultTooLarge}},
         SalaryErrorRow{"remaining_share_too_large", "1", 0, "", {0, Problem::ResultTooLarge}, "-1E+306"}),
-    [](const testing::TestParamInfo<SalaryErrorRow>& info) { return std::string(info.param.tag); });
+    RowTag);
 
 TEST(ResetSalary, SetsAllNineteenFieldsToZero) {
     SalaryFields f = With("0,01", {"1", "2", "3", "4", "5", "6", "7", "8"});

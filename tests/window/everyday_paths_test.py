@@ -52,6 +52,10 @@ def rows(*cells):
     return "".join("\t".join(row) + "\n" for row in cells)
 
 
+NET_2500 = rows(("Kaufpreis:", "2500", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
+                ("Nettopreis:", "2100,84", "Euro"), ("Mehrwertsteuer:", "399,16", "Euro"))
+
+
 def salary_rows(gross, first, first_share, zero, remaining, remaining_share):
     cells = [("Bruttogehalt:", gross, "Euro"), (CAPTIONS[0], first, "Euro", first_share, "%")]
     cells += [(caption, "0", "Euro", zero, "%") for caption in CAPTIONS[1:]]
@@ -142,13 +146,11 @@ def salary_and_net_price(session, work):
     s.do("click", NET_NEU)
     s.do("click", NETTOPREIS)
     s.do("key", "ctrl+z")
-    s.copy_from_top_row(rows(("Kaufpreis:", "2500", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
-                             ("Nettopreis:", "2100,84", "Euro"), ("Mehrwertsteuer:", "399,16", "Euro")),
+    s.copy_from_top_row(NET_2500,
                         "net price: Ctrl+Z after \"Neu\" from the top row, then a copy that calculates")
     # The other two ways round: "Nettopreis" with Space, "Gehaltsabzüge" with a click.
     s.do("key", "space")
-    s.copy_from_top_row(rows(("Kaufpreis:", "2500", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
-                             ("Nettopreis:", "2100,84", "Euro"), ("Mehrwertsteuer:", "399,16", "Euro")),
+    s.copy_from_top_row(NET_2500,
                         "net price opened with Space: Ctrl+Shift+C from the top row")
     s.do("click", GEHALT)
     s.copy_from_top_row(copied, "salary opened with a click: Ctrl+Shift+C from the top row")
