@@ -9,17 +9,47 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-RUN_PACKAGES=(cmake ninja-build g++ pkgconf libxcb1-dev qt6-base-dev qt6-translations-l10n)
-# What dpkg-buildpackage needs to build the package from debian/.
-PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev)
-# clang 14 is Debian 12's; its parts are named with their version, so that
-# they always come as one set.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox python3 git
-               orca at-spi2-core dbus-daemon
-               clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
-               fonts-dejavu-core fonts-liberation2 qt6-wayland qt6-base-private-dev locales xclip libreoffice-calc-nogui
-               "${PACKAGE_PACKAGES[@]}" lintian devscripts desktop-file-utils appstream file
-               debootstrap weston faketime diffoscope-minimal)
+# The two releases these commands know, each with its own clang and the other
+# release to try: this system's, from /etc/os-release, or the one named.
+release() {  # release [CODENAME]
+    local ID="" VERSION_ID="" PRETTY_NAME=""
+    if [[ -n ${1:-} ]]; then
+        ID=debian VERSION_ID=$1
+    elif [[ -r /etc/os-release ]]; then
+        # shellcheck disable=SC1091
+        . /etc/os-release
+    fi
+    case "$ID:$VERSION_ID" in
+    debian:12 | debian:bookworm) CODENAME=bookworm CLANG=14 OTHER=trixie ;;
+    debian:13 | debian:trixie) CODENAME=trixie CLANG=19 OTHER=bookworm ;;
+    *)
+        echo "Quotello's commands run on Debian 12 (bookworm) and Debian 13 (trixie)," \
+            "and this system is ${PRETTY_NAME:-${ID:-unknown}${VERSION_ID:+ $VERSION_ID}}." >&2
+        echo "Nothing was installed." >&2
+        exit 1
+        ;;
+    esac
+}
+
+packages() {
+    RUN_PACKAGES=(cmake ninja-build g++ pkgconf libxcb1-dev qt6-base-dev qt6-translations-l10n)
+    # What dpkg-buildpackage needs to build the package from debian/.
+    PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev)
+    # The test suite, the linters and the package's checks. clang's parts are
+    # named with the release's version, so that they always come as one set.
+    SUITE_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox python3 git
+                    orca at-spi2-core dbus-daemon
+                    "clang-$CLANG" "libclang-rt-$CLANG-dev" "clang-format-$CLANG" "clang-tidy-$CLANG"
+                    fonts-dejavu-core fonts-liberation2 qt6-wayland qt6-base-private-dev locales xclip
+                    "${PACKAGE_PACKAGES[@]}" lintian devscripts desktop-file-utils appstream file)
+    # What only the machine's own run needs: the spreadsheet for the clipboard
+    # test, the package's clean install and second build, the other release.
+    HOST_PACKAGES=(libreoffice-calc-nogui debootstrap weston faketime diffoscope-minimal)
+    # The other release's system runs the package's own tests with autopkgtest.
+    OTHER_RELEASE_PACKAGES=(autopkgtest man-db)
+}
+release
+packages
 
 install_missing() {
     local missing=() p
@@ -44,11 +74,11 @@ install_missing() {
 # The project's own rules: formatting, and clang-tidy on the program's code
 # (not the tests) with the compile commands of a build tree.
 lint() {  # lint BUILD-DIR
-    echo "== clang-format"
-    git ls-files '*.cpp' '*.h' | xargs clang-format-14 --dry-run --Werror
-    echo "== clang-tidy"
+    echo "== clang-format $CLANG"
+    git ls-files '*.cpp' '*.h' | xargs "clang-format-$CLANG" --dry-run --Werror
+    echo "== clang-tidy $CLANG"
     git ls-files 'core/*.cpp' 'ui/*.cpp' 'app/*.cpp' |
-        xargs -P"$(nproc)" -n4 clang-tidy-14 -p "$1" --quiet --header-filter="^$PWD/(core|ui|app)/[^/]+\.h$" 2>/dev/null
+        xargs -P"$(nproc)" -n4 "clang-tidy-$CLANG" -p "$1" --quiet --header-filter="^$PWD/(core|ui|app)/[^/]+\.h$" 2>/dev/null
 }
 
 build() {  # build DIR [cmake options...]
@@ -56,6 +86,23 @@ build() {  # build DIR [cmake options...]
     shift
     cmake -S . -B "$dir" -G Ninja "$@"
     cmake --build "$dir"
+}
+
+# What a machine checks on itself, on either release: the build with every
+# warning an error, the linters, the tests, and the tests once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+suite() {  # suite [ctest options...]
+    echo "== Debian $(cat /etc/debian_version): $(dpkg-query -W -f='Qt ${Version}' qt6-base-dev)," \
+        "$(g++ --version | head -n 1), clang $CLANG"
+    build build/release -DCMAKE_BUILD_TYPE=Release -DQUOTELLO_TESTS=ON -DQUOTELLO_BENCH=ON -DQUOTELLO_WERROR=ON
+    lint build/release
+    ctest --test-dir build/release --output-on-failure --no-tests=error -j2 "$@"
+    build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUOTELLO_SANITIZE=ON -DQUOTELLO_WERROR=ON
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j2 "$@"
+}
+
+as_root() {
+    if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
 }
 
 case "${1:-}" in
@@ -78,21 +125,30 @@ package)
     ls build/package/quotello_*.deb
     ;;
 test)
-    install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build build/release -DCMAKE_BUILD_TYPE=Release -DQUOTELLO_TESTS=ON -DQUOTELLO_BENCH=ON -DQUOTELLO_WERROR=ON
-    lint build/release
-    ctest --test-dir build/release --output-on-failure --no-tests=error -j2
-    # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-    build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUOTELLO_SANITIZE=ON -DQUOTELLO_WERROR=ON
-    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j2
-    # Debian 13: the package built, checked and installed there, the command
-    # line and the screen reader against it, and the test suite built there.
-    if [[ $(id -u) -eq 0 ]]; then tests/debian13/run.sh .; else sudo tests/debian13/run.sh .; fi
+    install_missing "${RUN_PACKAGES[@]}" "${SUITE_PACKAGES[@]}" "${HOST_PACKAGES[@]}"
+    suite
+    # The other release, in a system made with debootstrap: the package
+    # built, checked and installed there, the command line and the screen
+    # reader against it, and the steps above as that release runs them.
+    as_root tests/other-release/run.sh "$OTHER" .
     # Each fuzz target for a minute, and the benchmarks' figures.
-    fuzz/run.sh 60 build/fuzz
+    CXX=clang++-$CLANG fuzz/run.sh 60 build/fuzz
     build/release/bench/core_bench --benchmark_min_time=0.2
     python3 bench/startup.py build/release/app/quotello build/release/bench/bare_window 15
     python3 bench/paste.py build/release/app/quotello 5 20
+    ;;
+suite)
+    # The steps above on their own, as tests/other-release/run.sh runs them
+    # in the other release's system; the arguments go to ctest.
+    install_missing "${RUN_PACKAGES[@]}" "${SUITE_PACKAGES[@]}"
+    shift
+    suite "$@"
+    ;;
+packages)
+    # What a system of the release named needs for the other-release run.
+    release "${2:-}"
+    packages
+    printf '%s\n' "${RUN_PACKAGES[@]}" "${SUITE_PACKAGES[@]}" "${OTHER_RELEASE_PACKAGES[@]}"
     ;;
 *)
     echo "usage: $0 run|test|package" >&2

@@ -177,10 +177,11 @@ std::variant<Request, QString> Parse(const QStringList& arguments) {
         // "--name=value" gives its value in the same argument.
         const qsizetype equals = argument.startsWith(QStringLiteral("--")) ? argument.indexOf(QLatin1Char('=')) : -1;
         const QString name = equals > 0 ? argument.left(equals) : argument;
-        const std::optional<QString> attached = equals > 0 ? std::optional(argument.mid(equals + 1)) : std::nullopt;
+        std::optional<QString> attached;
+        if (equals > 0) attached = argument.mid(equals + 1);
         const QString bare = Bare(name);
         const auto takeValue = [&]() -> std::optional<QString> {
-            if (attached) return *attached;
+            if (attached) return attached;
             if (i + 1 < arguments.size() && !IsOption(arguments[i + 1])) return arguments[++i];
             return std::nullopt;
         };

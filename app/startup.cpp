@@ -127,7 +127,9 @@ std::optional<int> PrepareDisplay(int argc, char* argv[]) {
     }
     // On X the window can be centred; under Wayland the compositor places
     // it. X first, then, where both are there.
-    qputenv("QT_QPA_PLATFORM", x ? (wayland ? "xcb;wayland" : "xcb") : "wayland");
+    const char* platform = "wayland";
+    if (x) platform = wayland ? "xcb;wayland" : "xcb";
+    qputenv("QT_QPA_PLATFORM", platform);
     return std::nullopt;
 }
 

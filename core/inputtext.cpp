@@ -79,8 +79,8 @@ struct Replacement {
 // The stand-ins of both separators, leaving out any that could be taken for
 // the other separator: such a text stays as it is, and is refused.
 std::vector<Replacement> SeparatorReplacements(const NumberFormat& format) {
-    std::vector<std::string_view> forDecimal = StandIns(format.decimal, true);
-    std::vector<std::string_view> forGroup =
+    const std::vector<std::string_view> forDecimal = StandIns(format.decimal, true);
+    const std::vector<std::string_view> forGroup =
         format.group.empty() ? std::vector<std::string_view>{} : StandIns(format.group, false);
     const auto clashes = [](std::string_view standIn, std::string_view other,
                             const std::vector<std::string_view>& otherStandIns) {

@@ -131,7 +131,7 @@ std::optional<Decimal> Parse(std::string_view text, const NumberFormat& format) 
         }
         if (i >= s.size() || !IsDigit(s[i])) return std::nullopt;
         while (i < s.size() && IsDigit(s[i])) {
-            exponent = std::min(exponentLimit, exponent * 10 + (s[i++] - '0'));
+            exponent = std::min(exponentLimit, (exponent * 10) + (s[i++] - '0'));
         }
         if (expNegative) exponent = -exponent;
     }
@@ -221,14 +221,13 @@ std::optional<std::string> FormatDisplay(std::string_view text, const NumberForm
     const std::optional<Decimal> d = Parse(text, format);
     if (!d || !ToDouble(*d).ok()) return std::nullopt;
 
-    const std::string zero = format.ZeroText();
-    if (d->digits.empty()) return zero;
+    if (d->digits.empty()) return format.ZeroText();
 
     // The value is 0.D x 10^point. Keep the digits down to the hundredths
     // and round on the first one dropped.
     const std::string_view sig = d->digits;
     const std::int64_t keep = d->point + 2;  // ReadNumber bounds it above
-    if (keep < 0) return zero;
+    if (keep < 0) return format.ZeroText();
 
     const auto keepLen = static_cast<std::size_t>(keep);
     std::string hundredths(sig.substr(0, keepLen));
@@ -236,7 +235,7 @@ std::optional<std::string> FormatDisplay(std::string_view text, const NumberForm
     if (keepLen < sig.size() && sig[keepLen] >= '5') Increment(hundredths);
 
     const std::size_t lead = hundredths.find_first_not_of('0');
-    if (lead == std::string::npos) return zero;
+    if (lead == std::string::npos) return format.ZeroText();
     hundredths.erase(0, lead);
     if (hundredths.size() < 3) hundredths.insert(0, 3 - hundredths.size(), '0');
 

@@ -8,7 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=${2:-build/fuzz}
-CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOTELLO_GUI=OFF \
+# clang as CXX names it, or the newest installed (clang-14 on Debian 12,
+# clang-19 on Debian 13).
+cxx=${CXX:-$(find /usr/bin -name 'clang++-[0-9]*' 2>/dev/null | sort -V | tail -n 1)}
+[[ $cxx == *clang* ]] || { echo "fuzz/run.sh needs clang (CXX=$cxx)" >&2; exit 1; }
+CXX=$cxx cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOTELLO_GUI=OFF \
     -DQUOTELLO_TESTS=OFF -DQUOTELLO_SANITIZE=ON -DQUOTELLO_FUZZ=ON >/dev/null
 cmake --build "$build"
 for target in read_number_fuzz format_display_fuzz net_price_fuzz salary_fuzz; do

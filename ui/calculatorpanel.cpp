@@ -63,7 +63,7 @@ CalculatorPanel::Built CalculatorPanel::AddButtonsAndHelp(Kind kind, std::functi
                                           QStringLiteral("Fenster schließen")};
     std::array<CaptionButton*, 4> buttons{};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const int x = 240 + 1440 * static_cast<int>(i);
+        const int x = 240 + (1440 * static_cast<int>(i));
         buttons[i] = Named(new CaptionButton(this, captions[i], TwipsRect(x, parts.buttonsY, 1215, 495), kCyan),
                            parts.buttons[i]);
         buttons[i]->setAccessibleDescription(name);
@@ -123,7 +123,7 @@ bool CalculatorPanel::CopyCalculation() {
     if (InputTexts() != settledInputs_) {
         heldAnnouncement_ = QString();
         const bool calculated = calculate_();
-        said = *std::exchange(heldAnnouncement_, std::nullopt);
+        said = std::exchange(heldAnnouncement_, std::nullopt).value_or(QString());
         // An input error was shown, and nothing calculated.
         if (!calculated) return false;
         said += QLatin1Char(' ');
@@ -150,7 +150,8 @@ void CalculatorPanel::Reset() {
 
 bool CalculatorPanel::UndoReset() {
     if (!beforeReset_) return false;
-    const BeforeReset before = *std::exchange(beforeReset_, std::nullopt);
+    const BeforeReset before = std::move(*beforeReset_);
+    beforeReset_.reset();
     const QList<QLineEdit*> inputs = Inputs();
     const QList<ResultLabel*> results = Results();
     for (qsizetype i = 0; i < inputs.size(); ++i) WriteField(inputs[i], before.inputs[i].toStdString());

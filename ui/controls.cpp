@@ -184,8 +184,8 @@ void InputField::contextMenuEvent(QContextMenuEvent* event) {
         // Once the menu has closed and let go of its action: the menu is
         // deleted on closing, and a message box may run an event loop.
         connect(paste, &QAction::triggered, this, [this] {
-            QMetaObject::invokeMethod(
-                this, [this] { PasteFrom(QClipboard::Clipboard); }, Qt::QueuedConnection);
+            const auto pasteNow = [this] { PasteFrom(QClipboard::Clipboard); };
+            QMetaObject::invokeMethod(this, pasteNow, Qt::QueuedConnection);
         });
     }
     menu->popup(event->globalPos());

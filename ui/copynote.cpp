@@ -37,9 +37,9 @@ CopyNote::CopyNote(QWidget* window) : QLabel(QStringLiteral("Rechnung kopiert.")
 }
 
 void CopyNote::ShowOver(const QWidget* panel) {
-    const int width = QFontMetrics(font()).horizontalAdvance(text()) + 2 * Twips(240);
+    const int width = QFontMetrics(font()).horizontalAdvance(text()) + (2 * Twips(240));
     const int centre = panel->geometry().center().x();
-    setGeometry(centre - width / 2, Twips(kTop), width, Twips(kHeight));
+    setGeometry(centre - (width / 2), Twips(kTop), width, Twips(kHeight));
     show();
     timer_.start();
 }

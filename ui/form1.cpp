@@ -115,7 +115,8 @@ void Form1::BuildHomeScreen() {
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 9; ++c) {
             if (r == 3 && c >= 2 && c <= 7) continue;  // where the title stands
-            add(QStringLiteral("%"), TwipsRect(360 + 840 * c, 1440 + 840 * r, 735, 495), Qt::AlignLeft | Qt::AlignTop);
+            add(QStringLiteral("%"), TwipsRect(360 + (840 * c), 1440 + (840 * r), 735, 495),
+                Qt::AlignLeft | Qt::AlignTop);
         }
     }
     // Its line is taller than its box: standing on the bottom edge keeps the

@@ -71,7 +71,7 @@ public:
     // the window's other "Schließen" buttons.
     template <typename Receiver, typename Handler>
     CaptionButton* AddCloseButton(const QRect& geometry, const QColor& background, const QString& description,
-                                  Receiver* receiver, Handler handler) {
+                                  Receiver* receiver, const Handler& handler) {
         auto* button = new CaptionButton(this, QStringLiteral("Schließen"), geometry, background);
         button->setAccessibleDescription(description);
         overlays_.Add(this, button);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The package on a minimal Debian 12, as a user meets it: debootstrap
-# (minbase), apt-get install of the .deb, the window mapped on an X display
-# (Xvfb) and on a Wayland one (headless weston, with the Recommends), a clear
+# The package on a minimal system of the release it was built on (Debian 12
+# or 13, from /etc/os-release), as a user meets it: debootstrap (minbase),
+# apt-get install of the .deb, the window mapped on an X display (Xvfb) and
+# on a Wayland one (headless weston, with the Recommends), a clear
 # failure under Wayland without them, and nothing left behind after purge.
 # Then, given the source tree, the package's own tests (debian/tests) with
 # autopkgtest on that system, as Debian's CI runs them.
@@ -15,8 +16,9 @@ fi
 deb=$(realpath "$1")
 work=$(mkdir -p "$2" && realpath "$2")
 source=${3:+$(realpath "$3")}
-root="$work/debian12"
-tarball="$work/debian12-minbase.tar"
+codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+root="$work/$codename"
+tarball="$work/$codename-minbase.tar"
 mirror=${QUOTELLO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -38,8 +40,8 @@ trap 'cleanup; rm -rf "$host_runtime"' EXIT
 cleanup
 rm -rf "$root"
 if [[ ! -f $tarball ]]; then
-    echo "== debootstrap --variant=minbase bookworm"
-    debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+    echo "== debootstrap --variant=minbase $codename"
+    debootstrap --variant=minbase "$codename" "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
         { tail -n 20 "$work/debootstrap.log"; fail "debootstrap"; }
     tar -C "$root" -cf "$tarball" .
 else

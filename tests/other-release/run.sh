@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Quotello on Debian 13 (trixie: Qt 6.8, GCC 14, Orca 48), in a minbase
-# system made with debootstrap:
-#  1. the package, built there with dpkg-buildpackage and checked as on
-#     Debian 12 (lintian, hardening, desktop entry, metainfo, files);
+# Quotello on the other Debian release (bookworm: Qt 6.4, GCC 12, Orca 43;
+# trixie: Qt 6.8, GCC 14, Orca 48), in a minbase system made with debootstrap:
+#  1. the package, built there with dpkg-buildpackage and checked as on the
+#     machine itself (lintian, hardening, desktop entry, metainfo, files);
 #  2. installed there with apt-get;
 #  3. the package's own tests (debian/tests: the command line, the screen
 #     reader under openbox, the manual page) with autopkgtest, against the
 #     installed program;
-#  4. the project's own tests, built there, that need neither root nor a
-#     second system: core, window, fuzz seeds, the real window under Xvfb.
+#  4. the steps a machine of that release runs on itself (`./dev.sh suite`):
+#     the build, that release's clang-format and clang-tidy, and the tests
+#     that need neither root nor a second system, in Release and under the
+#     sanitizers.
 # The system with the packages that this needs is kept as a tarball in
-# CACHE-DIR, named after its package list, and each run starts from a fresh
-# copy of it.
-# Needs root. Usage: run.sh SOURCE-DIR [CACHE-DIR]
+# CACHE-DIR, named after its release and package list, and each run starts
+# from a fresh copy of it.
+# Needs root. Usage: run.sh CODENAME SOURCE-DIR [CACHE-DIR]
 set -euo pipefail
-source=$(realpath "$1")
-cache=${2:-/var/cache/quotello}
+codename=$1
+source=$(realpath "$2")
+cache=${3:-/var/cache/quotello}
 mirror=${QUOTELLO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 if [[ $(id -u) -ne 0 ]]; then
@@ -24,15 +27,13 @@ if [[ $(id -u) -ne 0 ]]; then
     exit 77
 fi
 
-packages=(cmake ninja-build g++ pkgconf libxcb1-dev qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgtest-dev
-          build-essential debhelper dpkg-dev lintian devscripts desktop-file-utils appstream file
-          xvfb xauth xdotool x11-utils openbox python3 orca at-spi2-core dbus-daemon
-          fonts-dejavu-core fonts-liberation2 qt6-wayland locales xclip autopkgtest man-db)
+# The same list the release's own machine installs, from dev.sh.
+mapfile -t packages < <("$source/dev.sh" packages "$codename")
 key=$(printf '%s\n' "${packages[@]}" | sha256sum | cut -c1-12)
 mkdir -p "$cache"
-tarball="$cache/debian13-$key.tar"
+tarball="$cache/$codename-$key.tar"
 
-root=$(mktemp -d /var/tmp/quotello-debian13.XXXXXX)
+root=$(mktemp -d /var/tmp/quotello-$codename.XXXXXX)
 chmod 755 "$root"
 unmount() {
     # Whatever still runs in the system first: it holds the mounts.
@@ -58,8 +59,8 @@ if [[ -f $tarball ]]; then
     tar -C "$root" -xf "$tarball"
     mount_all
 else
-    log "debootstrap --variant=minbase trixie"
-    debootstrap --variant=minbase trixie "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
+    log "debootstrap --variant=minbase $codename"
+    debootstrap --variant=minbase "$codename" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
         { tail -n 20 "$root.debootstrap.log"; rm -f "$root.debootstrap.log"; fail "debootstrap"; }
     rm -f "$root.debootstrap.log"
     mount_all
@@ -69,16 +70,19 @@ else
         >"$root/tmp/install.log" 2>&1 || { tail -n 20 "$root/tmp/install.log"; fail "installing packages"; }
     in_root apt-get clean
     unmount
-    rm -f "$cache"/debian13-*.tar
+    rm -f "$cache/$codename"-*.tar
     tar -C "$root" --one-file-system -cf "$tarball.part" . && mv "$tarball.part" "$tarball"
     mount_all
 fi
 in_root sh -c 'echo "Debian $(cat /etc/debian_version); $(dpkg-query -W -f="Qt \${Version}" qt6-base-dev);" \
     "$(g++ --version | head -n 1); $(dpkg-query -W -f="Orca \${Version}" orca)"'
 
-# The sources, without build trees.
+# The sources, without build trees, as a Git checkout of its own: the
+# linters take their list of files from Git.
 mkdir -p "$root/src"
 (cd "$source" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$root/src")
+in_root git -C /src init -q
+in_root git -C /src add -A
 version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
 
 log "package"
@@ -96,10 +100,8 @@ in_root autopkgtest "$(ls "$root"/out/quotello_"${version}"_*.deb | sed "s|^$roo
 sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$root/tmp/autopkgtest.log"
 ((status == 0)) || { tail -n 40 "$root/tmp/autopkgtest.log"; fail "autopkgtest: status $status"; }
 
-log "test suite"
-in_root cmake -S /src -B /build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOTELLO_WERROR=ON >/dev/null
-in_root cmake --build /build >"$root/tmp/build.log" 2>&1 || { tail -n 40 "$root/tmp/build.log"; fail "build"; }
+log "./dev.sh suite"
 # The screen reader ran above against the installed program; the package
 # tests need root and a system of their own.
-in_root ctest --test-dir /build --output-on-failure --no-tests=error -j2 -LE 'package|a11y'
-log "Debian 13: every step passed"
+in_root /src/dev.sh suite -LE 'package|a11y'
+log "Debian $(cat "$root/etc/debian_version") ($codename): every step passed"
