@@ -96,11 +96,12 @@ in_root env WAYLAND_DISPLAY=quotello-0 XDG_RUNTIME_DIR=$runtime WAYLAND_DEBUG=cl
     >"$work/wayland.log" 2>&1 &
 pids+=($!)
 # The window is mapped once its toplevel has the title and a buffer is
-# committed to its surface.
+# committed to its surface. Objects are "wl_surface@13" in Debian 12's
+# libwayland's trace, "wl_surface#13" in Debian 13's.
 mapped=false
 for _ in $(seq 150); do
-    if grep -q 'xdg_toplevel@[0-9]*.set_title("Quotello")' "$work/wayland.log" &&
-        grep -q 'wl_surface@[0-9]*.attach(wl_buffer@' "$work/wayland.log"; then
+    if grep -q 'xdg_toplevel[@#][0-9]*.set_title("Quotello")' "$work/wayland.log" &&
+        grep -q 'wl_surface[@#][0-9]*.attach(wl_buffer[@#]' "$work/wayland.log"; then
         mapped=true
         break
     fi

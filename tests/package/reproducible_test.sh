@@ -14,8 +14,16 @@ version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
 first=("$out"/quotello*_"${version}"_*.*deb)
 [[ -f ${first[0]} ]] || fail "no first build in $out: run package_test.sh first"
 
-second="$out/reproducible"
-rm -rf "$second"
+# Root builds a second time as another user, in a folder of its own under
+# /var/tmp: the first build's folder may lie where that user cannot go
+# (a clone in /root, say).
+if [[ $(id -u) -eq 0 ]]; then
+    second=$(mktemp -d /var/tmp/quotello-reproducible.XXXXXX)
+    trap 'rm -rf "$second"' EXIT
+else
+    second="$out/reproducible"
+    rm -rf "$second"
+fi
 # A longer path, one folder deeper.
 tree="$second/a-second-build-in-a-folder-of-a-rather-longer-name/quotello-$version"
 mkdir -p "$tree"
