@@ -5,6 +5,9 @@
 #   ./dev.sh test     install what is missing, build and run the whole test suite
 #   ./dev.sh package  install what is missing and build the Debian package into
 #                     build/package/
+# and, for tests/other-release/run.sh, which tries the other release:
+#   ./dev.sh suite [CTEST-OPTIONS]  the test command's own checks of the machine
+#   ./dev.sh packages CODENAME      the packages a system of that release needs
 # Packages come from Debian through apt-get (with sudo unless run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
