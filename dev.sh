@@ -23,8 +23,8 @@ release() {  # release [CODENAME]
         . /etc/os-release
     fi
     case "$ID:$VERSION_ID" in
-    debian:12 | debian:bookworm) CODENAME=bookworm CLANG=14 OTHER=trixie ;;
-    debian:13 | debian:trixie) CODENAME=trixie CLANG=19 OTHER=bookworm ;;
+    debian:12 | debian:bookworm) CLANG=14 OTHER=trixie ;;
+    debian:13 | debian:trixie) CLANG=19 OTHER=bookworm ;;
     *)
         echo "Quotello's commands run on Debian 12 (bookworm) and Debian 13 (trixie)," \
             "and this system is ${PRETTY_NAME:-${ID:-unknown}${VERSION_ID:+ $VERSION_ID}}." >&2

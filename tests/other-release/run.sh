@@ -33,7 +33,7 @@ key=$(printf '%s\n' "${packages[@]}" | sha256sum | cut -c1-12)
 mkdir -p "$cache"
 tarball="$cache/$codename-$key.tar"
 
-root=$(mktemp -d /var/tmp/quotello-$codename.XXXXXX)
+root=$(mktemp -d "/var/tmp/quotello-$codename.XXXXXX")
 chmod 755 "$root"
 unmount() {
     # Whatever still runs in the system first: it holds the mounts.
