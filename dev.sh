@@ -101,7 +101,12 @@ suite() {  # suite [ctest options...]
     lint build/release
     ctest --test-dir build/release --output-on-failure --no-tests=error -j2 "$@"
     build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUOTELLO_SANITIZE=ON -DQUOTELLO_WERROR=ON
-    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j2 "$@"
+    # Qt 6.8 (Debian 13) asks the desktop portal over D-Bus as it connects
+    # to X, and a window closed before the answer leaves that call's watcher
+    # to libdbus: LeakSanitizer reports it, cut short inside Qt, where no
+    # suppression can name it. The program itself asks the portal nothing.
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" QT_NO_XDG_DESKTOP_PORTAL=1 \
+        ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j2 "$@"
 }
 
 as_root() {
