@@ -24,7 +24,7 @@ else
     second="$out/reproducible"
     rm -rf "$second"
 fi
-# A longer path, one folder deeper.
+# Another path, and a longer one.
 tree="$second/a-second-build-in-a-folder-of-a-rather-longer-name/quotello-$version"
 mkdir -p "$tree"
 if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
