@@ -3,19 +3,20 @@
 
 #include <unistd.h>
 
-#include <QLocale>
-#include <QMap>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "calculationrows.h"
-#include "controls.h"
-#include "localeformat.h"
+#include "calculator.h"
 #include "messages.h"
+#include "netprice.h"
+#include "salary.h"
+#include "utf8.h"
 
 namespace quotello::app {
 
@@ -60,42 +61,19 @@ CommandLineOutcome UsageError(const QString& error) {
     return {QStringLiteral("quotello: %1\nAufruf und Optionen: quotello --help\n").arg(error), true, kUsageError};
 }
 
-CommandLineOutcome InputError(const QString& fieldName, Unit unit, const std::string& text, Problem problem,
+// Calculates with the values given for the calculator's inputs, the others
+// as the calculator opens; its rows, or the message on an input error.
+CommandLineOutcome Calculated(const Calculator& calculator, const QList<std::pair<std::size_t, QString>>& given,
                               const NumberFormat& format) {
-    return {ui::ErrorMessage(fieldName, unit, QString::fromStdString(text), problem, format) + QLatin1Char('\n'), true,
-            kUsageError};
-}
-
-CommandLineOutcome Printed(const std::vector<CalculationRow>& rows) {
-    return {QString::fromStdString(RowsAsText(rows)), false, 0};
-}
-
-CommandLineOutcome NetPrice(const QString& price, const QString& rate, const NumberFormat& format) {
-    NetPriceFields fields = NetPriceFields::Initial(format);
-    fields.price = price.toStdString();
-    if (!rate.isNull()) fields.rate = rate.toStdString();
-    if (const auto error = CalculateNetPrice(fields, format)) {
-        return error->field == NetPriceInput::Rate
-                   ? InputError(ui::TextOf(kRateName), Unit::Percent, fields.rate, error->problem, format)
-                   : InputError(ui::TextOf(kPriceName), Unit::Euro, fields.price, error->problem, format);
+    FieldTexts texts = calculator.initial(format);
+    for (const auto& [field, value] : given) texts[field] = ui::Utf8Of(value);
+    if (const std::optional<FieldError> error = calculator.calculate(texts, format)) {
+        const Field& field = calculator.fields[error->field];
+        const QString message =
+            ui::ErrorMessage(ui::TextOf(field.name), field.unit, ui::TextOf(texts[error->field]), error->problem, format);
+        return {message + QLatin1Char('\n'), true, kUsageError};
     }
-    return Printed(NetPriceRows(fields, format));
-}
-
-CommandLineOutcome Salary(const QString& gross, const QStringList& deductions, const NumberFormat& format) {
-    SalaryFields fields = SalaryFields::Initial(format);
-    fields.gross = gross.toStdString();
-    for (qsizetype k = 0; k < deductions.size(); ++k) {
-        fields.deductions[static_cast<std::size_t>(k)] = deductions[k].toStdString();
-    }
-    if (const auto error = CalculateSalaryShares(fields, format)) {
-        if (error->field == 0) {
-            return InputError(ui::TextOf(kGrossName), Unit::Euro, fields.gross, error->problem, format);
-        }
-        const auto k = static_cast<std::size_t>(error->field - 1);
-        return InputError(ui::TextOf(kDeductionNames[k]), Unit::Euro, fields.deductions[k], error->problem, format);
-    }
-    return Printed(SalaryRows(fields, format));
+    return {QString::fromStdString(RowsAsText(CalculationRows(calculator.fields, texts, format))), false, 0};
 }
 
 // Qt's own options that take a value, and those that do not, written with
@@ -152,12 +130,7 @@ constexpr std::array<ValueOption, 4> kValueOptions{{
     {u"abzug", u"einen Betrag"},
 }};
 
-// What the arguments ask for, as read.
-struct Request {
-    bool help = false;
-    bool version = false;
-    QMap<QString, QStringList> values;  // by option name without dashes
-};
+using Request = CommandLine::Request;
 
 // Reads the arguments after the program's name; an error names the
 // argument as it was typed.
@@ -204,7 +177,9 @@ std::variant<Request, QString> Parse(const QStringList& arguments) {
         }
         // Qt reads its own options from argv, without "=".
         if (!attached && kQtOptionsWithValue.contains(bare)) {
-            if (!takeValue()) return QStringLiteral("%1 braucht einen Wert.").arg(Quoted(name));
+            const std::optional<QString> value = takeValue();
+            if (!value) return QStringLiteral("%1 braucht einen Wert.").arg(Quoted(name));
+            if (bare == QStringLiteral("platform")) request.platform = *value;
             continue;
         }
         if (!attached && kQtFlags.contains(bare)) continue;
@@ -215,10 +190,31 @@ std::variant<Request, QString> Parse(const QStringList& arguments) {
 
 }  // namespace
 
-std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments, const NumberFormat& format) {
-    const std::variant<Request, QString> parsed = Parse(arguments);
-    if (const auto* error = std::get_if<QString>(&parsed)) return UsageError(*error);
-    const auto& request = std::get<Request>(parsed);
+namespace {
+
+QStringList ArgumentList(int argc, char* argv[]) {
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace
+
+CommandLine::CommandLine(const QStringList& arguments) {
+    std::variant<Request, QString> parsed = Parse(arguments);
+    if (auto* error = std::get_if<QString>(&parsed)) {
+        error_ = *error;
+    } else {
+        request_ = std::move(std::get<Request>(parsed));
+    }
+}
+
+CommandLine::CommandLine(int argc, char* argv[]) : CommandLine(ArgumentList(argc, argv)) {}
+
+std::optional<CommandLineOutcome> CommandLine::Outcome(const NumberFormat& format) const {
+    if (!request_) return UsageError(error_);
+    const Request& request = *request_;
     if (request.help) return CommandLineOutcome{Usage(), false, 0};
 
     const QString netPrice = QStringLiteral("nettopreis");
@@ -242,10 +238,17 @@ std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments, 
             QStringLiteral("Höchstens %1 Abzüge, hier sind es %2.").arg(kDeductionCount).arg(deductions.size()));
     }
     if (isSet(netPrice)) {
-        return NetPrice(request.values[netPrice].constFirst(),
-                        isSet(rate) ? request.values[rate].constFirst() : QString(), format);
+        QList<std::pair<std::size_t, QString>> given{{NetPriceInput::Price, request.values[netPrice].constFirst()}};
+        if (isSet(rate)) given.append({NetPriceInput::Rate, request.values[rate].constFirst()});
+        return Calculated(kNetPrice, given, format);
     }
-    if (isSet(gross)) return Salary(request.values[gross].constFirst(), deductions, format);
+    if (isSet(gross)) {
+        QList<std::pair<std::size_t, QString>> given{{0, request.values[gross].constFirst()}};
+        for (qsizetype k = 0; k < deductions.size(); ++k) {
+            given.append({DeductionField(static_cast<std::size_t>(k)), deductions[k]});
+        }
+        return Calculated(kSalary, given, format);
+    }
     if (request.version) return CommandLineOutcome{QStringLiteral("quotello " QUOTELLO_VERSION "\n"), false, 0};
     return std::nullopt;
 }
@@ -284,25 +287,19 @@ int WriteAll(int fd, const QByteArray& bytes) {
 
 }  // namespace
 
-std::optional<int> HandleCommandLine(int argc, char* argv[]) {
-    QStringList arguments;
-    arguments.reserve(argc);
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const std::optional<CommandLineOutcome> outcome =
-        ReadCommandLine(arguments, ui::FormatFromLocale(QLocale::system()));
-    if (!outcome) return std::nullopt;
+int Print(const CommandLineOutcome& outcome) {
     // A reader that has gone away is a failed write, said and ended with a
     // status, not a silent death by SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
-    const int fd = outcome->toStandardError ? STDERR_FILENO : STDOUT_FILENO;
-    const int error = WriteAll(fd, outcome->text.toLocal8Bit());
+    const int fd = outcome.toStandardError ? STDERR_FILENO : STDOUT_FILENO;
+    const int error = WriteAll(fd, outcome.text.toLocal8Bit());
     if (error != 0 && fd == STDOUT_FILENO) {
         WriteAll(STDERR_FILENO, QStringLiteral("quotello: Die Ausgabe ließ sich nicht schreiben: %1.\n")
                                     .arg(WriteProblem(error))
                                     .toLocal8Bit());
         return kWriteFailed;
     }
-    return outcome->status;
+    return outcome.status;
 }
 
 }  // namespace quotello::app

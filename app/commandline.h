@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QMap>
 #include <QStringList>
 #include <optional>
 
@@ -21,6 +22,7 @@ struct CommandLineOutcome {
 };
 
 //   {"quotello"}                      -> nothing: open the window
+//   {"quotello", "-platform", "xcb"}  -> nothing; Platform() "xcb"
 //   {"quotello", "-style", "Fusion"}  -> nothing: Qt's option, Qt's business
 //   {"quotello", "--help"}            -> usage, status 0
 //   {"quotello", "--version"}         -> "quotello 1.2.0", status 0
@@ -44,12 +46,34 @@ struct CommandLineOutcome {
 //                                            deductions left out being 0
 //   {"quotello", "--nettopreis", "12.50"} -> the window's message for the
 //                                            field, on standard error, status 2
-std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments, const NumberFormat& format);
+class CommandLine {
+public:
+    // Reads the arguments, once; the first is the program's name.
+    explicit CommandLine(const QStringList& arguments);
+    CommandLine(int argc, char* argv[]);
 
-// Reads argv, with the number format of the user's locale; prints and
-// returns the status to end with, if the program is to end rather than open
-// its window. Output that cannot be written (a full disk, a closed pipe or
-// descriptor) is said on standard error, and the status is 1.
-std::optional<int> HandleCommandLine(int argc, char* argv[]);
+    // What they ask for, calculated in `format`; nothing if the window is to
+    // open.
+    [[nodiscard]] std::optional<CommandLineOutcome> Outcome(const NumberFormat& format) const;
+    // The platform chosen with -platform, for Qt; empty where none was.
+    [[nodiscard]] QString Platform() const { return request_ ? request_->platform : QString(); }
+
+    // What the arguments ask for, as read.
+    struct Request {
+        bool help = false;
+        bool version = false;
+        QMap<QString, QStringList> values;  // by option name without dashes
+        QString platform;                   // Qt's -platform
+    };
+
+private:
+    std::optional<Request> request_;  // nothing where the arguments are wrong:
+    QString error_;                   // what is wrong with them
+};
+
+// Writes the outcome and returns the status to end with. Output that cannot
+// be written (a full disk, a closed pipe or descriptor) is said on standard
+// error, and the status is 1.
+int Print(const CommandLineOutcome& outcome);
 
 }  // namespace quotello::app

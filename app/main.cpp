@@ -12,21 +12,26 @@
 #include "startuptrace.h"
 
 int main(int argc, char* argv[]) {
-    quotello::ui::TraceStage("libraries");
+    using namespace quotello;
+    app::TraceStage("libraries");
     // --help, --version, calculations and mistakes on the command line need no
     // display.
-    if (const std::optional<int> status = quotello::app::HandleCommandLine(argc, argv)) return *status;
+    const app::CommandLine commandLine(argc, argv);
+    if (const auto outcome = commandLine.Outcome(app::FormatFromLocale(QLocale::system()))) {
+        return app::Print(*outcome);
+    }
     // A display that cannot be used is said plainly, not with Qt's abort.
-    if (const std::optional<int> status = quotello::app::PrepareDisplay(argc, argv)) return *status;
+    const QString platform = app::ChosenPlatform(commandLine.Platform());
+    if (const std::optional<int> status = app::PrepareDisplay(platform)) return *status;
 
-    const std::unique_ptr<QApplication> app = quotello::app::OpenApplication(argc, argv);
-    quotello::ui::TraceStage("application");
-    quotello::ui::SetUpApplication(*app);
-    quotello::ui::Form1 window(quotello::ui::FormatFromLocale(QLocale::system()), quotello::ui::Form1::Panels::Later);
+    const std::unique_ptr<QApplication> application = app::OpenApplication(argc, argv, platform);
+    app::TraceStage("application");
+    ui::SetUpApplication(*application, app::TraceStage);
+    ui::Form1 window(app::FormatFromLocale(QLocale::system()), ui::Form1::Panels::Later);
     window.CenterOnScreen();
-    quotello::app::GiveNativeBackground(window);
-    quotello::ui::TraceStage("window");
+    app::GiveNativeBackground(window);
+    app::TraceStage("window");
     window.show();
-    quotello::ui::TraceStage("show");
+    app::TraceStage("show");
     return QApplication::exec();
 }

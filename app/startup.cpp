@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <utility>
 
 namespace quotello::app {
 
@@ -25,99 +25,89 @@ QString Variable(const char* name) {
     return qEnvironmentVariable(name);
 }
 
-// What Qt says while it opens the display: held back, and passed on to Qt's
-// own handler once the display is open. If it fails, the user reads the
-// reason in German alone: Qt's English advice ("Reinstalling the
-// application may fix this problem") is no help with a display that cannot
-// be reached.
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
-
-QList<HeldMessage>& Held() {
-    static QList<HeldMessage> messages;
-    return messages;
-}
-
-// Qt's own handler, while the held messages' one is installed.
-QtMessageHandler& QtHandler() {
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-// The platform the user chose, with -platform or QT_QPA_PLATFORM.
-QString& GivenPlatform() {
-    static QString platform;
-    return platform;
-}
-
 bool PlatformPluginInstalled(const QString& name) {
     const QDir dir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
     return !dir.entryList({QStringLiteral("libq%1*.so").arg(name)}, QDir::Files).isEmpty();
 }
 
-// Why the display could not be opened, from what the program chose and can
-// see for itself.
-QString Reason() {
-    if (!GivenPlatform().isEmpty()) {
-        return QStringLiteral("Qt kann die Plattform „%1“ nicht starten.").arg(GivenPlatform());
-    }
-    const QString x = Variable("DISPLAY");
-    const QString wayland = Variable("WAYLAND_DISPLAY");
-    const bool waylandUsable = !wayland.isEmpty() && PlatformPluginInstalled(QStringLiteral("wayland"));
-    if (!x.isEmpty() && waylandUsable) {
-        return QStringLiteral("Weder die X-Anzeige „%1“ noch die Wayland-Anzeige „%2“ ist erreichbar.").arg(x, wayland);
-    }
-    if (!x.isEmpty()) return QStringLiteral("Die X-Anzeige „%1“ ist nicht erreichbar.").arg(x);
-    if (!waylandUsable) {
-        return QStringLiteral(
-            "Die Sitzung verwendet Wayland, aber das Wayland-Modul von Qt ist nicht installiert (Paket "
-            "qt6-wayland), und es gibt keine X-Anzeige.");
-    }
-    return QStringLiteral("Die Wayland-Anzeige „%1“ ist nicht erreichbar.").arg(wayland);
-}
-
-void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    Held().append({type, QByteArray(context.category), message});
-    if (type != QtFatalMsg) return;
-    std::fprintf(stderr, "quotello: Das Fenster kann nicht geöffnet werden: %s\n", Reason().toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::_Exit(kCannotStart);
-}
-
-// While it lives, Qt's messages are held back, and a fatal one ends the
-// program with the reason; when it goes, Qt's handler is back and has what
-// was held.
+// What Qt says while it opens the display: held back, and passed on to Qt's
+// own handler once the display is open. If it fails, the user reads the
+// reason in German alone: Qt's English advice ("Reinstalling the
+// application may fix this problem") is no help with a display that cannot
+// be reached. While one lives, Qt's messages go to it; when it goes, Qt's
+// handler is back and has what was held.
 class HeldMessages {
 public:
-    HeldMessages() { QtHandler() = qInstallMessageHandler(HoldMessage); }
+    // `platform`: the one the user chose, with -platform or QT_QPA_PLATFORM.
+    explicit HeldMessages(QString platform) : platform_(std::move(platform)) {
+        current_ = this;
+        qtHandler_ = qInstallMessageHandler(Hold);
+    }
     ~HeldMessages() {
-        qInstallMessageHandler(QtHandler());
-        for (const HeldMessage& m : Held()) {
+        qInstallMessageHandler(qtHandler_);
+        current_ = nullptr;
+        for (const Message& m : held_) {
             const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
-            if (QtHandler() != nullptr) QtHandler()(m.type, context, m.text);
+            if (qtHandler_ != nullptr) qtHandler_(m.type, context, m.text);
         }
-        Held().clear();
     }
     HeldMessages(const HeldMessages&) = delete;
     HeldMessages& operator=(const HeldMessages&) = delete;
+
+private:
+    struct Message {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    // Qt's handlers are plain functions: this one reaches the object that
+    // holds the messages.
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        current_->held_.append({type, QByteArray(context.category), message});
+        if (type != QtFatalMsg) return;
+        std::fprintf(stderr, "quotello: Das Fenster kann nicht geöffnet werden: %s\n",
+                     current_->Reason().toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(kCannotStart);
+    }
+
+    // Why the display could not be opened, from what the program chose and
+    // can see for itself.
+    [[nodiscard]] QString Reason() const {
+        if (!platform_.isEmpty()) return QStringLiteral("Qt kann die Plattform „%1“ nicht starten.").arg(platform_);
+        const QString x = Variable("DISPLAY");
+        const QString wayland = Variable("WAYLAND_DISPLAY");
+        const bool waylandUsable = !wayland.isEmpty() && PlatformPluginInstalled(QStringLiteral("wayland"));
+        if (!x.isEmpty() && waylandUsable) {
+            return QStringLiteral("Weder die X-Anzeige „%1“ noch die Wayland-Anzeige „%2“ ist erreichbar.")
+                .arg(x, wayland);
+        }
+        if (!x.isEmpty()) return QStringLiteral("Die X-Anzeige „%1“ ist nicht erreichbar.").arg(x);
+        if (!waylandUsable) {
+            return QStringLiteral(
+                "Die Sitzung verwendet Wayland, aber das Wayland-Modul von Qt ist nicht installiert (Paket "
+                "qt6-wayland), und es gibt keine X-Anzeige.");
+        }
+        return QStringLiteral("Die Wayland-Anzeige „%1“ ist nicht erreichbar.").arg(wayland);
+    }
+
+    static inline HeldMessages* current_ = nullptr;
+    QString platform_;
+    QtMessageHandler qtHandler_ = nullptr;
+    QList<Message> held_;
 };
 
 }  // namespace
 
-std::optional<int> PrepareDisplay(int argc, char* argv[]) {
+QString ChosenPlatform(const QString& platformOption) {
+    return platformOption.isEmpty() ? Variable("QT_QPA_PLATFORM") : platformOption;
+}
+
+std::optional<int> PrepareDisplay(const QString& chosenPlatform) {
+    if (!chosenPlatform.isEmpty()) return std::nullopt;
     const bool x = !Variable("DISPLAY").isEmpty();
     const bool wayland = !Variable("WAYLAND_DISPLAY").isEmpty();
-    QString& given = GivenPlatform();
-    given = Variable("QT_QPA_PLATFORM");
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
-            given = QString::fromLocal8Bit(argv[i + 1]);
-        }
-    }
-    if (!given.isEmpty()) return std::nullopt;
     if (!x && !wayland) {
         std::fputs(
             "quotello: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n"
@@ -133,8 +123,8 @@ std::optional<int> PrepareDisplay(int argc, char* argv[]) {
     return std::nullopt;
 }
 
-std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]) {
-    const HeldMessages held;
+std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[], const QString& chosenPlatform) {
+    const HeldMessages held(chosenPlatform);
     return std::make_unique<QApplication>(argc, argv);
 }
 

@@ -5,23 +5,27 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 #include <QWidget>
 #include <memory>
 #include <optional>
 
 namespace quotello::app {
 
-// To be called with the program's arguments before the QApplication is
-// made. A platform chosen with -platform or QT_QPA_PLATFORM is left as it
-// is. Otherwise, without any display to use, it says so and returns 1; with
+// The platform the user chose: the -platform option's value, else
+// QT_QPA_PLATFORM; empty where the program is to choose.
+QString ChosenPlatform(const QString& platformOption);
+
+// To be called before the QApplication is made. A platform the user chose is
+// left as it is. Otherwise, without any display to use, it says so and returns 1; with
 // one, it chooses the platform: X where there is an X display, so that the
 // window can be placed; Wayland where there is only a Wayland one.
-std::optional<int> PrepareDisplay(int argc, char* argv[]);
+std::optional<int> PrepareDisplay(const QString& chosenPlatform);
 
 // Makes the QApplication, which opens the display. If Qt cannot open it, the
 // program says why, with Qt's own messages beneath, and ends with status 1.
 // What Qt says on a good start takes its usual course.
-std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]);
+std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[], const QString& chosenPlatform);
 
 // Gives the window's native X window its background colour, so that from
 // its map to its first paint the window shows its own colour, not black. Qt

@@ -10,9 +10,9 @@
 #include "startuptrace.h"
 
 int main(int argc, char* argv[]) {
-    quotello::ui::TraceStage("libraries");
+    quotello::app::TraceStage("libraries");
     QApplication app(argc, argv);
-    quotello::ui::TraceStage("application");
+    quotello::app::TraceStage("application");
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare"));
     window.setFixedSize(545, 544);
@@ -20,8 +20,8 @@ int main(int argc, char* argv[]) {
         auto* label = new QLabel(QStringLiteral("Quotello"), &window);
         label->setGeometry(10, 10, 200, 20);
     }
-    quotello::ui::TraceStage("window");
+    quotello::app::TraceStage("window");
     window.show();
-    quotello::ui::TraceStage("show");
+    quotello::app::TraceStage("show");
     return QApplication::exec();
 }

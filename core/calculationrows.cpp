@@ -7,9 +7,6 @@ namespace quotello {
 
 namespace {
 
-constexpr std::string_view kEuro = "Euro";
-constexpr std::string_view kPercent = "%";
-
 CalculationRow Row(std::string_view caption, std::string_view value, std::string_view unit) {
     return {{std::string(caption), CellText(value), std::string(unit)}};
 }
@@ -17,7 +14,7 @@ CalculationRow Row(std::string_view caption, std::string_view value, std::string
 // A row and, beside it, a share in percent.
 CalculationRow WithShare(CalculationRow row, std::string_view share) {
     row.cells.push_back(CellText(share));
-    row.cells.emplace_back(kPercent);
+    row.cells.emplace_back(UnitWord(Unit::Percent));
     return row;
 }
 
@@ -52,20 +49,30 @@ std::string InputValue(std::string_view text, const NumberFormat& format, Unit u
     return std::string(NumberPart(text, unit));
 }
 
-std::vector<CalculationRow> NetPriceRows(const NetPriceFields& f, const NumberFormat& format) {
-    return {Row("Kaufpreis:", InputValue(f.price, format, Unit::Euro), kEuro),
-            Row("Mehrwertsteuersatz:", InputValue(f.rate, format, Unit::Percent), kPercent),
-            Row("Nettopreis:", f.net, kEuro), Row("Mehrwertsteuer:", f.vat, kEuro)};
+std::vector<CalculationRow> CalculationRows(std::span<const Field> table, const FieldTexts& texts,
+                                            const NumberFormat& format) {
+    std::vector<CalculationRow> rows;
+    std::vector<std::size_t> rowOf(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Field& field = table[i];
+        if (field.IsShare()) {
+            rows[rowOf[field.shareOf]] = WithShare(rows[rowOf[field.shareOf]], texts[i]);
+            continue;
+        }
+        const std::string value =
+            field.role == FieldRole::Input ? InputValue(texts[i], format, field.unit) : texts[i];
+        rowOf[i] = rows.size();
+        rows.push_back(Row(field.rowCaption, value, UnitWord(field.unit)));
+    }
+    return rows;
 }
 
-std::vector<CalculationRow> SalaryRows(const SalaryFields& f, const NumberFormat& format) {
-    std::vector<CalculationRow> rows{Row("Bruttogehalt:", InputValue(f.gross, format, Unit::Euro), kEuro)};
-    for (std::size_t k = 0; k < kDeductionCaptions.size(); ++k) {
-        rows.push_back(
-            WithShare(Row(kDeductionCaptions[k], InputValue(f.deductions[k], format, Unit::Euro), kEuro), f.shares[k]));
-    }
-    rows.push_back(WithShare(Row("Es verbleiben:", f.remaining, kEuro), f.remainingShare));
-    return rows;
+std::vector<CalculationRow> NetPriceRows(const NetPriceFields& fields, const NumberFormat& format) {
+    return CalculationRows(kNetPriceTable, fields.Texts(), format);
+}
+
+std::vector<CalculationRow> SalaryRows(const SalaryFields& fields, const NumberFormat& format) {
+    return CalculationRows(kSalaryTable, fields.Texts(), format);
 }
 
 std::string CellText(std::string_view text) {

@@ -19,11 +19,12 @@
 // given as it stands, without the blanks and unit around it.
 #pragma once
 
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calculator.h"
 #include "inputtext.h"
 #include "netprice.h"
 #include "salary.h"
@@ -37,21 +38,10 @@ struct CalculationRow {
     bool operator==(const CalculationRow&) const = default;
 };
 
-// The names of the inputs, as messages and screen readers give them.
-inline constexpr std::string_view kPriceName = "Kaufpreis";
-inline constexpr std::string_view kRateName = "Mehrwertsteuersatz";
-inline constexpr std::string_view kGrossName = "Bruttogehalt";
-
-// The captions of the salary panel's deduction rows, in order, and the full
-// names of the deductions (the captions shorten one of them).
-inline constexpr std::array<std::string_view, kDeductionCount> kDeductionCaptions{
-    "Lohnsteuer:",         "Krankenversicherung:", "Rentenversicherung:",   "Arbeitslosenvers:",
-    "Pflegeversicherung:", "Kirchensteuer:",       "Solidaritätszuschlag:", "Sonstiges:",
-};
-inline constexpr std::array<std::string_view, kDeductionCount> kDeductionNames{
-    "Lohnsteuer",         "Krankenversicherung", "Rentenversicherung",   "Arbeitslosenversicherung",
-    "Pflegeversicherung", "Kirchensteuer",       "Solidaritätszuschlag", "Sonstiges",
-};
+// A row for each field of the table but a share, which goes on the row of
+// its amount; an input's value as InputValue gives it.
+std::vector<CalculationRow> CalculationRows(std::span<const Field> table, const FieldTexts& texts,
+                                            const NumberFormat& format);
 
 // Price, rate, net price, VAT.
 std::vector<CalculationRow> NetPriceRows(const NetPriceFields& fields, const NumberFormat& format);

@@ -23,7 +23,7 @@ std::optional<NetPriceError> CalculateNetPrice(NetPriceFields& fields, const Num
     // A rate between -200 and 0 makes the net price larger than the price.
     // When that makes a result too large, the rate is to blame, unless the
     // price could not be written even on its own.
-    const NetPriceInput tooLarge = NumberToText(price.value, format) ? NetPriceInput::Rate : NetPriceInput::Price;
+    const std::size_t tooLarge = NumberToText(price.value, format) ? NetPriceInput::Rate : NetPriceInput::Price;
     const std::optional<std::string> net = NumberToText(price.value / divisor * 100, format);
     if (!net) return NetPriceError{tooLarge, Problem::ResultTooLarge};
 
@@ -42,5 +42,7 @@ void ResetNetPrice(NetPriceFields& fields, const NumberFormat& format) {
     fields.net = format.ZeroText();
     fields.vat = format.ZeroText();
 }
+
+const Calculator kNetPrice = CalculatorOver<NetPriceFields, CalculateNetPrice, ResetNetPrice>(kNetPriceTable);
 
 }  // namespace quotello

@@ -3,13 +3,31 @@
 // price.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
+#include "calculator.h"
 #include "numbertext.h"
 #include "problem.h"
 
 namespace quotello {
+
+// The panel's fields, inputs first.
+inline constexpr std::array<Field, 4> kNetPriceTable{{
+    {"Kaufpreis:", "Kaufpreis", "Kaufpreis:", Unit::Euro, FieldRole::Input},
+    {"Mehrwertsteuer:", "Mehrwertsteuersatz", "Mehrwertsteuersatz:", Unit::Percent, FieldRole::Input},
+    {"Nettopreis:", "Nettopreis", "Nettopreis:", Unit::Euro, FieldRole::Result},
+    {"Mehrwertsteuer:", "Mehrwertsteuer", "Mehrwertsteuer:", Unit::Euro, FieldRole::Result},
+}};
+
+// The fields' places in the table; an error names an input's.
+struct NetPriceInput {
+    enum : std::size_t { Price = 0, Rate = 1 };
+};
+struct NetPriceResult {
+    enum : std::size_t { Net = 2, Vat = 3 };
+};
 
 // The four texts of the net price panel.
 struct NetPriceFields {
@@ -21,17 +39,14 @@ struct NetPriceFields {
     // The texts the panel opens with: "0,00", "19", "0,00", "0,00".
     static NetPriceFields Initial(const NumberFormat& format);
 
+    // The texts in the table's order, and back.
+    [[nodiscard]] FieldTexts Texts() const { return {price, rate, net, vat}; }
+    static NetPriceFields FromTexts(const FieldTexts& texts) { return {texts[0], texts[1], texts[2], texts[3]}; }
+
     bool operator==(const NetPriceFields&) const = default;
 };
 
-enum class NetPriceInput { Price, Rate };
-
-struct NetPriceError {
-    NetPriceInput field;
-    Problem problem;
-
-    bool operator==(const NetPriceError&) const = default;
-};
+using NetPriceError = FieldError;
 
 // net <- price / (100 + rate) x 100, written with 15 digits; vat <- price
 // minus the value of that 15-digit text; then both are rounded for display.
@@ -48,5 +63,8 @@ std::optional<NetPriceError> CalculateNetPrice(NetPriceFields& fields, const Num
 
 // price, net and vat <- "0,00"; the rate keeps what the user typed.
 void ResetNetPrice(NetPriceFields& fields, const NumberFormat& format);
+
+// The table with those two.
+extern const Calculator kNetPrice;
 
 }  // namespace quotello

@@ -99,6 +99,13 @@ std::optional<std::string> NumberToText(double value, const NumberFormat& format
 //                        -> nullopt         what it writes always reads back
 std::optional<std::string> FormatDisplay(std::string_view text, const NumberFormat& format);
 
+// The display form of a text that NumberToText wrote. Such a text always
+// reads back and rounds within the range; were it ever not to, it is shown
+// as it is rather than lost.
+inline std::string DisplayOf(const std::string& numberText, const NumberFormat& format) {
+    return FormatDisplay(numberText, format).value_or(numberText);
+}
+
 // Writes a count, as of characters, with the format's digit groups, as a
 // person reads it in a sentence:
 //   5000000 -> "5.000.000";  1000 -> "1.000";  999 -> "999"

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helpers shared by the two calculations.
+// The problem behind an input that does not read, for both calculations.
 #pragma once
-
-#include <string>
 
 #include "numbertext.h"
 #include "problem.h"
@@ -12,13 +10,6 @@ namespace quotello {
 // The problem behind a failed read.
 inline Problem ReadProblem(const ReadResult& r) {
     return r.status == ReadStatus::OutOfRange ? Problem::OutOfRange : Problem::NotANumber;
-}
-
-// Display form of a text that NumberToText wrote. Such a text always reads
-// back and rounds within the range; were it ever not to, it is shown as it
-// is rather than lost.
-inline std::string DisplayOf(const std::string& numberText, const NumberFormat& format) {
-    return FormatDisplay(numberText, format).value_or(numberText);
 }
 
 }  // namespace quotello

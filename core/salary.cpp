@@ -15,6 +15,27 @@ SalaryFields SalaryFields::Initial(const NumberFormat& format) {
     return f;
 }
 
+FieldTexts SalaryFields::Texts() const {
+    FieldTexts texts{gross};
+    texts.insert(texts.end(), deductions.begin(), deductions.end());
+    texts.insert(texts.end(), shares.begin(), shares.end());
+    texts.push_back(remaining);
+    texts.push_back(remainingShare);
+    return texts;
+}
+
+SalaryFields SalaryFields::FromTexts(const FieldTexts& texts) {
+    SalaryFields f;
+    f.gross = texts[0];
+    for (std::size_t k = 0; k < f.deductions.size(); ++k) {
+        f.deductions[k] = texts[DeductionField(k)];
+        f.shares[k] = texts[ShareField(k)];
+    }
+    f.remaining = texts[kRemainingField];
+    f.remainingShare = texts[kRemainingShareField];
+    return f;
+}
+
 std::optional<SalaryError> CalculateSalaryShares(SalaryFields& fields, const NumberFormat& format) {
     // Work on a copy so that an error leaves every field as it was.
     SalaryFields out = fields;
@@ -24,25 +45,25 @@ std::optional<SalaryError> CalculateSalaryShares(SalaryFields& fields, const Num
     const ReadResult gross = read(out.gross);
     if (!gross.ok()) return SalaryError{0, ReadProblem(gross)};
     if (gross.value == 0) return SalaryError{0, Problem::ZeroDivisor};
-    for (int k = 0; k < kDeductionCount; ++k) {
+    for (std::size_t k = 0; k < out.deductions.size(); ++k) {
         const ReadResult d = read(out.deductions[k]);
-        if (!d.ok()) return SalaryError{k + 1, ReadProblem(d)};
+        if (!d.ok()) return SalaryError{DeductionField(k), ReadProblem(d)};
     }
 
-    for (int k = 0; k < kDeductionCount; ++k) {
+    for (std::size_t k = 0; k < out.deductions.size(); ++k) {
         const double deduction = read(out.deductions[k]).value;
         const std::optional<std::string> share = NumberToText(deduction / read(out.gross).value * 100, format);
         // A gross salary below 100 makes a share larger than its deduction.
         // When that makes it too large, the gross salary is to blame, unless
         // the deduction could not be written even on its own.
-        if (!share) return SalaryError{NumberToText(deduction, format) ? 0 : k + 1, Problem::ResultTooLarge};
+        if (!share) return SalaryError{NumberToText(deduction, format) ? 0 : DeductionField(k), Problem::ResultTooLarge};
         out.shares[k] = *share;
     }
 
     double remaining = read(out.gross).value;
-    for (int k = 0; k < kDeductionCount; ++k) {
+    for (std::size_t k = 0; k < out.deductions.size(); ++k) {
         remaining -= read(out.deductions[k]).value;
-        if (!std::isfinite(remaining)) return SalaryError{k + 1, Problem::ResultTooLarge};
+        if (!std::isfinite(remaining)) return SalaryError{DeductionField(k), Problem::ResultTooLarge};
     }
     const std::optional<std::string> remainingText = NumberToText(remaining, format);
     if (!remainingText) return SalaryError{0, Problem::ResultTooLarge};
@@ -68,5 +89,7 @@ void ResetSalary(SalaryFields& fields, const NumberFormat& format) {
     fields.shares.fill(zero);
     fields.remainingShare = zero;
 }
+
+const Calculator kSalary = CalculatorOver<SalaryFields, CalculateSalaryShares, ResetSalary>(kSalaryTable);
 
 }  // namespace quotello

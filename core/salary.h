@@ -4,15 +4,55 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
+#include "calculator.h"
 #include "numbertext.h"
 #include "problem.h"
 
 namespace quotello {
 
 inline constexpr int kDeductionCount = 8;
+
+// The places in kSalaryTable of deduction k (0 ... 7), of its share, of
+// what remains and of its share.
+constexpr std::size_t DeductionField(std::size_t k) {
+    return 1 + k;
+}
+constexpr std::size_t ShareField(std::size_t k) {
+    return DeductionField(k) + kDeductionCount;
+}
+inline constexpr std::size_t kRemainingField = 17;
+inline constexpr std::size_t kRemainingShareField = 18;
+
+// The panel's fields, inputs first: the gross salary (0), the deductions
+// (1 ... 8), their shares (9 ... 16), what remains (17) and its share (18).
+// The window shortens one deduction's caption; its name is in full.
+inline constexpr std::array<Field, 19> kSalaryTable{{
+    {"Bruttogehalt:", "Bruttogehalt", "Bruttogehalt:", Unit::Euro, FieldRole::Input},
+    {"Lohnsteuer:", "Lohnsteuer", "Lohnsteuer:", Unit::Euro, FieldRole::Input},
+    {"Krankenversicherung:", "Krankenversicherung", "Krankenversicherung:", Unit::Euro, FieldRole::Input},
+    {"Rentenversicherung:", "Rentenversicherung", "Rentenversicherung:", Unit::Euro, FieldRole::Input},
+    {"Arbeitslosenvers:", "Arbeitslosenversicherung", "Arbeitslosenvers:", Unit::Euro, FieldRole::Input},
+    {"Pflegeversicherung:", "Pflegeversicherung", "Pflegeversicherung:", Unit::Euro, FieldRole::Input},
+    {"Kirchensteuer:", "Kirchensteuer", "Kirchensteuer:", Unit::Euro, FieldRole::Input},
+    {"Solidaritätszuschlag:", "Solidaritätszuschlag", "Solidaritätszuschlag:", Unit::Euro, FieldRole::Input},
+    {"Sonstiges:", "Sonstiges", "Sonstiges:", Unit::Euro, FieldRole::Input},
+    {"", "Lohnsteuer in Prozent", "", Unit::Percent, FieldRole::Result, 1},
+    {"", "Krankenversicherung in Prozent", "", Unit::Percent, FieldRole::Result, 2},
+    {"", "Rentenversicherung in Prozent", "", Unit::Percent, FieldRole::Result, 3},
+    {"", "Arbeitslosenversicherung in Prozent", "", Unit::Percent, FieldRole::Result, 4},
+    {"", "Pflegeversicherung in Prozent", "", Unit::Percent, FieldRole::Result, 5},
+    {"", "Kirchensteuer in Prozent", "", Unit::Percent, FieldRole::Result, 6},
+    {"", "Solidaritätszuschlag in Prozent", "", Unit::Percent, FieldRole::Result, 7},
+    {"", "Sonstiges in Prozent", "", Unit::Percent, FieldRole::Result, 8},
+    {"Es verbleiben:", "Es verbleiben", "Es verbleiben:", Unit::Euro, FieldRole::Result},
+    {"", "Es verbleiben in Prozent", "", Unit::Percent, FieldRole::Result, 17},
+}};
+static_assert(kSalaryTable[kRemainingShareField].shareOf == kRemainingField);
+
 
 // The nineteen texts of the salary deductions panel.
 struct SalaryFields {
@@ -27,16 +67,15 @@ struct SalaryFields {
     // Every field "0,00".
     static SalaryFields Initial(const NumberFormat& format);
 
+    // The texts in the table's order, and back.
+    [[nodiscard]] FieldTexts Texts() const;
+    static SalaryFields FromTexts(const FieldTexts& texts);
+
     bool operator==(const SalaryFields&) const = default;
 };
 
-struct SalaryError {
-    // 0 for the gross salary, 1 ... 8 for the deductions in order.
-    int field;
-    Problem problem;
-
-    bool operator==(const SalaryError&) const = default;
-};
+// Names the gross salary (0) or a deduction (1 ... 8).
+using SalaryError = FieldError;
 
 // 1. A gross text of exactly "0,00" becomes "0,01" (any other text, " 0,00"
 //    or "0" included, stays as it is).
@@ -58,5 +97,8 @@ std::optional<SalaryError> CalculateSalaryShares(SalaryFields& fields, const Num
 
 // Every field <- "0,00".
 void ResetSalary(SalaryFields& fields, const NumberFormat& format);
+
+// The table with those two.
+extern const Calculator kSalary;
 
 }  // namespace quotello

@@ -15,6 +15,14 @@
 
 #include <QString>
 #include <QWidget>
+#include <QtGlobal>
+
+// The one place where the way of announcing is chosen.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#define QUOTELLO_ANNOUNCEMENT_EVENT 1
+#else
+#define QUOTELLO_ANNOUNCEMENT_EVENT 0
+#endif
 
 namespace quotello::ui {
 
@@ -25,10 +33,6 @@ public:
 
     void Say(const QString& message);
     [[nodiscard]] const QString& Message() const { return message_; }
-
-    // Registers what the announcer needs from the accessibility layer, where
-    // it needs anything.
-    static void InstallAccessibility();
 
 private:
     QString message_;

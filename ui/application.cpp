@@ -6,20 +6,21 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "announcer.h"
-#include "controls.h"
+#include "accessibility.h"
 #include "icon.h"
 #include "look.h"
-#include "startuptrace.h"
 #include "style.h"
 
 namespace quotello::ui {
 
-void SetUpApplication(QApplication& app) {
+void SetUpApplication(QApplication& app, void (*stageDone)(const char* stage)) {
+    const auto ended = [stageDone](const char* stage) {
+        if (stageDone != nullptr) stageDone(stage);
+    };
     // One look on every desktop, the window's own, over Fusion; it honours
     // the colours the window sets.
     QApplication::setStyle(new Style);
-    TraceStage("style");
+    ended("style");
     QApplication::setApplicationName(QStringLiteral("quotello"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("org.quotello.Quotello"));
@@ -32,10 +33,9 @@ void SetUpApplication(QApplication& app) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
-    TraceStage("translator");
+    ended("translator");
     InstallAccessibility();
-    Announcer::InstallAccessibility();
-    TraceStage("accessibility");
+    ended("accessibility");
 
     // The window is laid out for Liberation Sans. A build that carries the
     // face registers it only where the system has none: the database that
@@ -50,7 +50,7 @@ void SetUpApplication(QApplication& app) {
     }
 #endif
     QApplication::setFont(SansFont(kDefaultPoints));
-    TraceStage("fonts");
+    ended("fonts");
 }
 
 }  // namespace quotello::ui

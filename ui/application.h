@@ -6,8 +6,9 @@
 
 namespace quotello::ui {
 
-// The style, Qt's own German texts and the accessibility of results. Call
-// once, after the QApplication exists and before the window is built.
-void SetUpApplication(QApplication& app);
+// The style, Qt's own German texts, the accessibility of the controls and
+// the face. Call once, after the QApplication exists and before the window
+// is built. `stageDone`, if given, is told the end of each step by name.
+void SetUpApplication(QApplication& app, void (*stageDone)(const char* stage) = nullptr);
 
 }  // namespace quotello::ui

@@ -7,101 +7,152 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QStringList>
 #include <utility>
 
-#include "texts.h"
+#include "calculationrows.h"
+#include "keys.h"
+#include "look.h"
+#include "messages.h"
+#include "utf8.h"
 
 namespace quotello::ui {
 
-CalculatorPanel::CalculatorPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format,
-                                 const QRect& geometry)
-    : QFrame(parent), announcer_(announcer), format_(std::move(format)), overlays_(overlays) {
-    SetUpPanel(this, geometry, kYellow);
-}
-
 namespace {
 
-// Where a panel's buttons and help overlay stand, and what they are called.
-struct Parts {
-    const char* name;                         // the panel's, for screen readers
-    int buttonsY;                             // the button row's top, in twips
-    std::array<const char*, 4> buttons;       // "Berechnen", "Neu", "Hilfe", "Fenster schließen"
-    QRect helpGeometry;                       // the help overlay's
-    const char16_t* helpText;                 // and its text, with
-    QRect helpTextGeometry;                   //   the text's place
-    QRect helpCloseGeometry;                  //   and its "Schließen" button's
-    const char* helpName;                     // the help's, for screen readers
-    std::array<const char*, 3> helpControls;  // overlay, text, "Schließen"
-};
+// What a screen reader hears after a calculation: each result and share, by
+// the name of its row.
+//   "Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."
+//   "Lohnsteuer: 15,00 Prozent. ... Es verbleiben: 2550,00 Euro, 85,00 Prozent."
+QString ResultsSaid(std::span<const Field> table, const FieldTexts& texts) {
+    const auto spoken = [&](std::size_t i) {
+        return TextOf(texts[i]) + (table[i].unit == Unit::Euro ? QStringLiteral(" Euro") : QStringLiteral(" Prozent"));
+    };
+    QStringList sentences;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].IsShare()) continue;
+        QStringList parts;
+        if (table[i].role == FieldRole::Result) parts << spoken(i);
+        for (std::size_t share = 0; share < table.size(); ++share) {
+            if (table[share].shareOf == i) parts << spoken(share);
+        }
+        if (!parts.isEmpty()) sentences << TextOf(table[i].name) + QStringLiteral(": ") + parts.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
+    return sentences.join(QLatin1Char(' '));
+}
 
-const Parts& PartsOf(CalculatorPanel::Kind kind) {
-    // clang-format off
-    static const std::array<Parts, 2> parts{{
-        {"Nettopreis", 3720, {"Command5", "Command13", "Command14", "Command8"}, TwipsRect(240, 240, 5535, 3255),
-         kNetPriceHelp, TwipsRect(360, 360, 4935, 1695), TwipsRect(2160, 2280, 1335, 495), "Hilfe zum Nettopreis",
-         {"Frame4", "Text13", "Command15"}},
-        {"Gehaltsabzüge", 5760, {"Command6", "Command3", "Command9", "Command7"}, TwipsRect(240, 240, 5535, 3375),
-         kSalaryHelp, TwipsRect(720, 480, 4335, 1695), TwipsRect(2160, 2520, 1455, 495), "Hilfe zu den Gehaltsabzügen",
-         {"Frame1", "Text12", "Command11"}},
-    }};
-    // clang-format on
-    return parts[kind == CalculatorPanel::Kind::NetPrice ? 0 : 1];
+// Beside an amount that has a share stands "Euro =", the share following.
+QString UnitCaption(std::span<const Field> table, std::size_t field) {
+    QString caption = TextOf(UnitWord(table[field].unit));
+    for (const Field& f : table) {
+        if (f.shareOf == field) return caption + QStringLiteral(" =");
+    }
+    return caption;
 }
 
 }  // namespace
 
-CalculatorPanel::Built CalculatorPanel::AddButtonsAndHelp(Kind kind, std::function<bool()> calculate,
-                                                          const std::array<std::function<void()>, 3>& handlers) {
-    const Parts& parts = PartsOf(kind);
-    const QString name = QString::fromUtf8(parts.name);
-    const QString helpName = QString::fromUtf8(parts.helpName);
-    setAccessibleName(name);
-    calculate_ = std::move(calculate);
-    reset_ = handlers[0];
+CalculatorPanel::CalculatorPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format,
+                                 const Calculator& calculator, const PanelLayout& layout)
+    : QFrame(parent),
+      announcer_(announcer),
+      format_(std::move(format)),
+      calculator_(calculator),
+      overlays_(overlays),
+      resetSaid_(layout.resetSaid),
+      controls_(calculator.fields.size(), nullptr) {
+    setObjectName(QLatin1String(layout.control));
+    setAccessibleName(QString::fromUtf8(layout.name));
+    SetUpPanel(this, layout.geometry, kYellow);
+    BuildFields(layout);
+    // Last, so that the help overlay lies in front of the fields.
+    BuildButtonsAndHelp(layout);
+    Settled();
+}
 
+void CalculatorPanel::BuildFields(const PanelLayout& layout) {
+    const std::span<const Field> table = calculator_.fields;
+    const FieldTexts initial = calculator_.initial(format_);
+    for (const FieldPlace& place : layout.places) {
+        const Field& field = table[place.field];
+        const QString name = TextOf(field.name);
+        const QString text = TextOf(initial[place.field]);
+        if (place.caption != nullptr) {
+            Named(MakeCaption(this, TextOf(field.caption), place.captionBox, Qt::AlignRight), place.caption);
+        }
+        QWidget* control = nullptr;
+        if (field.role == FieldRole::Input) {
+            QLineEdit* input = MakeInput(this, text, place.box, name, field.unit, format_);
+            input->installEventFilter(this);
+            // Once the user edits a field, "Neu" is no longer to be undone.
+            connect(input, &QLineEdit::textEdited, this, [this] { beforeReset_.reset(); });
+            control = input;
+        } else {
+            auto* result = new ResultLabel(this, text, place.box, name);
+            connect(result, &ResultLabel::CalculationCopyRequested, this, &CalculatorPanel::CopyCalculation);
+            control = result;
+        }
+        controls_[place.field] = Named(control, place.control);
+        if (place.tabIndex >= 0) tabStops_.append({place.tabIndex, control});
+        Named(MakeCaption(this, UnitCaption(table, place.field), place.unitBox, Qt::AlignLeft), place.unit);
+    }
+}
+
+void CalculatorPanel::BuildButtonsAndHelp(const PanelLayout& layout) {
+    const QString name = QString::fromUtf8(layout.name);
     const std::array<QString, 4> captions{QStringLiteral("Berechnen"), QStringLiteral("Neu"), QStringLiteral("Hilfe"),
                                           QStringLiteral("Fenster schließen")};
-    std::array<CaptionButton*, 4> buttons{};
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const int x = 240 + (1440 * static_cast<int>(i));
-        buttons[i] = Named(new CaptionButton(this, captions[i], TwipsRect(x, parts.buttonsY, 1215, 495), kCyan),
-                           parts.buttons[i]);
-        buttons[i]->setAccessibleDescription(name);
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const QRect box = TwipsRect(240 + (1440 * static_cast<int>(i)), layout.buttonsY, 1215, 495);
+        buttons_[i] = Named(new CaptionButton(this, captions[i], box, kCyan), layout.buttons[i]);
+        buttons_[i]->setAccessibleDescription(name);
+        tabStops_.append({layout.buttonTabs[i], buttons_[i]});
     }
-    connect(buttons[0], &QPushButton::clicked, this, [this] { calculate_(); });
-    connect(buttons[1], &QPushButton::clicked, this, &CalculatorPanel::Reset);
-    connect(buttons[2], &QPushButton::clicked, this, handlers[1]);
 
-    help_ = Named(new OverlayPanel(this, overlays_, parts.helpGeometry, kCyan), parts.helpControls[0]);
+    const QString helpName = QString::fromUtf8(layout.helpName);
+    help_ = Named(new OverlayPanel(this, overlays_, layout.helpBoxes[0], kCyan), layout.helpControls[0]);
     help_->setAccessibleName(helpName);
-    QTextEdit* text = Named(help_->AddText(QString::fromUtf16(parts.helpText), parts.helpTextGeometry,
-                                           SansFont(kTextPoints), kCyan, helpName),
-                            parts.helpControls[1]);
-    CaptionButton* close = Named(help_->AddCloseButton(parts.helpCloseGeometry, kYellow, helpName, this, handlers[2]),
-                                 parts.helpControls[2]);
-
-    for (QLineEdit* input : Inputs()) {
-        input->installEventFilter(this);
-        // Once the user edits a field, "Neu" is no longer to be undone.
-        connect(input, &QLineEdit::textEdited, this, [this] { beforeReset_.reset(); });
-    }
-    for (ResultLabel* result : Results()) {
-        connect(result, &ResultLabel::CalculationCopyRequested, this, &CalculatorPanel::CopyCalculation);
-    }
-    Settled();
-    return {buttons[0], buttons[1], buttons[2], buttons[3], help_, text, close};
+    helpText_ = Named(help_->AddText(QString::fromUtf16(layout.helpText), layout.helpBoxes[1], SansFont(kTextPoints),
+                                     kCyan, helpName),
+                      layout.helpControls[1]);
+    helpClose_ = Named(help_->AddCloseButton(layout.helpBoxes[2], kYellow, helpName), layout.helpControls[2]);
+    tabStops_.append({layout.helpTabs[0], helpClose_});
+    tabStops_.append({layout.helpTabs[1], helpText_});
 }
 
-QStringList CalculatorPanel::InputTexts() const {
-    QStringList texts;
-    for (const QLineEdit* input : Inputs()) texts << input->text();
+QLineEdit* CalculatorPanel::InputAt(std::size_t field) const {
+    return static_cast<QLineEdit*>(controls_[field]);
+}
+
+ResultLabel* CalculatorPanel::ResultAt(std::size_t field) const {
+    return static_cast<ResultLabel*>(controls_[field]);
+}
+
+FieldTexts CalculatorPanel::Read() const {
+    FieldTexts texts;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const bool input = calculator_.fields[i].role == FieldRole::Input;
+        texts.push_back(Utf8Of(input ? InputAt(i)->text() : ResultAt(i)->Result()));
+    }
     return texts;
 }
 
-QStringList CalculatorPanel::ResultTexts() const {
-    QStringList texts;
-    for (const ResultLabel* result : Results()) texts << result->Result();
+FieldTexts CalculatorPanel::InputTexts() const {
+    FieldTexts texts;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (calculator_.fields[i].role == FieldRole::Input) texts.push_back(Utf8Of(InputAt(i)->text()));
+    }
     return texts;
+}
+
+void CalculatorPanel::Show(const FieldTexts& texts) {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (calculator_.fields[i].role == FieldRole::Input) {
+            WriteField(InputAt(i), texts[i]);
+        } else {
+            ResultAt(i)->SetResult(TextOf(texts[i]));
+        }
+    }
 }
 
 void CalculatorPanel::Settled() {
@@ -109,26 +160,40 @@ void CalculatorPanel::Settled() {
     beforeReset_.reset();
 }
 
-void CalculatorPanel::Calculated(const QString& said) {
+CalculatorPanel::Outcome CalculatorPanel::Calculate() {
+    Outcome outcome{Read(), std::nullopt};
+    outcome.error = calculator_.calculate(outcome.texts, format_);
+    if (outcome.error) {
+        ReportInputError(InputAt(outcome.error->field), calculator_.fields[outcome.error->field],
+                         outcome.error->problem, format_);
+        return outcome;
+    }
+    Show(outcome.texts);
     Settled();
+    const QString said = ResultsSaid(calculator_.fields, outcome.texts);
     if (heldAnnouncement_) {
         heldAnnouncement_ = said;
     } else {
         announcer_.Say(said);
     }
+    return outcome;
 }
 
 bool CalculatorPanel::CopyCalculation() {
     QString said;
+    FieldTexts texts;
     if (InputTexts() != settledInputs_) {
         heldAnnouncement_ = QString();
-        const bool calculated = calculate_();
+        Outcome outcome = Calculate();
         said = std::exchange(heldAnnouncement_, std::nullopt).value_or(QString());
         // An input error was shown, and nothing calculated.
-        if (!calculated) return false;
+        if (outcome.error) return false;
+        texts = std::move(outcome.texts);
         said += QLatin1Char(' ');
+    } else {
+        texts = Read();
     }
-    const std::vector<CalculationRow> rows = Rows();
+    const std::vector<CalculationRow> rows = CalculationRows(calculator_.fields, texts, format_);
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(RowsAsText(rows)));
     data->setHtml(QString::fromStdString(RowsAsHtml(rows)));
@@ -138,13 +203,16 @@ bool CalculatorPanel::CopyCalculation() {
     return true;
 }
 
-void CalculatorPanel::Reset() {
-    BeforeReset before{InputTexts(), ResultTexts(), settledInputs_};
+void CalculatorPanel::ResetFields() {
+    BeforeReset before{Read(), settledInputs_};
     std::optional<BeforeReset> earlier = std::move(beforeReset_);
-    reset_();
+    FieldTexts texts = before.texts;
+    calculator_.reset(texts, format_);
+    Show(texts);
     Settled();
+    announcer_.Say(QString::fromUtf8(resetSaid_).arg(TextOf(texts[0])));
     // A "Neu" that changed nothing leaves an earlier one to be undone.
-    const bool changed = before.inputs != InputTexts() || before.results != ResultTexts();
+    const bool changed = before.texts != texts;
     beforeReset_ = changed ? std::optional(std::move(before)) : std::move(earlier);
 }
 
@@ -152,13 +220,15 @@ bool CalculatorPanel::UndoReset() {
     if (!beforeReset_) return false;
     const BeforeReset before = std::move(*beforeReset_);
     beforeReset_.reset();
-    const QList<QLineEdit*> inputs = Inputs();
-    const QList<ResultLabel*> results = Results();
-    for (qsizetype i = 0; i < inputs.size(); ++i) WriteField(inputs[i], before.inputs[i].toStdString());
-    for (qsizetype i = 0; i < results.size(); ++i) results[i]->SetResult(before.results[i]);
+    Show(before.texts);
     settledInputs_ = before.settledInputs;
     announcer_.Say(QStringLiteral("„Neu“ rückgängig gemacht: alle Felder wie zuvor."));
     return true;
+}
+
+void CalculatorPanel::Close() {
+    CloseHelp();
+    Q_EMIT CloseRequested();
 }
 
 bool CalculatorPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the calculator panels share: a yellow panel that the top row opens,
-// with a row of four buttons along its bottom and a help overlay in front.
+// built from its calculator's table of fields and its own layout, with a row
+// of four buttons along its bottom and a help overlay in front.
 //
 // Besides what its buttons do, a panel can be taken along and set back
 // (the window gives both their keys, Ctrl+Shift+C and Ctrl+Z, wherever the
@@ -18,34 +19,76 @@
 
 #include <QFrame>
 #include <QList>
-#include <QPushButton>
+#include <QRect>
 #include <QString>
-#include <QStringList>
 #include <QTextEdit>
 #include <array>
-#include <functional>
+#include <cstddef>
 #include <optional>
-#include <tuple>
+#include <span>
 #include <vector>
 
 #include "announcer.h"
-#include "calculationrows.h"
+#include "calculator.h"
 #include "controls.h"
-#include "look.h"
 #include "numbertext.h"
 #include "overlays.h"
 
 namespace quotello::ui {
 
+// Where a field's control stands, with the caption before it and the unit
+// after it; what they say is the calculator's.
+struct FieldPlace {
+    std::size_t field;    // its place in the calculator's table
+    const char* control;  // "Text1"
+    QRect box;
+    int tabIndex;         // its place in the Tab order; a result has none (-1)
+    const char* caption;  // "Label2"; nullptr for a share, which has none
+    QRect captionBox;
+    const char* unit;  // "Label9"
+    QRect unitBox;
+};
+
+// A panel's own layout and words.
+struct PanelLayout {
+    const char* control;  // "Frame2"
+    const char* name;     // "Nettopreis", for screen readers
+    QRect geometry;
+    std::span<const FieldPlace> places;  // in the order they stand
+    // "Berechnen", "Neu", "Hilfe", "Fenster schließen", in a row.
+    int buttonsY;
+    std::array<const char*, 4> buttons;
+    std::array<int, 4> buttonTabs;
+    // The help overlay, its text and its "Schließen" button.
+    std::array<const char*, 3> helpControls;
+    const char* helpName;
+    const char16_t* helpText;
+    std::array<QRect, 3> helpBoxes;
+    std::array<int, 2> helpTabs;  // "Schließen", the text
+    // What a screen reader hears after "Neu", with the first field's text.
+    const char* resetSaid;  // "Alle Felder auf %1 gesetzt."
+};
+
 class CalculatorPanel : public QFrame {
     Q_OBJECT
 public:
-    // Which panel it is: each has its own button row and help overlay.
-    enum class Kind { NetPrice, Salary };
+    // What "Berechnen" did: the texts it calculated and shows, or the input
+    // error it reported, with the texts as they were.
+    struct Outcome {
+        FieldTexts texts;
+        std::optional<FieldError> error;
+    };
 
+    // "Berechnen": calculates, or shows the input error.
+    Outcome Calculate();
+    // "Neu".
+    void ResetFields();
     // Shows the help overlay in front of the panel, or hides it.
     void OpenHelp() { help_->Open(); }
     void CloseHelp() { help_->Close(); }
+    // "Fenster schließen": hides the help, and asks the window to close the
+    // panel.
+    void Close();
 
     // Copies the calculation to the clipboard, calculating first where the
     // inputs changed; returns false, having copied nothing, on an input error.
@@ -54,79 +97,63 @@ public:
     // whether it did.
     bool UndoReset();
 
+    // The panel's controls that the Tab key stops at.
+    [[nodiscard]] QList<TabStop> TabStops() const { return tabStops_; }
+
 Q_SIGNALS:
     // The calculation was copied.
     void CalculationCopied();
+    // "Fenster schließen" was pressed.
+    void CloseRequested();
 
 protected:
     CalculatorPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format,
-                    const QRect& geometry);
+                    const Calculator& calculator, const PanelLayout& layout);
 
-    // The handlers of "Berechnen", "Neu", "Hilfe" and the help's "Schließen".
-    template <typename Panel>
-    struct Handlers {
-        bool (Panel::*calculate)();
-        void (Panel::*reset)();
-        void (Panel::*openHelp)();
-        void (Panel::*closeHelp)();
-    };
-    using Built = std::tuple<CaptionButton*, CaptionButton*, CaptionButton*, CaptionButton*, OverlayPanel*, QTextEdit*,
-                             CaptionButton*>;
-
-    // Builds and connects the button row and the help overlay, last, so that
-    // the overlay lies in front of the panel's fields. Returns the four
-    // buttons, the overlay, its text and its button, in that order.
-    template <typename Panel>
-    Built AddButtonsAndHelp(Kind kind, const Handlers<Panel>& handlers) {
-        auto* panel = static_cast<Panel*>(this);
-        return AddButtonsAndHelp(
-            kind, [panel, h = handlers.calculate] { return (panel->*h)(); },
-            {[panel, h = handlers.reset] { (panel->*h)(); }, [panel, h = handlers.openHelp] { (panel->*h)(); },
-             [panel, h = handlers.closeHelp] { (panel->*h)(); }});
-    }
-
-    // The panel's input fields and results, in the order they stand.
-    [[nodiscard]] virtual QList<QLineEdit*> Inputs() const = 0;
-    [[nodiscard]] virtual QList<ResultLabel*> Results() const = 0;
-    // The calculation as rows, from what the fields show.
-    [[nodiscard]] virtual std::vector<CalculationRow> Rows() const = 0;
-
-    // To be called once the results shown belong to the inputs: after a
-    // calculation, a reset, and when the panel is built.
-    void Settled();
-    // A calculation's results are shown: they belong to the inputs, and a
-    // screen reader hears `said` (together with the copy, when copying
-    // calculated).
-    void Calculated(const QString& said);
+    // The controls, by their field's place in the table.
+    [[nodiscard]] QLineEdit* InputAt(std::size_t field) const;
+    [[nodiscard]] ResultLabel* ResultAt(std::size_t field) const;
+    // The buttons in the row, left to right; the help's parts.
+    [[nodiscard]] CaptionButton* ButtonAt(std::size_t i) const { return buttons_[i]; }
+    [[nodiscard]] OverlayPanel* Help() const { return help_; }
+    [[nodiscard]] QTextEdit* HelpText() const { return helpText_; }
+    [[nodiscard]] CaptionButton* HelpClose() const { return helpClose_; }
 
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-    Announcer& announcer_;
-    const NumberFormat format_;
-
 private:
-    Built AddButtonsAndHelp(Kind kind, std::function<bool()> calculate,
-                            const std::array<std::function<void()>, 3>& handlers);
-    [[nodiscard]] QStringList InputTexts() const;
-    [[nodiscard]] QStringList ResultTexts() const;
-    void Reset();
+    void BuildFields(const PanelLayout& layout);
+    void BuildButtonsAndHelp(const PanelLayout& layout);
+    // Every field's text, as shown, and the inputs' alone.
+    [[nodiscard]] FieldTexts Read() const;
+    [[nodiscard]] FieldTexts InputTexts() const;
+    void Show(const FieldTexts& texts);
+    // The results shown belong to the inputs: after a calculation, a reset,
+    // and when the panel is built.
+    void Settled();
     // Lets the panel's shortcut have Ctrl+Z while "Neu" can be undone.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    Announcer& announcer_;
+    const NumberFormat format_;
+    const Calculator& calculator_;
     Overlays& overlays_;
-    std::function<bool()> calculate_;
-    std::function<void()> reset_;
+    const char* resetSaid_;
+    std::vector<QWidget*> controls_;  // by field
+    std::array<CaptionButton*, 4> buttons_{};
     OverlayPanel* help_ = nullptr;
-    QStringList settledInputs_;  // the inputs that the results shown belong to
+    QTextEdit* helpText_ = nullptr;
+    CaptionButton* helpClose_ = nullptr;
+    QList<TabStop> tabStops_;
+    FieldTexts settledInputs_;  // the inputs that the results shown belong to
     // While copying calculates: what the calculation has to say, said with
     // the copy.
     std::optional<QString> heldAnnouncement_;
 
     // What "Neu" cleared, while it can be brought back.
     struct BeforeReset {
-        QStringList inputs;
-        QStringList results;
-        QStringList settledInputs;
+        FieldTexts texts;
+        FieldTexts settledInputs;
     };
     std::optional<BeforeReset> beforeReset_;
 };

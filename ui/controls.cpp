@@ -2,7 +2,6 @@
 #include "controls.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -23,6 +22,7 @@
 #include <limits>
 #include <utility>
 
+#include "keys.h"
 #include "look.h"
 #include "messages.h"
 
@@ -48,14 +48,6 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry,
     label->setGeometry(geometry);
     label->setAlignment(alignment | Qt::AlignTop);
     return label;
-}
-
-QKeySequence CopyCalculationKeys() {
-    return {Qt::CTRL | Qt::SHIFT | Qt::Key_C};
-}
-
-QString MenuText(const QString& entry, const QKeySequence& keys) {
-    return entry + QLatin1Char('\t') + keys.toString(QKeySequence::NativeText);
 }
 
 namespace {
@@ -85,15 +77,6 @@ InputField::InputField(const QString& text, Unit unit, NumberFormat format, QWid
     // would cut a paste short without a word.
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new LengthGuard(this, [this](qsizetype length) { Refused(length); }));
-}
-
-QAction* PasteAction(const QMenu* menu) {
-    // Qt writes each entry's shortcut after a tab, whatever the language.
-    const QString shortcut = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    for (QAction* action : menu->actions()) {
-        if (action->text().endsWith(shortcut)) return action;
-    }
-    return nullptr;
 }
 
 void InputField::keyPressEvent(QKeyEvent* event) {
@@ -325,48 +308,6 @@ void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     painter.setPen(palette().color(group, QPalette::ButtonText));
     painter.drawText(CaptionRect().translated(down ? 1 : 0, down ? 1 : 0), kCaptionFlags, text());
-}
-
-namespace {
-
-// Name: what the result is ("Nettopreis"); value and description: the text
-// it shows ("2100,84").
-class ResultAccessible : public QAccessibleWidget {
-public:
-    explicit ResultAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
-
-    [[nodiscard]] QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value || t == QAccessible::Description) {
-            return static_cast<const ResultLabel*>(widget())->Result();
-        }
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* ResultFactory(const QString& key, QObject* object) {
-    if (key == QLatin1String("quotello::ui::ResultLabel") && object->isWidgetType()) {
-        return new ResultAccessible(static_cast<QWidget*>(object));
-    }
-    return nullptr;
-}
-
-// Panels and overlays are groups of controls within the window. As plain
-// frames, screen readers would take each for a window of its own, one that
-// is never active, and follow no focus into it.
-QAccessibleInterface* PanelFactory(const QString& key, QObject* object) {
-    if ((key == QLatin1String("quotello::ui::CalculatorPanel") || key == QLatin1String("quotello::ui::OverlayPanel")) &&
-        object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-void InstallAccessibility() {
-    QAccessible::installFactory(InputFieldAccessibility);
-    QAccessible::installFactory(ResultFactory);
-    QAccessible::installFactory(PanelFactory);
 }
 
 ResultLabel::ResultLabel(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName)

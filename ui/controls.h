@@ -2,7 +2,6 @@
 // The kinds of control the window is built from.
 #pragma once
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QFrame>
 #include <QLabel>
@@ -12,7 +11,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <string>
-#include <string_view>
 
 #include "inputtext.h"
 #include "style.h"
@@ -26,25 +24,20 @@ T* Named(T* widget, const char* name) {
     return widget;
 }
 
+// A control and its place in the window's Tab order, which runs across the
+// panels and the top row.
+struct TabStop {
+    int index;
+    QWidget* control;
+};
+
 // A borderless coloured container that shows and hides with its contents.
 // Its contents inherit the captions' font (bold) and black text; input
 // fields in it are black on white whatever the desktop theme.
 void SetUpPanel(QFrame* panel, const QRect& geometry, const QColor& background);
 
-// A text of the calculation's own (UTF-8) as Qt's.
-inline QString TextOf(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A static caption, in its panel's font and colours.
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment);
-
-// Ctrl+Shift+C: copies a calculator's whole calculation.
-QKeySequence CopyCalculationKeys();
-
-// A menu entry's text with its keys, as Qt's own menus show them:
-//   "&Kopieren", Ctrl+C -> "&Kopieren\tStrg+C"
-QString MenuText(const QString& entry, const QKeySequence& keys);
 
 // A single-line input field. With the focus, the style's ring stands inside
 // its border, besides its caret. A double-click selects the whole number,
@@ -65,8 +58,6 @@ public:
     InputField(const QString& text, Unit unit, NumberFormat format, QWidget* parent);
 
     static constexpr qsizetype kMaxLength = 1000;
-    // What the field holds: an amount in euro or a percentage.
-    [[nodiscard]] Unit FieldUnit() const { return unit_; }
     // Sets a text that comes from outside the keyboard and the clipboard, as
     // assistive tools and automation set it: refused whole, with the
     // message, beyond kMaxLength; otherwise an edit like typing
@@ -92,9 +83,6 @@ private:
     Unit unit_;
     NumberFormat format_;
 };
-
-// The "Einfügen" entry of a line edit's standard menu.
-QAction* PasteAction(const QMenu* menu);
 
 // A single-line input field: right-aligned, named for screen readers.
 QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry, const QString& accessibleName,
@@ -180,12 +168,5 @@ private:
 
     QString result_;
 };
-
-// Registers what screen readers are told of the window's own controls:
-// input fields, results with their values, panels and overlays as groups.
-void InstallAccessibility();
-
-// The accessibility factory of the input fields (inputaccessible.cpp).
-QAccessibleInterface* InputFieldAccessibility(const QString& key, QObject* object);
 
 }  // namespace quotello::ui

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "author.h"
+#include "keys.h"
 #include "look.h"
 
 namespace quotello::ui {
@@ -32,14 +33,16 @@ Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
     // the instructions overlay in front of everything.
     BuildHomeScreen();
     const QRect button = TwipsRect(0, 360, 1215, 615);
-    const auto topButton = [&](const char* name, const QString& caption, int x) {
-        return Named(new CaptionButton(this, caption, button.translated(Twips(x), 0), kYellow), name);
+    const auto topButton = [&](const char* name, const QString& caption, int x, int tabIndex) {
+        auto* b = Named(new CaptionButton(this, caption, button.translated(Twips(x), 0), kYellow), name);
+        topRowStops_.append({tabIndex, b});
+        return b;
     };
-    Command2 = topButton("Command2", QStringLiteral("Gehaltsabzüge"), 360);
-    Command1 = topButton("Command1", QStringLiteral("Nettopreis"), 1920);
-    Command12 = topButton("Command12", QStringLiteral("Anleitung"), 3480);
-    Command10 = topButton("Command10", QStringLiteral("Autor"), 5040);
-    Command4 = topButton("Command4", QStringLiteral("Ende"), 6600);
+    Command2 = topButton("Command2", QStringLiteral("Gehaltsabzüge"), 360, 1);
+    Command1 = topButton("Command1", QStringLiteral("Nettopreis"), 1920, 0);
+    Command12 = topButton("Command12", QStringLiteral("Anleitung"), 3480, 27);
+    Command10 = topButton("Command10", QStringLiteral("Autor"), 5040, 26);
+    Command4 = topButton("Command4", QStringLiteral("Ende"), 6600, 2);
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -82,9 +85,10 @@ void Form1::BuildPanels() {
     Frame2->hide();
     calculators_ = {Frame2, Frame3};
     Frame5 = new InstructionsOverlay(this, overlays_);
-    connect(Frame2->Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
-    connect(Frame3->Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
-    for (CalculatorPanel* c : calculators_) {
+    // Closing a panel gives the focus, if it was in the panel, to the top
+    // row's button that opens it.
+    for (auto [c, opener] : {std::pair<CalculatorPanel*, QWidget*>{Frame2, Command1}, {Frame3, Command2}}) {
+        connect(c, &CalculatorPanel::CloseRequested, this, [this, opener] { CloseCalculators(opener); });
         connect(c, &CalculatorPanel::CalculationCopied, this, [this, c] {
             if (copyNote_ == nullptr) {
                 copyNote_ = new CopyNote(this);
@@ -125,31 +129,15 @@ void Form1::BuildHomeScreen() {
 }
 
 void Form1::SetTabOrder() {
-    if (Frame2 == nullptr) {
-        for (auto [a, b] :
-             {std::pair{Command1, Command2}, {Command2, Command4}, {Command4, Command10}, {Command10, Command12}}) {
-            QWidget::setTabOrder(a, b);
-        }
-        return;
-    }
     // The order runs across both panels and the top row, as the window has
-    // always had it, so the window sets it rather than each panel.
-    // clang-format off
-    const QList<QWidget*> order{
-        Command1, Command2, Command4,                              // top row
-        Frame2->Command5, Frame2->Text1, Frame2->Text2,            // net price panel
-        Frame3->Text3, Frame3->Deductions[0], Frame3->Deductions[1], Frame3->Deductions[2],
-        Frame3->Deductions[3], Frame3->Deductions[4], Frame3->Deductions[5],
-        Frame3->Deductions[6],                                     // salary panel
-        Frame3->Deductions[7], Frame3->Command6, Frame3->Command7,
-        Frame2->Command8,                                          // net price panel
-        Frame3->Command3, Frame3->Command9, Frame3->Command11, Frame3->Text12,  // salary panel, its help
-        Frame2->Command13, Frame2->Command14, Frame2->Command15, Frame2->Text13,  // net price panel, its help
-        Command10, Command12,                                      // top row
-        Frame5->Command16, Frame5->Text14, Frame5->Text15, Frame5->Text16,  // instructions
-    };
-    // clang-format on
-    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    // always had it: each part says where its controls stand in it.
+    QList<TabStop> stops = topRowStops_;
+    if (Frame2 != nullptr) {
+        for (const CalculatorPanel* c : calculators_) stops += c->TabStops();
+        stops += Frame5->TabStops();
+    }
+    std::ranges::sort(stops, {}, &TabStop::index);
+    for (qsizetype i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1].control, stops[i].control);
 }
 
 QString Form1::AuthorLine() {
@@ -217,16 +205,6 @@ void Form1::CloseCalculators(QWidget* focusAfter) {
     if (copyNote_ != nullptr) copyNote_->hide();
     overlays_.UpdateCoverage();
     if (focusInPanel) focusAfter->setFocus();
-}
-
-void Form1::Command8_Click() {
-    Frame2->CloseHelp();
-    CloseCalculators(Command1);
-}
-
-void Form1::Command7_Click() {
-    Frame3->CloseHelp();
-    CloseCalculators(Command2);
 }
 
 void Form1::Command10_Click() {

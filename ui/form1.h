@@ -61,8 +61,6 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command12_Click();
-    void Command8_Click();
-    void Command7_Click();
     void Command10_Click();
     void Command4_Click();
 
@@ -84,6 +82,7 @@ private:
     NumberFormat format_;
     Announcer* announcer_;  // made with the window, for the overlays and panels
     Overlays overlays_;
+    QList<TabStop> topRowStops_;
     QList<CalculatorPanel*> calculators_;  // front to back: either is shown alone
     CopyNote* copyNote_ = nullptr;         // made on the first copy
 };

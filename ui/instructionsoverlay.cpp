@@ -19,9 +19,13 @@ InstructionsOverlay::InstructionsOverlay(QWidget* parent, Overlays& overlays)
     Text14 = Named(AddText(QString::fromUtf16(kInstructions), TwipsRect(360, 1080, 6735, 5415), SansFont(kTextPoints),
                            kCyan, QStringLiteral("Anleitung")),
                    "Text14");
-    Command16 = Named(AddCloseButton(TwipsRect(3120, 6720, 1215, 495), kCyan, QStringLiteral("Anleitung"), this,
-                                     &InstructionsOverlay::Command16_Click),
-                      "Command16");
+    Command16 =
+        Named(AddCloseButton(TwipsRect(3120, 6720, 1215, 495), kCyan, QStringLiteral("Anleitung")), "Command16");
+    connect(Command16, &QPushButton::clicked, this, &InstructionsOverlay::Command16_Click);
+}
+
+QList<TabStop> InstructionsOverlay::TabStops() const {
+    return {{28, Command16}, {29, Text14}, {30, Text15}, {31, Text16}};
 }
 
 void InstructionsOverlay::Command16_Click() {

@@ -3,6 +3,7 @@
 // is for, in front of the whole window.
 #pragma once
 
+#include <QList>
 #include <QTextEdit>
 
 #include "controls.h"
@@ -21,6 +22,9 @@ public:
     CaptionButton* Command16;  // "Schließen"
 
     void Command16_Click();
+
+    // The overlay's controls that the Tab key stops at.
+    [[nodiscard]] QList<TabStop> TabStops() const;
 };
 
 }  // namespace quotello::ui

@@ -7,6 +7,7 @@
 #include <QTextOption>
 
 #include "inputtext.h"
+#include "utf8.h"
 
 namespace quotello::ui {
 
@@ -15,6 +16,13 @@ QString Quoted(const QString& text) {
 }
 
 namespace {
+
+// The text without what the input reader passes over around a number: white
+// space of every kind and byte order marks.
+QString Trimmed(const QString& text) {
+    const std::string utf8 = Utf8Of(text);
+    return TextOf(TrimWhitespace(utf8));
+}
 
 // Characters that would change how the rest of the message runs: explicit
 // directional embeddings, overrides and isolates.
@@ -30,7 +38,7 @@ bool IsDirectionalControl(char32_t c) {
 // would end up in a copy of the message.
 QString TypedExcerpt(const QString& text) {
     constexpr int kMaxCharacters = 40;
-    const QString trimmed = text.trimmed();
+    const QString trimmed = Trimmed(text);
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, trimmed);
     int characters = 0;
     qsizetype end = 0;
@@ -102,7 +110,7 @@ QString ErrorMessage(const QString& fieldName, Unit unit, const QString& text, P
     const QString example = Example(unit, format);
     switch (problem) {
         case Problem::NotANumber:
-            if (text.trimmed().isEmpty()) {
+            if (Trimmed(text).isEmpty()) {
                 return QStringLiteral("Das Feld %1 ist leer.\n\n%2").arg(field, example);
             }
             return QStringLiteral("%1 ist %2 im Feld %3.\n\n%4")
@@ -158,10 +166,10 @@ void ShowWarning(QWidget* parent, const QString& message) {
     box.exec();
 }
 
-void ReportInputError(QLineEdit* field, Unit unit, Problem problem, const NumberFormat& format) {
-    ShowWarning(field, ErrorMessage(field->accessibleName(), unit, field->text(), problem, format));
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
+void ReportInputError(QLineEdit* control, const Field& field, Problem problem, const NumberFormat& format) {
+    ShowWarning(control, ErrorMessage(TextOf(field.name), field.unit, control->text(), problem, format));
+    control->setFocus(Qt::OtherFocusReason);
+    control->selectAll();
 }
 
 }  // namespace quotello::ui

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "calculator.h"
 #include "inputtext.h"
 #include "numbertext.h"
 #include "problem.h"
@@ -33,8 +34,8 @@ QString TooLongMessage(const QString& fieldName, qsizetype length, qsizetype max
 // laid out left to right.
 void ShowWarning(QWidget* parent, const QString& message);
 
-// Shows the field's message through ShowWarning, then puts the focus into the
-// field with its text selected.
-void ReportInputError(QLineEdit* field, Unit unit, Problem problem, const NumberFormat& format);
+// Shows the message for the control of `field` through ShowWarning, then
+// puts the focus into the control with its text selected.
+void ReportInputError(QLineEdit* control, const Field& field, Problem problem, const NumberFormat& format);
 
 }  // namespace quotello::ui

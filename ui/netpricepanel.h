@@ -10,7 +10,6 @@
 
 #include "calculatorpanel.h"
 #include "controls.h"
-#include "netprice.h"
 #include "overlays.h"
 
 namespace quotello::ui {
@@ -20,31 +19,24 @@ class NetPricePanel : public CalculatorPanel {
 public:
     NetPricePanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format);
 
-    QLineEdit* Text1;          // price
-    QLineEdit* Text2;          // rate
-    ResultLabel* Label4;       // net price
-    ResultLabel* Label5;       // VAT amount
-    CaptionButton* Command5;   // "Berechnen"
-    CaptionButton* Command13;  // "Neu"
-    CaptionButton* Command14;  // "Hilfe"
-    CaptionButton* Command8;   // "Fenster schließen"
+    QLineEdit* const Text1;          // price
+    QLineEdit* const Text2;          // rate
+    ResultLabel* const Label4;       // net price
+    ResultLabel* const Label5;       // VAT amount
+    CaptionButton* const Command5;   // "Berechnen"
+    CaptionButton* const Command13;  // "Neu"
+    CaptionButton* const Command14;  // "Hilfe"
+    CaptionButton* const Command8;   // "Fenster schließen"
 
-    OverlayPanel* Frame4;  // help overlay
-    QTextEdit* Text13;
-    CaptionButton* Command15;  // "Schließen"
+    OverlayPanel* const Frame4;  // help overlay
+    QTextEdit* const Text13;
+    CaptionButton* const Command15;  // "Schließen"
 
-    // Calculates, or shows the input error; returns whether it calculated.
-    bool Command5_Click();
-    void Command13_Click();
+    void Command5_Click() { Calculate(); }
+    void Command13_Click() { ResetFields(); }
     void Command14_Click() { OpenHelp(); }
+    void Command8_Click() { Close(); }
     void Command15_Click() { CloseHelp(); }
-
-private:
-    [[nodiscard]] QList<QLineEdit*> Inputs() const override { return {Text1, Text2}; }
-    [[nodiscard]] QList<ResultLabel*> Results() const override { return {Label4, Label5}; }
-    [[nodiscard]] std::vector<CalculationRow> Rows() const override { return NetPriceRows(Fields(), format_); }
-    [[nodiscard]] NetPriceFields Fields() const;
-    void Show(const NetPriceFields& fields);
 };
 
 }  // namespace quotello::ui

@@ -101,4 +101,12 @@ QTextEdit* OverlayPanel::AddText(const QString& text, const QRect& geometry, con
     return area;
 }
 
+CaptionButton* OverlayPanel::AddCloseButton(const QRect& geometry, const QColor& background,
+                                            const QString& description) {
+    auto* button = new CaptionButton(this, QStringLiteral("Schließen"), geometry, background);
+    button->setAccessibleDescription(description);
+    overlays_.Add(this, button);
+    return button;
+}
+
 }  // namespace quotello::ui

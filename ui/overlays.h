@@ -66,18 +66,9 @@ public:
     // A read-only text, named for screen readers.
     QTextEdit* AddText(const QString& text, const QRect& geometry, const QFont& font, const QColor& background,
                        const QString& accessibleName);
-    // The button that closes the overlay; it runs `handler` (of `receiver`,
-    // or a function that `receiver` outlives). Its description tells it from
-    // the window's other "Schließen" buttons.
-    template <typename Receiver, typename Handler>
-    CaptionButton* AddCloseButton(const QRect& geometry, const QColor& background, const QString& description,
-                                  Receiver* receiver, const Handler& handler) {
-        auto* button = new CaptionButton(this, QStringLiteral("Schließen"), geometry, background);
-        button->setAccessibleDescription(description);
-        overlays_.Add(this, button);
-        connect(button, &QPushButton::clicked, receiver, handler);
-        return button;
-    }
+    // The button that closes the overlay. Its description tells it from the
+    // window's other "Schließen" buttons.
+    CaptionButton* AddCloseButton(const QRect& geometry, const QColor& background, const QString& description);
 
     // Opening it also tells a screen reader its texts, wherever the focus is.
     void Open();

@@ -20,32 +20,25 @@ class SalaryPanel : public CalculatorPanel {
 public:
     SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format);
 
-    QLineEdit* Text3;                                    // gross salary
+    QLineEdit* const Text3;                              // gross salary
     std::array<QLineEdit*, kDeductionCount> Deductions;  // Text4 ... Text11
     std::array<ResultLabel*, kDeductionCount> Shares;    // Label28 ... Label34, Label44
-    ResultLabel* Label47;                                // remaining, in euro
-    ResultLabel* Label49;                                // remaining share
-    CaptionButton* Command6;                             // "Berechnen"
-    CaptionButton* Command3;                             // "Neu"
-    CaptionButton* Command9;                             // "Hilfe"
-    CaptionButton* Command7;                             // "Fenster schließen"
+    ResultLabel* const Label47;                          // remaining, in euro
+    ResultLabel* const Label49;                          // remaining share
+    CaptionButton* const Command6;                       // "Berechnen"
+    CaptionButton* const Command3;                       // "Neu"
+    CaptionButton* const Command9;                       // "Hilfe"
+    CaptionButton* const Command7;                       // "Fenster schließen"
 
-    OverlayPanel* Frame1;  // help overlay
-    QTextEdit* Text12;
-    CaptionButton* Command11;  // "Schließen"
+    OverlayPanel* const Frame1;  // help overlay
+    QTextEdit* const Text12;
+    CaptionButton* const Command11;  // "Schließen"
 
-    // Calculates, or shows the input error; returns whether it calculated.
-    bool Command6_Click();
-    void Command3_Click();
+    void Command6_Click() { Calculate(); }
+    void Command3_Click() { ResetFields(); }
     void Command9_Click() { OpenHelp(); }
+    void Command7_Click() { Close(); }
     void Command11_Click() { CloseHelp(); }
-
-private:
-    [[nodiscard]] QList<QLineEdit*> Inputs() const override;
-    [[nodiscard]] QList<ResultLabel*> Results() const override;
-    [[nodiscard]] std::vector<CalculationRow> Rows() const override { return SalaryRows(Fields(), format_); }
-    [[nodiscard]] SalaryFields Fields() const;
-    void Show(const SalaryFields& fields);
 };
 
 }  // namespace quotello::ui

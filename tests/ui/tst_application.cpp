@@ -8,6 +8,7 @@
 #include "uitest.h"
 
 using namespace quotello::ui;
+using quotello::app::FormatFromLocale;
 
 class TestApplication : public QObject {
     Q_OBJECT

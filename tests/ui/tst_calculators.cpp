@@ -15,7 +15,9 @@
 #include "announcer.h"
 #include "messages.h"
 #include "testformats.h"
+#include "keys.h"
 #include "uitest.h"
+#include "utf8.h"
 
 Q_DECLARE_METATYPE(quotello::NumberFormat)
 

@@ -2,6 +2,7 @@
 // Taking a calculation along, and setting "Neu" back: copying one result or
 // the whole calculation, with keys and menus; selecting a whole number with a
 // double-click; Ctrl+Z right after "Neu".
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>

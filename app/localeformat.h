@@ -6,10 +6,10 @@
 
 #include "numbertext.h"
 
-namespace quotello::ui {
+namespace quotello::app {
 
 // The locale's decimal and digit-group separators; German conventions where
 // the locale is C/POSIX, which says nothing about them.
 NumberFormat FormatFromLocale(const QLocale& locale);
 
-}  // namespace quotello::ui
+}  // namespace quotello::app

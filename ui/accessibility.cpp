@@ -1,27 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What screen readers are told of the input fields.
-//
-// It mends one thing that Qt gets wrong: Qt's own interface for line edits
-// (QAccessibleLineEdit) reports every attribute run as empty, from an offset
-// to the same offset, and Orca builds the text it speaks from those runs, so
-// it drops the last character: a field holding "0,00" is read as "0,0
-// selected". Here the whole text is one run without attributes.
-//
-// Qt offers no way to change that one function of its interface, which is
-// not public, so this one is written whole; everything else in it answers as
-// Qt's does, from the line edit's own geometry. Qt 6.4 (Debian 12) and
-// Qt 6.8 (Debian 13) both still report the empty runs: the window test
-// qtStillReportsEmptyAttributeRuns says so, and fails on the first Qt that
-// reports a run, which is when this file can go.
+#include "accessibility.h"
+
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
+#include "announcer.h"
 #include "controls.h"
 
 namespace quotello::ui {
 
 namespace {
 
+// An input field. It mends one thing that Qt gets wrong: Qt's own interface
+// for line edits (QAccessibleLineEdit) reports every attribute run as empty,
+// from an offset to the same offset, and Orca builds the text it speaks from
+// those runs, so it drops the last character: a field holding "0,00" is read
+// as "0,0 selected". Here the whole text is one run without attributes.
+//
+// Qt offers no way to change that one function of its interface, which is
+// not public, so this one is written whole; everything else in it answers as
+// Qt's does, from the line edit's own geometry. Qt 6.4 (Debian 12) and
+// Qt 6.8 (Debian 13) both still report the empty runs: the window test
+// qtStillReportsEmptyAttributeRuns says so, and fails on the first Qt that
+// reports a run, which is when this class can go.
 class InputFieldAccessible : public QAccessibleWidget,
                              public QAccessibleTextInterface,
                              public QAccessibleEditableTextInterface {
@@ -110,13 +112,57 @@ public:
     }
 };
 
-}  // namespace
+// Name: what the result is ("Nettopreis"); value and description: the text
+// it shows ("2100,84").
+class ResultAccessible : public QAccessibleWidget {
+public:
+    explicit ResultAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
 
-QAccessibleInterface* InputFieldAccessibility(const QString& key, QObject* object) {
-    if (key == QLatin1String("quotello::ui::InputField") && object->isWidgetType()) {
-        return new InputFieldAccessible(static_cast<QWidget*>(object));
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value || t == QAccessible::Description) {
+            return static_cast<const ResultLabel*>(widget())->Result();
+        }
+        return QAccessibleWidget::text(t);
     }
+};
+
+#if !QUOTELLO_ANNOUNCEMENT_EVENT
+// The announcer as a notification whose name is its message. No
+// name-change event is sent for it: what counts is the moment it comes into
+// view.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<const Announcer*>(widget())->Message();
+        return QAccessibleWidget::text(t);
+    }
+};
+#endif
+
+QAccessibleInterface* Factory(const QString& key, QObject* object) {
+    if (!object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (key == QLatin1String("quotello::ui::InputField")) return new InputFieldAccessible(widget);
+    if (key == QLatin1String("quotello::ui::ResultLabel")) return new ResultAccessible(widget);
+    // Panels and overlays are groups of controls within the window. As plain
+    // frames, screen readers would take each for a window of its own, one
+    // that is never active, and follow no focus into it.
+    if (key == QLatin1String("quotello::ui::CalculatorPanel") || key == QLatin1String("quotello::ui::OverlayPanel")) {
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    }
+#if !QUOTELLO_ANNOUNCEMENT_EVENT
+    if (key == QLatin1String("quotello::ui::Announcer")) return new AnnouncerAccessible(widget);
+#endif
     return nullptr;
 }
 
+}  // namespace
+
+void InstallAccessibility() {
+    QAccessible::installFactory(Factory);
+}
+
 }  // namespace quotello::ui
+

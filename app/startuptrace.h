@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace quotello::ui {
+namespace quotello::app {
 
 inline void TraceStage(const char* stage) {
     static const bool on = std::getenv("QUOTELLO_STARTUP_TRACE") != nullptr;
@@ -19,4 +19,4 @@ inline void TraceStage(const char* stage) {
     std::fprintf(stderr, "startup-trace %s %lld.%09ld\n", stage, static_cast<long long>(now.tv_sec), now.tv_nsec);
 }
 
-}  // namespace quotello::ui
+}  // namespace quotello::app

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "localeformat.h"
 
-namespace quotello::ui {
+namespace quotello::app {
 
 NumberFormat FormatFromLocale(const QLocale& locale) {
     if (locale.language() == QLocale::C) return NumberFormat::German();
@@ -10,4 +10,4 @@ NumberFormat FormatFromLocale(const QLocale& locale) {
     return format;
 }
 
-}  // namespace quotello::ui
+}  // namespace quotello::app
