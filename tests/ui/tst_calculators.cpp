@@ -121,8 +121,7 @@ private Q_SLOTS:
         QFETCH(QString, net);
         QFETCH(QString, vat);
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         NetPricePanel& p = *w.Frame2;
         QCOMPARE(NetTexts(p), (QStringList{"0,00", "19", "0,00", "0,00"}));
@@ -154,8 +153,7 @@ private Q_SLOTS:
 
     void salaryPayslip() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         QTest::mouseClick(w.Command2, Qt::LeftButton);
         SalaryPanel& p = *w.Frame3;
         Type(p.Text3, QStringLiteral("2345,67"));
@@ -214,8 +212,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, saying);
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         (salary ? w.Command2 : w.Command1)->click();
         auto* edit = w.findChild<QLineEdit*>(field);
         edit->setText(text);
@@ -290,8 +287,7 @@ private Q_SLOTS:
         QFETCH(QString, net);
         QFETCH(QString, vat);
         Form1 w(format);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         w.Command1->click();
         NetPricePanel& p = *w.Frame2;
         Paste(p.Text1, price);
@@ -327,8 +323,7 @@ private Q_SLOTS:
         QFETCH(QString, pasted);
         QFETCH(QString, message);
         Form1 w(format);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         w.Command1->click();
         QLineEdit* price = w.Frame2->Text1;
         price->setText(QStringLiteral("2500"));
@@ -394,8 +389,7 @@ private Q_SLOTS:
         // carries no invisible marks.
         QFETCH(QString, typed);
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         w.Command1->click();
         w.Frame2->Text1->setText(typed);
         QImage shot;
@@ -489,8 +483,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, quoted);
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         w.Command1->click();
         w.Frame2->Text1->setText(typed);
         const test::BoxSeen box = test::AnswerBox([&] { w.Frame2->Command5->click(); });
@@ -553,8 +546,7 @@ private Q_SLOTS:
         QFETCH(QString, otherText);
         QFETCH(QString, message);
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         (salary ? w.Command2 : w.Command1)->click();
         w.findChild<QLineEdit*>(field)->setText(text);
         w.findChild<QLineEdit*>(otherField)->setText(otherText);
@@ -611,8 +603,7 @@ private Q_SLOTS:
 
     void longResultsStayLegible() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         w.Command2->click();
         SalaryPanel& p = *w.Frame3;
         // The zero guard turns the gross into 0,01: a share of 3210900 %.
@@ -641,8 +632,7 @@ private Q_SLOTS:
 
     void screenReadersHearWhatChanged() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         auto* announcer = w.findChild<Announcer*>();
         QVERIFY(announcer != nullptr);
         g_told.clear();
@@ -724,8 +714,7 @@ private Q_SLOTS:
 
     void accessibleNamesAndValues() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         w.Command1->click();
         w.Frame2->Text1->setText(QStringLiteral("2500"));
         w.Frame2->Command5->click();
@@ -788,8 +777,7 @@ private Q_SLOTS:
     // in a field scrolled by a long text too, and back from a point.
     void inputFieldsTellWhereCharactersStand() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         w.Command1->click();
         auto* field = static_cast<InputField*>(w.Frame2->Text1);
         for (const QString& t : {QStringLiteral("0,00"), QString(200, QLatin1Char('9')) + QStringLiteral("1234")}) {

@@ -349,8 +349,7 @@ private Q_SLOTS:
 
     void buttonFacesAreTheirColour() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         w.Command1->click();
         w.Frame2->Command14->click();
         w.Command10->setFocus();
@@ -396,8 +395,7 @@ private Q_SLOTS:
         // it was (WCAG 2.2, 2.4.13); the control keeps its place and size.
         QFETCH(QString, control);
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         w.Command1->click();
         if (control == QStringLiteral("Text14")) w.Command12->click();
         auto* c = w.findChild<QWidget*>(control);
@@ -428,8 +426,7 @@ private Q_SLOTS:
     // and none outside; focused, black and then the face.
     void bevelsAreClean() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         w.Command1->click();
         for (CaptionButton* b : {w.Command2, w.Frame2->Command5}) {
             const QRgb face = b->palette().color(QPalette::Button).rgb();
@@ -489,8 +486,7 @@ private Q_SLOTS:
 
     void readOnlyTextsNeverScroll() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         w.Command2->click();
         w.Frame3->Command9->click();
         w.Command12->click();
@@ -516,8 +512,7 @@ private Q_SLOTS:
 
     void nothingIsCutOff() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         // Every panel shown once, so that every text is laid out.
         w.Command1->click();
         w.Frame2->Command14->click();

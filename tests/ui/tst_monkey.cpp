@@ -58,8 +58,7 @@ private Q_SLOTS:
                                  : 20261212u;
         QRandomGenerator rng(seed);
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         const QList<QLineEdit*> fields = w.findChildren<QLineEdit*>();
         const QList<ResultLabel*> results = w.findChildren<ResultLabel*>();
         QHash<QObject*, QString> before;
@@ -75,8 +74,7 @@ private Q_SLOTS:
             const QString where = QStringLiteral("seed %1, step %2").arg(seed).arg(step);
             const Action action = RandomAction(w, rng);
             if (!w.isVisible()) {  // "Ende": start over with the same window
-                w.show();
-                QVERIFY(QTest::qWaitForWindowActive(&w));
+                QVERIFY(test::ShowActive(w));
             }
 
             QVERIFY2(w.Frame2->isHidden() || w.Frame3->isHidden(), qPrintable(where + QStringLiteral(": both")));

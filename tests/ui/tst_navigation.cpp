@@ -146,8 +146,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, path);
         QFETCH(int, handler);
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         for (int i : path) ClickAt(w, kHandlers[i].button(w));
         Flags expected = Read(w);
         QPushButton* button = kHandlers[handler].button(w);
@@ -204,8 +203,7 @@ private Q_SLOTS:
     void authorLineIsOneLine() {
         // Also run at scale 2, where the screen is narrowest.
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         const test::BoxSeen box = test::AnswerBox([&] { w.Command10->click(); });
         QCOMPARE(box.lines, 1);
     }
@@ -218,8 +216,7 @@ private Q_SLOTS:
 
     void endClosesTheWindow() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         w.Command4->click();
         QVERIFY(!w.isVisible());
     }
@@ -257,8 +254,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, path);
         QFETCH(QStringList, cycle);
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         QCOMPARE(QApplication::focusWidget(), w.Command1);
         for (int i : path) kHandlers[i].button(w)->click();
         QApplication::focusWidget()->clearFocus();
@@ -269,8 +265,7 @@ private Q_SLOTS:
 
     void coveredFieldsCannotBeTypedInto() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         w.Command1->click();
         w.Frame2->Command14->click();
         QTest::keyClicks(w.Frame2->Text1, QStringLiteral("99"));
@@ -282,8 +277,7 @@ private Q_SLOTS:
 
     void overlayTakesTheFocusAndGivesItBack() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         w.Command12->setFocus();
         QTest::keyClick(w.Command12, Qt::Key_Space);
         QVERIFY(!w.Frame5->isHidden());
@@ -304,8 +298,7 @@ private Q_SLOTS:
 
     void enterAndEscapeTriggerNothing() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         w.Command1->click();
         w.Frame2->Text1->setFocus();
         w.Frame2->Text1->selectAll();
@@ -326,8 +319,7 @@ private Q_SLOTS:
         // As the program starts: the panels follow once the event loop runs.
         Form1 later(test::German(), Form1::Panels::Later);
         QVERIFY(later.Frame2 == nullptr);
-        later.show();
-        QVERIFY(QTest::qWaitForWindowActive(&later));
+        QVERIFY(test::ShowActive(later));
         QTRY_VERIFY(later.Frame2 != nullptr);
         QCOMPARE(Read(later), Flags{});
         later.Command1->setFocus();
@@ -344,8 +336,7 @@ private Q_SLOTS:
 
     void anOpenedOverlayIsInFrontOfItsWholePanel() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         w.Command1->click();
         // A control added to the panel after its help lies in front of it
         // until the help is opened.
@@ -359,8 +350,7 @@ private Q_SLOTS:
 
     void coverageGivesBackOnlyWhatItTook() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         w.Command1->click();
         // Disabled for some other reason before the help covers it.
         w.Frame2->Text2->setEnabled(false);
@@ -373,8 +363,7 @@ private Q_SLOTS:
 
     void closingAPanelLeavesTheFocusOnTheTopRow() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         w.Command2->click();
         w.Frame3->Command7->setFocus();
         QTest::keyClick(w.Frame3->Command7, Qt::Key_Space);

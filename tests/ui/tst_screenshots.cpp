@@ -21,8 +21,7 @@ class TestScreenshots : public QObject {
 private Q_SLOTS:
     void eachState() {
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::ShowExposed(w));
         const auto shot = [&](const char* name) { Save(&w, name); };
         shot("home.png");
         w.Command1->click();
@@ -47,8 +46,7 @@ private Q_SLOTS:
     void boxesAndFocus() {
         // The message boxes, and each kind of control with the focus.
         Form1 w(test::German());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::ShowActive(w));
         const auto grabBox = [&](const std::function<void()>& action, const char* name) {
             test::AnswerBox(action, [name](QMessageBox* box) { Save(box, name); });
         };

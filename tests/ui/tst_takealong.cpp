@@ -33,13 +33,6 @@ QString Plain() {
     return data == nullptr ? QString() : data->text();
 }
 
-// Shortcuts reach the active window only.
-void ShowActive(Form1& w) {
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
 // Opens the control's context menu as the Menu key does, and returns its
 // entries; chooses the one that starts with `choose`, if given, else closes
 // the menu.
@@ -68,7 +61,7 @@ using test::Type;
 
 // The window, active, with the net price calculated for `price`.
 void ShowNetPriceFor(Form1& w, const QString& price) {
-    ShowActive(w);
+    QVERIFY(test::ShowActive(w));
     w.Command1->click();
     Type(w.Frame2->Text1, price);
     w.Frame2->Command5->click();
@@ -127,7 +120,7 @@ private Q_SLOTS:
         QFETCH(QString, deduction);
         QFETCH(QString, copied);
         Form1 w(format);
-        ShowActive(w);
+        QVERIFY(test::ShowActive(w));
         w.Command2->click();
         // Set rather than typed: the test's keyboard types ASCII only.
         w.Frame3->Text3->setText(gross);
@@ -156,7 +149,7 @@ private Q_SLOTS:
         QFETCH(bool, salary);
         QFETCH(bool, bySpace);
         Form1 w(test::German());
-        ShowActive(w);
+        QVERIFY(test::ShowActive(w));
         CaptionButton* top = salary ? w.Command2 : w.Command1;
         QGuiApplication::clipboard()->clear();
         top->setFocus();
@@ -234,7 +227,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(QString, typed);
         Form1 w(format);
-        ShowActive(w);
+        QVERIFY(test::ShowActive(w));
         w.Command1->click();
         QLineEdit* price = w.Frame2->Text1;
         price->clear();
@@ -252,7 +245,7 @@ private Q_SLOTS:
     // accessibility interface: the same limit holds, and it is an edit.
     void textSetFromOutsideIsAnEdit() {
         Form1 w(test::German());
-        ShowActive(w);
+        QVERIFY(test::ShowActive(w));
         w.Command1->click();
         QLineEdit* price = w.Frame2->Text1;
         price->setText(QStringLiteral("2500"));
@@ -287,7 +280,7 @@ private Q_SLOTS:
 
     void refusedInputCopiesNothing() {
         Form1 w(test::German());
-        ShowActive(w);
+        QVERIFY(test::ShowActive(w));
         w.Command2->click();
         Type(w.Frame3->Deductions[2], QStringLiteral("12.50"));
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
@@ -330,7 +323,7 @@ private Q_SLOTS:
 
     void doubleClickSelectsTheWholeNumber() {
         Form1 w(test::German());
-        ShowActive(w);
+        QVERIFY(test::ShowActive(w));
         w.Command1->click();
         w.Frame2->Text1->setText(QStringLiteral(" 2.500,00 €"));
         // On the "500" of "2.500,00", right-aligned in the field.
@@ -353,7 +346,7 @@ private Q_SLOTS:
     void undoBringsBackWhatNeuCleared() {
         QFETCH(bool, salary);
         Form1 w(test::German());
-        ShowActive(w);
+        QVERIFY(test::ShowActive(w));
         (salary ? w.Command2 : w.Command1)->click();
         CalculatorPanel* panel = salary ? static_cast<CalculatorPanel*>(w.Frame3) : w.Frame2;
         const QList<QLineEdit*> inputs = panel->findChildren<QLineEdit*>();

@@ -30,6 +30,19 @@ inline void SaveScreenshot(QWidget* widget, const QString& name) {
     QVERIFY(widget->grab().save(dir + QLatin1Char('/') + name));
 }
 
+// Shows the window and waits until it is on the screen; false if it never
+// gets there. ShowActive waits until it is also the active window, which
+// shortcuts and focus reach only.
+inline bool ShowExposed(QWidget& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+inline bool ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // Types the text into the field as a person does, over what it held.
 inline void Type(QLineEdit* field, const QString& text) {
     field->setFocus();
