@@ -69,8 +69,8 @@ CommandLineOutcome Calculated(const Calculator& calculator, const QList<std::pai
     for (const auto& [field, value] : given) texts[field] = ui::Utf8Of(value);
     if (const std::optional<FieldError> error = calculator.calculate(texts, format)) {
         const Field& field = calculator.fields[error->field];
-        const QString message =
-            ui::ErrorMessage(ui::TextOf(field.name), field.unit, ui::TextOf(texts[error->field]), error->problem, format);
+        const QString message = ui::ErrorMessage(ui::TextOf(field.name), field.unit, ui::TextOf(texts[error->field]),
+                                                 error->problem, format);
         return {message + QLatin1Char('\n'), true, kUsageError};
     }
     return {QString::fromStdString(RowsAsText(CalculationRows(calculator.fields, texts, format))), false, 0};

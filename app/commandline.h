@@ -4,8 +4,8 @@
 // -display ...), which pass through to Qt.
 #pragma once
 
-#include <QString>
 #include <QMap>
+#include <QString>
 #include <QStringList>
 #include <optional>
 

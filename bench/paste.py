@@ -22,8 +22,9 @@ import sys
 import tempfile
 import time
 
-from xlib import (CLIENT_MESSAGE, MAP_NOTIFY, STRUCTURE_NOTIFY_MASK, SUBSTRUCTURE_NOTIFY_MASK,
-                  XClientMessageEvent, start_xvfb, x11)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "tests", "common"))
+from xsession import (CLIENT_MESSAGE, MAP_NOTIFY, STRUCTURE_NOTIFY_MASK, SUBSTRUCTURE_NOTIFY_MASK,
+                  XClientMessageEvent, start_xvfb, x11)  # noqa: E402
 
 FIELD = (288, 179)  # the middle of "Kaufpreis" in the window
 

@@ -30,7 +30,8 @@ import sys
 import tempfile
 import time
 
-from xlib import MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK, XMapEvent, pixels, start_xvfb, x11
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "tests", "common"))
+from xsession import MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK, XMapEvent, pixels, start_xvfb, x11  # noqa: E402
 
 SETTLE = 0.3  # seconds without a change that make a frame complete
 GOALS = {"must": (1.2, 1.15), "aim": (1.05, 1.05)}  # (time, memory)

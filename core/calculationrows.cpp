@@ -59,8 +59,7 @@ std::vector<CalculationRow> CalculationRows(std::span<const Field> table, const 
             rows[rowOf[field.shareOf]] = WithShare(rows[rowOf[field.shareOf]], texts[i]);
             continue;
         }
-        const std::string value =
-            field.role == FieldRole::Input ? InputValue(texts[i], format, field.unit) : texts[i];
+        const std::string value = field.role == FieldRole::Input ? InputValue(texts[i], format, field.unit) : texts[i];
         rowOf[i] = rows.size();
         rows.push_back(Row(field.rowCaption, value, UnitWord(field.unit)));
     }

@@ -56,7 +56,8 @@ std::optional<SalaryError> CalculateSalaryShares(SalaryFields& fields, const Num
         // A gross salary below 100 makes a share larger than its deduction.
         // When that makes it too large, the gross salary is to blame, unless
         // the deduction could not be written even on its own.
-        if (!share) return SalaryError{NumberToText(deduction, format) ? 0 : DeductionField(k), Problem::ResultTooLarge};
+        if (!share)
+            return SalaryError{NumberToText(deduction, format) ? 0 : DeductionField(k), Problem::ResultTooLarge};
         out.shares[k] = *share;
     }
 

@@ -16,8 +16,9 @@ namespace quotello {
 
 inline constexpr int kDeductionCount = 8;
 
-// The places in kSalaryTable of deduction k (0 ... 7), of its share, of
-// what remains and of its share.
+// The places in kSalaryTable of the gross salary, of deduction k (0 ... 7),
+// of its share, of what remains and of its share.
+inline constexpr std::size_t kGrossField = 0;
 constexpr std::size_t DeductionField(std::size_t k) {
     return 1 + k;
 }
@@ -52,7 +53,6 @@ inline constexpr std::array<Field, 19> kSalaryTable{{
     {"", "Es verbleiben in Prozent", "", Unit::Percent, FieldRole::Result, 17},
 }};
 static_assert(kSalaryTable[kRemainingShareField].shareOf == kRemainingField);
-
 
 // The nineteen texts of the salary deductions panel.
 struct SalaryFields {

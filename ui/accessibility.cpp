@@ -165,4 +165,3 @@ void InstallAccessibility() {
 }
 
 }  // namespace quotello::ui
-

@@ -36,7 +36,9 @@ QString ResultsSaid(std::span<const Field> table, const FieldTexts& texts) {
         for (std::size_t share = 0; share < table.size(); ++share) {
             if (table[share].shareOf == i) parts << spoken(share);
         }
-        if (!parts.isEmpty()) sentences << TextOf(table[i].name) + QStringLiteral(": ") + parts.join(QStringLiteral(", ")) + QLatin1Char('.');
+        if (!parts.isEmpty())
+            sentences << TextOf(table[i].name) + QStringLiteral(": ") + parts.join(QStringLiteral(", ")) +
+                             QLatin1Char('.');
     }
     return sentences.join(QLatin1Char(' '));
 }

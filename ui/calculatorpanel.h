@@ -49,7 +49,7 @@ struct FieldPlace {
     QRect unitBox;
 };
 
-// A panel's own layout and words.
+// A panel's own layout and words, in this order.
 struct PanelLayout {
     const char* control;  // "Frame2"
     const char* name;     // "Nettopreis", for screen readers

@@ -22,37 +22,18 @@ constexpr std::array<FieldPlace, 4> kPlaces{{
 }};
 // clang-format on
 
-const PanelLayout kLayout{
-    .control = "Frame2",
-    .name = "Nettopreis",
-    .geometry = TwipsRect(1080, 2040, 6015, 4455),
-    .places = kPlaces,
-    .buttonsY = 3720,
-    .buttons = {"Command5", "Command13", "Command14", "Command8"},
-    .buttonTabs = {3, 22, 23, 17},
-    .helpControls = {"Frame4", "Text13", "Command15"},
-    .helpName = "Hilfe zum Nettopreis",
-    .helpText = kNetPriceHelp,
-    .helpBoxes = {TwipsRect(240, 240, 5535, 3255), TwipsRect(360, 360, 4935, 1695), TwipsRect(2160, 2280, 1335, 495)},
-    .helpTabs = {24, 25},
-    .resetSaid = "Kaufpreis und Ergebnisse auf %1 gesetzt.",
-};
+// clang-format off
+const PanelLayout kLayout{"Frame2", "Nettopreis", TwipsRect(1080, 2040, 6015, 4455), kPlaces,
+    3720, {"Command5", "Command13", "Command14", "Command8"}, {3, 22, 23, 17},
+    {"Frame4", "Text13", "Command15"}, "Hilfe zum Nettopreis", kNetPriceHelp,
+    {TwipsRect(240, 240, 5535, 3255), TwipsRect(360, 360, 4935, 1695), TwipsRect(2160, 2280, 1335, 495)}, {24, 25},
+    "Kaufpreis und Ergebnisse auf %1 gesetzt."};
+// clang-format on
 
 }  // namespace
 
 NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format)
-    : CalculatorPanel(parent, overlays, announcer, std::move(format), kNetPrice, kLayout),
-      Text1(InputAt(NetPriceInput::Price)),
-      Text2(InputAt(NetPriceInput::Rate)),
-      Label4(ResultAt(NetPriceResult::Net)),
-      Label5(ResultAt(NetPriceResult::Vat)),
-      Command5(ButtonAt(0)),
-      Command13(ButtonAt(1)),
-      Command14(ButtonAt(2)),
-      Command8(ButtonAt(3)),
-      Frame4(Help()),
-      Text13(HelpText()),
-      Command15(HelpClose()) {
+    : CalculatorPanel(parent, overlays, announcer, std::move(format), kNetPrice, kLayout) {
     for (auto [button, handler] : {std::pair{Command5, &NetPricePanel::Command5_Click},
                                    {Command13, &NetPricePanel::Command13_Click},
                                    {Command14, &NetPricePanel::Command14_Click},

@@ -10,6 +10,7 @@
 
 #include "calculatorpanel.h"
 #include "controls.h"
+#include "netprice.h"
 #include "overlays.h"
 
 namespace quotello::ui {
@@ -19,18 +20,18 @@ class NetPricePanel : public CalculatorPanel {
 public:
     NetPricePanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format);
 
-    QLineEdit* const Text1;          // price
-    QLineEdit* const Text2;          // rate
-    ResultLabel* const Label4;       // net price
-    ResultLabel* const Label5;       // VAT amount
-    CaptionButton* const Command5;   // "Berechnen"
-    CaptionButton* const Command13;  // "Neu"
-    CaptionButton* const Command14;  // "Hilfe"
-    CaptionButton* const Command8;   // "Fenster schließen"
+    QLineEdit* const Text1 = InputAt(NetPriceInput::Price);     // price
+    QLineEdit* const Text2 = InputAt(NetPriceInput::Rate);      // rate
+    ResultLabel* const Label4 = ResultAt(NetPriceResult::Net);  // net price
+    ResultLabel* const Label5 = ResultAt(NetPriceResult::Vat);  // VAT amount
+    CaptionButton* const Command5 = ButtonAt(0);                // "Berechnen"
+    CaptionButton* const Command13 = ButtonAt(1);               // "Neu"
+    CaptionButton* const Command14 = ButtonAt(2);               // "Hilfe"
+    CaptionButton* const Command8 = ButtonAt(3);                // "Fenster schließen"
 
-    OverlayPanel* const Frame4;  // help overlay
-    QTextEdit* const Text13;
-    CaptionButton* const Command15;  // "Schließen"
+    OverlayPanel* const Frame4 = Help();  // help overlay
+    QTextEdit* const Text13 = HelpText();
+    CaptionButton* const Command15 = HelpClose();  // "Schließen"
 
     void Command5_Click() { Calculate(); }
     void Command13_Click() { ResetFields(); }

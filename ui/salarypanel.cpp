@@ -10,67 +10,98 @@ namespace quotello::ui {
 
 namespace {
 
-constexpr std::size_t kGross = 0;
+constexpr int kInputX = 2760;
+constexpr int kEuroX = 4080;
+constexpr int kShareX = 4800;
+constexpr int kPercentX = 5640;
 
-// A deduction's row: caption, input field, "Euro =", share, "%"; the gross
-// salary's and the remainder's likewise.
-// clang-format off
-constexpr std::array<FieldPlace, kSalaryTable.size()> kPlaces{{
-    // field                control    its box                           Tab  caption    its box                           unit       its box
-    {kGross,                "Text3",   TwipsRect(2760, 600, 1215, 330),    6, "Label13", TwipsRect(1320, 600, 1320, 240),  "Label3",  TwipsRect(4080, 600, 615, 255)},
-    {DeductionField(0),     "Text4",   TwipsRect(2760, 1200, 1215, 330),   7, "Label14", TwipsRect(1320, 1200, 1335, 375), "Label21", TwipsRect(4080, 1200, 735, 255)},
-    {ShareField(0),         "Label28", TwipsRect(4800, 1200, 735, 255),   -1, nullptr,   {},                               "Label35", TwipsRect(5640, 1200, 375, 255)},
-    {DeductionField(1),     "Text5",   TwipsRect(2760, 1680, 1215, 330),   8, "Label18", TwipsRect(360, 1680, 2295, 375),  "Label22", TwipsRect(4080, 1680, 735, 375)},
-    {ShareField(1),         "Label29", TwipsRect(4800, 1680, 735, 255),   -1, nullptr,   {},                               "Label36", TwipsRect(5640, 1680, 375, 255)},
-    {DeductionField(2),     "Text6",   TwipsRect(2760, 2160, 1215, 330),   9, "Label19", TwipsRect(480, 2160, 2175, 375),  "Label23", TwipsRect(4080, 2160, 735, 375)},
-    {ShareField(2),         "Label30", TwipsRect(4800, 2160, 735, 255),   -1, nullptr,   {},                               "Label37", TwipsRect(5640, 2160, 375, 255)},
-    {DeductionField(3),     "Text7",   TwipsRect(2760, 2640, 1215, 330),  10, "Label16", TwipsRect(720, 2640, 1935, 375),  "Label24", TwipsRect(4080, 2640, 735, 375)},
-    {ShareField(3),         "Label31", TwipsRect(4800, 2640, 735, 255),   -1, nullptr,   {},                               "Label38", TwipsRect(5640, 2640, 375, 255)},
-    {DeductionField(4),     "Text8",   TwipsRect(2760, 3120, 1215, 330),  11, "Label20", TwipsRect(480, 3120, 2175, 375),  "Label25", TwipsRect(4080, 3120, 735, 375)},
-    {ShareField(4),         "Label32", TwipsRect(4800, 3120, 735, 255),   -1, nullptr,   {},                               "Label39", TwipsRect(5640, 3120, 375, 255)},
-    {DeductionField(5),     "Text9",   TwipsRect(2760, 3600, 1215, 330),  12, "Label15", TwipsRect(1080, 3600, 1575, 375), "Label26", TwipsRect(4080, 3600, 735, 375)},
-    {ShareField(5),         "Label33", TwipsRect(4800, 3600, 735, 255),   -1, nullptr,   {},                               "Label40", TwipsRect(5640, 3600, 375, 255)},
-    {DeductionField(6),     "Text10",  TwipsRect(2760, 4080, 1215, 330),  13, "Label17", TwipsRect(360, 4080, 2295, 375),  "Label27", TwipsRect(4080, 4080, 735, 375)},
-    {ShareField(6),         "Label34", TwipsRect(4800, 4080, 735, 255),   -1, nullptr,   {},                               "Label41", TwipsRect(5640, 4080, 375, 255)},
-    {DeductionField(7),     "Text11",  TwipsRect(2760, 4560, 1215, 330),  14, "Label42", TwipsRect(1440, 4560, 1215, 375), "Label43", TwipsRect(4080, 4560, 735, 375)},
-    {ShareField(7),         "Label44", TwipsRect(4800, 4560, 735, 255),   -1, nullptr,   {},                               "Label45", TwipsRect(5640, 4560, 375, 255)},
-    {kRemainingField,       "Label47", TwipsRect(2880, 5160, 1095, 255),  -1, "Label46", TwipsRect(840, 5160, 1815, 375),  "Label48", TwipsRect(4080, 5160, 855, 255)},
-    {kRemainingShareField,  "Label49", TwipsRect(4800, 5160, 735, 255),   -1, nullptr,   {},                               "Label50", TwipsRect(5640, 5160, 375, 255)},
-}};
-// clang-format on
-
-const PanelLayout kLayout{
-    .control = "Frame3",
-    .name = "Gehaltsabzüge",
-    .geometry = TwipsRect(1080, 1320, 6015, 6495),
-    .places = kPlaces,
-    .buttonsY = 5760,
-    .buttons = {"Command6", "Command3", "Command9", "Command7"},
-    .buttonTabs = {15, 18, 19, 16},
-    .helpControls = {"Frame1", "Text12", "Command11"},
-    .helpName = "Hilfe zu den Gehaltsabzügen",
-    .helpText = kSalaryHelp,
-    .helpBoxes = {TwipsRect(240, 240, 5535, 3375), TwipsRect(720, 480, 4335, 1695), TwipsRect(2160, 2520, 1455, 495)},
-    .helpTabs = {20, 21},
-    .resetSaid = "Alle Felder auf %1 gesetzt.",
+// A deduction's row: caption, input field, "Euro =", share, "%".
+struct DeductionRow {
+    int y;
+    const char* caption;
+    int captionX;
+    int captionWidth;
+    const char* input;
+    const char* euro;
+    int euroHeight;
+    const char* share;
+    const char* percent;
 };
+
+constexpr std::array<DeductionRow, kDeductionCount> kRows{{
+    {1200, "Label14", 1320, 1335, "Text4", "Label21", 255, "Label28", "Label35"},
+    {1680, "Label18", 360, 2295, "Text5", "Label22", 375, "Label29", "Label36"},
+    {2160, "Label19", 480, 2175, "Text6", "Label23", 375, "Label30", "Label37"},
+    {2640, "Label16", 720, 1935, "Text7", "Label24", 375, "Label31", "Label38"},
+    {3120, "Label20", 480, 2175, "Text8", "Label25", 375, "Label32", "Label39"},
+    {3600, "Label15", 1080, 1575, "Text9", "Label26", 375, "Label33", "Label40"},
+    {4080, "Label17", 360, 2295, "Text10", "Label27", 375, "Label34", "Label41"},
+    {4560, "Label42", 1440, 1215, "Text11", "Label43", 375, "Label44", "Label45"},
+}};
+
+// The gross salary's row, the deductions' and the remainder's, in the order
+// they stand; the inputs are Tab stops 6 to 14.
+constexpr std::array<FieldPlace, kSalaryTable.size()> Places() {
+    std::array<FieldPlace, kSalaryTable.size()> places{};
+    places[0] = {kGrossField,
+                 "Text3",
+                 TwipsRect(kInputX, 600, 1215, 330),
+                 6,
+                 "Label13",
+                 TwipsRect(1320, 600, 1320, 240),
+                 "Label3",
+                 TwipsRect(kEuroX, 600, 615, 255)};
+    for (std::size_t k = 0; k < kRows.size(); ++k) {
+        const DeductionRow& r = kRows[k];
+        places[1 + (2 * k)] = {DeductionField(k),
+                               r.input,
+                               TwipsRect(kInputX, r.y, 1215, 330),
+                               7 + static_cast<int>(k),
+                               r.caption,
+                               TwipsRect(r.captionX, r.y, r.captionWidth, 375),
+                               r.euro,
+                               TwipsRect(kEuroX, r.y, 735, r.euroHeight)};
+        places[2 + (2 * k)] = {ShareField(k),
+                               r.share,
+                               TwipsRect(kShareX, r.y, 735, 255),
+                               -1,
+                               nullptr,
+                               {},
+                               r.percent,
+                               TwipsRect(kPercentX, r.y, 375, 255)};
+    }
+    places[17] = {kRemainingField,
+                  "Label47",
+                  TwipsRect(2880, 5160, 1095, 255),
+                  -1,
+                  "Label46",
+                  TwipsRect(840, 5160, 1815, 375),
+                  "Label48",
+                  TwipsRect(kEuroX, 5160, 855, 255)};
+    places[18] = {kRemainingShareField,
+                  "Label49",
+                  TwipsRect(kShareX, 5160, 735, 255),
+                  -1,
+                  nullptr,
+                  {},
+                  "Label50",
+                  TwipsRect(kPercentX, 5160, 375, 255)};
+    return places;
+}
+constexpr std::array<FieldPlace, kSalaryTable.size()> kPlaces = Places();
+
+// clang-format off
+const PanelLayout kLayout{"Frame3", "Gehaltsabzüge", TwipsRect(1080, 1320, 6015, 6495), kPlaces,
+    5760, {"Command6", "Command3", "Command9", "Command7"}, {15, 18, 19, 16},
+    {"Frame1", "Text12", "Command11"}, "Hilfe zu den Gehaltsabzügen", kSalaryHelp,
+    {TwipsRect(240, 240, 5535, 3375), TwipsRect(720, 480, 4335, 1695), TwipsRect(2160, 2520, 1455, 495)}, {20, 21},
+    "Alle Felder auf %1 gesetzt."};
+// clang-format on
 
 }  // namespace
 
 SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format)
-    : CalculatorPanel(parent, overlays, announcer, std::move(format), kSalary, kLayout),
-      Text3(InputAt(kGross)),
-      Deductions(),
-      Shares(),
-      Label47(ResultAt(kRemainingField)),
-      Label49(ResultAt(kRemainingShareField)),
-      Command6(ButtonAt(0)),
-      Command3(ButtonAt(1)),
-      Command9(ButtonAt(2)),
-      Command7(ButtonAt(3)),
-      Frame1(Help()),
-      Text12(HelpText()),
-      Command11(HelpClose()) {
+    : CalculatorPanel(parent, overlays, announcer, std::move(format), kSalary, kLayout) {
     for (std::size_t k = 0; k < Deductions.size(); ++k) {
         Deductions[k] = InputAt(DeductionField(k));
         Shares[k] = ResultAt(ShareField(k));

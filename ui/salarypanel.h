@@ -20,19 +20,19 @@ class SalaryPanel : public CalculatorPanel {
 public:
     SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format);
 
-    QLineEdit* const Text3;                              // gross salary
-    std::array<QLineEdit*, kDeductionCount> Deductions;  // Text4 ... Text11
-    std::array<ResultLabel*, kDeductionCount> Shares;    // Label28 ... Label34, Label44
-    ResultLabel* const Label47;                          // remaining, in euro
-    ResultLabel* const Label49;                          // remaining share
-    CaptionButton* const Command6;                       // "Berechnen"
-    CaptionButton* const Command3;                       // "Neu"
-    CaptionButton* const Command9;                       // "Hilfe"
-    CaptionButton* const Command7;                       // "Fenster schließen"
+    QLineEdit* const Text3 = InputAt(kGrossField);                // gross salary
+    std::array<QLineEdit*, kDeductionCount> Deductions;           // Text4 ... Text11
+    std::array<ResultLabel*, kDeductionCount> Shares;             // Label28 ... Label34, Label44
+    ResultLabel* const Label47 = ResultAt(kRemainingField);       // remaining, in euro
+    ResultLabel* const Label49 = ResultAt(kRemainingShareField);  // remaining share
+    CaptionButton* const Command6 = ButtonAt(0);                  // "Berechnen"
+    CaptionButton* const Command3 = ButtonAt(1);                  // "Neu"
+    CaptionButton* const Command9 = ButtonAt(2);                  // "Hilfe"
+    CaptionButton* const Command7 = ButtonAt(3);                  // "Fenster schließen"
 
-    OverlayPanel* const Frame1;  // help overlay
-    QTextEdit* const Text12;
-    CaptionButton* const Command11;  // "Schließen"
+    OverlayPanel* const Frame1 = Help();  // help overlay
+    QTextEdit* const Text12 = HelpText();
+    CaptionButton* const Command11 = HelpClose();  // "Schließen"
 
     void Command6_Click() { Calculate(); }
     void Command3_Click() { ResetFields(); }

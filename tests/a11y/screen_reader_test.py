@@ -19,8 +19,8 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "bench"))
-from xlib import start_openbox, start_xvfb  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "common"))
+from xsession import Failure, start_openbox, start_xvfb, wait_until  # noqa: E402
 
 WAIT = 10.0  # seconds a step may take to be heard
 QUIET = 0.4  # seconds without a word from Orca after which it has said all
@@ -114,8 +114,6 @@ SCENARIOS = [("net price", NET_PRICE), ("salary deductions", SALARY), ("instruct
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s?\{", re.S)
 
 
-class Failure(Exception):
-    pass
 
 
 def start(args, **kwargs):
@@ -123,12 +121,7 @@ def start(args, **kwargs):
 
 
 def wait_for(check, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if check():
-            return
-        time.sleep(0.1)
-    raise Failure(what)
+    wait_until(check, what, seconds, step=0.1)
 
 
 class Orca:
@@ -243,10 +236,7 @@ def main():
         env.pop("WAYLAND_DISPLAY", None)
         env.pop("QT_QPA_PLATFORM", None)
         processes.append(start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env))
-        openbox = start_openbox(env)
-        if openbox is None:
-            raise Failure("openbox did not start")
-        processes.append(openbox)
+        processes.append(start_openbox(env))
         orca = Orca(work, env)
         processes.append(orca.process)
         for name, steps in SCENARIOS:

@@ -21,6 +21,7 @@ root="$work/$codename"
 tarball="$work/$codename-minbase.tar"
 mirror=${QUOTELLO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$(realpath "$0")")/../window/x_session.sh"
 
 # The Wayland socket's folder sits on a short path of its own, bound into the
 # system: a socket's path may not be longer than 108 bytes, and the work
@@ -68,7 +69,7 @@ in_root quotello --version
 echo "== X11"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+wait_for 5 "Xvfb gives its display" test -s "$work/display" || fail "no X display"
 display=":$(cat "$work/display")"
 in_root env DISPLAY="$display" quotello &
 pids+=($!)
@@ -90,8 +91,8 @@ in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-r
 XDG_RUNTIME_DIR="$host_runtime" weston --backend=headless-backend.so --socket=quotello-0 --idle-time=0 \
     >"$work/weston.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [[ -S "$host_runtime/quotello-0" ]] && break; sleep 0.1; done
-[[ -S "$host_runtime/quotello-0" ]] || fail "weston did not start: $(tail -n 5 "$work/weston.log")"
+wait_for 10 "weston opens its socket" test -S "$host_runtime/quotello-0" ||
+    fail "weston did not start: $(tail -n 5 "$work/weston.log")"
 in_root env WAYLAND_DISPLAY=quotello-0 XDG_RUNTIME_DIR=$runtime WAYLAND_DEBUG=client quotello \
     >"$work/wayland.log" 2>&1 &
 pids+=($!)

@@ -13,9 +13,9 @@
 #include <QtTest>
 
 #include "announcer.h"
+#include "keys.h"
 #include "messages.h"
 #include "testformats.h"
-#include "keys.h"
 #include "uitest.h"
 #include "utf8.h"
 

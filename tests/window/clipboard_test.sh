@@ -20,7 +20,8 @@ start_x_session openbox
 "$program" 2>/dev/null &
 pids+=($!)
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quotello$' | head -n 1) || fail "no window"
-for _ in $(seq 100); do [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]] && break; sleep 0.05; done
+is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
+wait_for 5 "the window becomes active" is_active || fail "the window is not active"
 
 # Points of the window, in pixels of its client area (15 twips to a pixel):
 # the net price panel stands at 1080, 2040 twips.

@@ -20,8 +20,8 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "bench"))
-from xlib import pixels, save_png, start_openbox, start_xvfb, x11  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "common"))
+from xsession import Failure, pixels, save_png, start_openbox, start_xvfb, wait_until, x11  # noqa: E402
 
 # Places in the window, in pixels: the net price panel stands at 72, 136.
 NET = (72, 136)
@@ -44,8 +44,6 @@ STEPS = [
 ]
 
 
-class Failure(Exception):
-    pass
 
 
 def luminance(pixel):
@@ -74,14 +72,13 @@ def window_manager():
     xvfb, display = start_xvfb()
     env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env.update(DISPLAY=display, LC_ALL="C.UTF-8")
-    openbox = start_openbox(env)
     try:
-        if openbox is None:
-            raise Failure("openbox did not start")
-        yield env
-    finally:
-        if openbox:
+        openbox = start_openbox(env)
+        try:
+            yield env
+        finally:
             openbox.terminate()
+    finally:
         xvfb.terminate()
 
 
@@ -106,12 +103,7 @@ class Session:
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=20).stdout
 
     def wait(self, check, what, seconds=10):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            if check():
-                return
-            time.sleep(0.02)
-        raise Failure(what)
+        wait_until(check, what, seconds, step=0.02)
 
     def shot(self, window=None):
         return pixels(self.display, int(window or self.window), with_size=True)

@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the benchmarks and the real-window tests need of Xlib (through
-ctypes): events, a window's pixels, a PNG of them; and an Xvfb to run on."""
+"""The X session of the Python tests and benchmarks that need a real X
+server: an Xvfb, openbox on it, a polling wait that fails loudly, and what
+they need of Xlib (through ctypes): events, a window's pixels, a PNG of
+them. The shell tests have the same in ../window/x_session.sh."""
 import ctypes
 import os
 import struct
 import subprocess
-import sys
 import time
 import zlib
 
@@ -97,6 +98,36 @@ def save_png(path, data, width, height, stride):
                 chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
+class Failure(Exception):
+    """A test's failure, with what went wrong."""
+
+
+class TimedOut(Failure):
+    """What was waited for did not happen in time."""
+
+
+def wait_until(check, what, seconds=10, step=0.05, failure=TimedOut):
+    """Calls check() every `step` seconds until it is true; after `seconds`,
+    raises failure(what)."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if check():
+            return
+        time.sleep(step)
+    raise failure(what)
+
+
+def send_wm_delete(display, window):
+    """Asks the window to close as a window manager does: a WM_DELETE_WINDOW
+    client message."""
+    protocols = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    message = XClientMessageEvent(type=CLIENT_MESSAGE, window=window, message_type=protocols, format=32)
+    message.l[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    message.l[1] = 0  # CurrentTime
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(message))
+    x11.XFlush(display)
+
+
 def start_xvfb():
     """Starts Xvfb on a free display; returns the process and the display's name."""
     read_fd, write_fd = os.pipe()
@@ -107,7 +138,7 @@ def start_xvfb():
     while not number.endswith(b"\n"):
         chunk = os.read(read_fd, 16)
         if not chunk:
-            sys.exit("Xvfb did not start")
+            raise TimedOut("Xvfb did not start")
         number += chunk
     os.close(read_fd)
     return xvfb, ":" + number.decode().strip()
@@ -115,14 +146,14 @@ def start_xvfb():
 
 def start_openbox(env, seconds=10):
     """Starts openbox on env's DISPLAY and waits until it manages the screen
-    (its _NET_SUPPORTING_WM_CHECK is set); returns its process, or None if
-    it did not get there in time."""
+    (its _NET_SUPPORTING_WM_CHECK is set); returns its process. Raises
+    TimedOut if it does not get there in time."""
     openbox = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + seconds
-    while "window id" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
-                                            capture_output=True, text=True).stdout:
-        if time.monotonic() > deadline:
-            openbox.terminate()
-            return None
-        time.sleep(0.05)
+    try:
+        wait_until(lambda: "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                                         capture_output=True, text=True).stdout,
+                   "openbox did not start", seconds)
+    except TimedOut:
+        openbox.terminate()
+        raise
     return openbox
