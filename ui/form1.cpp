@@ -87,7 +87,9 @@ void Form1::BuildPanels() {
     Frame5 = new InstructionsOverlay(this, overlays_);
     // Closing a panel gives the focus, if it was in the panel, to the top
     // row's button that opens it.
-    for (auto [c, opener] : {std::pair<CalculatorPanel*, QWidget*>{Frame2, Command1}, {Frame3, Command2}}) {
+    for (const auto& opened : {std::pair<CalculatorPanel*, QWidget*>{Frame2, Command1}, {Frame3, Command2}}) {
+        CalculatorPanel* c = opened.first;
+        QWidget* opener = opened.second;
         connect(c, &CalculatorPanel::CloseRequested, this, [this, opener] { CloseCalculators(opener); });
         connect(c, &CalculatorPanel::CalculationCopied, this, [this, c] {
             if (copyNote_ == nullptr) {

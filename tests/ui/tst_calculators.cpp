@@ -763,7 +763,7 @@ private Q_SLOTS:
     }
 
     // What the fields mend; when this fails, Qt reports runs of its own and
-    // the fields' accessibility (inputaccessible.cpp) can go.
+    // the fields' accessibility (accessibility.cpp) can go.
     void qtStillReportsEmptyAttributeRuns() {
         QLineEdit plain(QStringLiteral("0,00"));
         QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&plain)->textInterface();
