@@ -108,6 +108,7 @@ void CalculatorPanel::BuildButtonsAndHelp(const PanelLayout& layout) {
         const QRect box = TwipsRect(240 + (1440 * static_cast<int>(i)), layout.buttonsY, 1215, 495);
         buttons_[i] = Named(new CaptionButton(this, captions[i], box, kCyan), layout.buttons[i]);
         buttons_[i]->setAccessibleDescription(name);
+        connect(buttons_[i], &QPushButton::clicked, this, [this, i] { Pressed(i); });
         tabStops_.append({layout.buttonTabs[i], buttons_[i]});
     }
 
@@ -118,6 +119,7 @@ void CalculatorPanel::BuildButtonsAndHelp(const PanelLayout& layout) {
                                      kCyan, helpName),
                       layout.helpControls[1]);
     helpClose_ = Named(help_->AddCloseButton(layout.helpBoxes[2], kYellow, helpName), layout.helpControls[2]);
+    connect(helpClose_, &QPushButton::clicked, this, [this] { Pressed(buttons_.size()); });
     tabStops_.append({layout.helpTabs[0], helpClose_});
     tabStops_.append({layout.helpTabs[1], helpText_});
 }

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QTextEdit>
+#include <array>
 
 #include "calculatorpanel.h"
 #include "controls.h"
@@ -38,6 +39,14 @@ public:
     void Command14_Click() { OpenHelp(); }
     void Command8_Click() { Close(); }
     void Command15_Click() { CloseHelp(); }
+
+private:
+    void Pressed(std::size_t button) override {
+        static constexpr std::array handlers{&NetPricePanel::Command5_Click, &NetPricePanel::Command13_Click,
+                                             &NetPricePanel::Command14_Click, &NetPricePanel::Command8_Click,
+                                             &NetPricePanel::Command15_Click};
+        (this->*handlers.at(button))();
+    }
 };
 
 }  // namespace quotello::ui

@@ -39,6 +39,14 @@ public:
     void Command9_Click() { OpenHelp(); }
     void Command7_Click() { Close(); }
     void Command11_Click() { CloseHelp(); }
+
+private:
+    void Pressed(std::size_t button) override {
+        static constexpr std::array handlers{&SalaryPanel::Command6_Click, &SalaryPanel::Command3_Click,
+                                             &SalaryPanel::Command9_Click, &SalaryPanel::Command7_Click,
+                                             &SalaryPanel::Command11_Click};
+        (this->*handlers.at(button))();
+    }
 };
 
 }  // namespace quotello::ui
