@@ -142,7 +142,12 @@ test)
     # Each fuzz target for a minute, and the benchmarks' figures.
     CXX=clang++-$CLANG fuzz/run.sh 60 build/fuzz
     build/release/bench/core_bench --benchmark_min_time=0.2
+    echo "== start-up: the source build"
     python3 bench/startup.py build/release/app/quotello build/release/bench/bare_window 15
+    # The program as the package installs it: unpacked by the package test,
+    # built by debhelper, using the system's Liberation Sans.
+    echo "== start-up: the package's program"
+    python3 bench/startup.py build/release/package/root/usr/bin/quotello build/release/bench/bare_window 15
     python3 bench/paste.py build/release/app/quotello 5 20
     ;;
 suite)
