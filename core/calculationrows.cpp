@@ -2,6 +2,7 @@
 #include "calculationrows.h"
 
 #include <optional>
+#include <utility>
 
 namespace quotello {
 
@@ -11,11 +12,10 @@ CalculationRow Row(std::string_view caption, std::string_view value, std::string
     return {{std::string(caption), CellText(value), std::string(unit)}};
 }
 
-// A row and, beside it, a share in percent.
-CalculationRow WithShare(CalculationRow row, std::string_view share) {
+// Beside the row's value, a share in percent.
+void AddShare(CalculationRow& row, std::string_view share) {
     row.cells.push_back(CellText(share));
     row.cells.emplace_back(UnitWord(Unit::Percent));
-    return row;
 }
 
 void AppendEscaped(std::string& out, std::string_view text) {
@@ -52,16 +52,13 @@ std::string InputValue(std::string_view text, const NumberFormat& format, Unit u
 std::vector<CalculationRow> CalculationRows(std::span<const Field> table, const FieldTexts& texts,
                                             const NumberFormat& format) {
     std::vector<CalculationRow> rows;
-    std::vector<std::size_t> rowOf(table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
         const Field& field = table[i];
-        if (field.IsShare()) {
-            rows[rowOf[field.shareOf]] = WithShare(rows[rowOf[field.shareOf]], texts[i]);
-            continue;
-        }
+        if (field.IsShare()) continue;
         const std::string value = field.role == FieldRole::Input ? InputValue(texts[i], format, field.unit) : texts[i];
-        rowOf[i] = rows.size();
-        rows.push_back(Row(field.rowCaption, value, UnitWord(field.unit)));
+        CalculationRow row = Row(field.rowCaption, value, UnitWord(field.unit));
+        if (const std::size_t share = ShareOf(table, i); share != kNoField) AddShare(row, texts[share]);
+        rows.push_back(std::move(row));
     }
     return rows;
 }

@@ -65,6 +65,10 @@ struct Calculator {
     void (*reset)(FieldTexts& texts, const NumberFormat& format);
 };
 
+// The place of the field's share in the table, or kNoField where it has
+// none:  kSalaryTable, 1 (Lohnsteuer) -> 9;  kNetPriceTable, 2 -> kNoField
+std::size_t ShareOf(std::span<const Field> table, std::size_t field);
+
 // A unit as a row and the window write it:  Euro -> "Euro";  Percent -> "%".
 std::string_view UnitWord(Unit unit);
 

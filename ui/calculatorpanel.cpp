@@ -33,9 +33,7 @@ QString ResultsSaid(std::span<const Field> table, const FieldTexts& texts) {
         if (table[i].IsShare()) continue;
         QStringList parts;
         if (table[i].role == FieldRole::Result) parts << spoken(i);
-        for (std::size_t share = 0; share < table.size(); ++share) {
-            if (table[share].shareOf == i) parts << spoken(share);
-        }
+        if (const std::size_t share = ShareOf(table, i); share != kNoField) parts << spoken(share);
         if (!parts.isEmpty())
             sentences << TextOf(table[i].name) + QStringLiteral(": ") + parts.join(QStringLiteral(", ")) +
                              QLatin1Char('.');
@@ -45,11 +43,8 @@ QString ResultsSaid(std::span<const Field> table, const FieldTexts& texts) {
 
 // Beside an amount that has a share stands "Euro =", the share following.
 QString UnitCaption(std::span<const Field> table, std::size_t field) {
-    QString caption = TextOf(UnitWord(table[field].unit));
-    for (const Field& f : table) {
-        if (f.shareOf == field) return caption + QStringLiteral(" =");
-    }
-    return caption;
+    const QString caption = TextOf(UnitWord(table[field].unit));
+    return ShareOf(table, field) == kNoField ? caption : caption + QStringLiteral(" =");
 }
 
 }  // namespace
