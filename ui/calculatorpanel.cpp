@@ -64,7 +64,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent, Overlays& overlays, Announcer&
     BuildFields(layout);
     // Last, so that the help overlay lies in front of the fields.
     BuildButtonsAndHelp(layout);
-    Settled();
+    Settled(Read());
 }
 
 void CalculatorPanel::BuildFields(const PanelLayout& layout) {
@@ -136,12 +136,12 @@ FieldTexts CalculatorPanel::Read() const {
     return texts;
 }
 
-FieldTexts CalculatorPanel::InputTexts() const {
-    FieldTexts texts;
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (calculator_.fields[i].role == FieldRole::Input) texts.push_back(Utf8Of(InputAt(i)->text()));
+FieldTexts CalculatorPanel::InputsOf(const FieldTexts& texts) const {
+    FieldTexts inputs;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (calculator_.fields[i].role == FieldRole::Input) inputs.push_back(texts[i]);
     }
-    return texts;
+    return inputs;
 }
 
 void CalculatorPanel::Show(const FieldTexts& texts) {
@@ -154,13 +154,17 @@ void CalculatorPanel::Show(const FieldTexts& texts) {
     }
 }
 
-void CalculatorPanel::Settled() {
-    settledInputs_ = InputTexts();
+void CalculatorPanel::Settled(const FieldTexts& texts) {
+    settledInputs_ = InputsOf(texts);
     beforeReset_.reset();
 }
 
 CalculatorPanel::Outcome CalculatorPanel::Calculate() {
-    Outcome outcome{Read(), std::nullopt};
+    return Calculate(Read());
+}
+
+CalculatorPanel::Outcome CalculatorPanel::Calculate(FieldTexts texts) {
+    Outcome outcome{std::move(texts), std::nullopt};
     outcome.error = calculator_.calculate(outcome.texts, format_);
     if (outcome.error) {
         ReportInputError(InputAt(outcome.error->field), calculator_.fields[outcome.error->field],
@@ -168,7 +172,7 @@ CalculatorPanel::Outcome CalculatorPanel::Calculate() {
         return outcome;
     }
     Show(outcome.texts);
-    Settled();
+    Settled(outcome.texts);
     const QString said = ResultsSaid(calculator_.fields, outcome.texts);
     if (heldAnnouncement_) {
         heldAnnouncement_ = said;
@@ -180,17 +184,15 @@ CalculatorPanel::Outcome CalculatorPanel::Calculate() {
 
 bool CalculatorPanel::CopyCalculation() {
     QString said;
-    FieldTexts texts;
-    if (InputTexts() != settledInputs_) {
+    FieldTexts texts = Read();
+    if (InputsOf(texts) != settledInputs_) {
         heldAnnouncement_ = QString();
-        Outcome outcome = Calculate();
+        Outcome outcome = Calculate(std::move(texts));
         said = std::exchange(heldAnnouncement_, std::nullopt).value_or(QString());
         // An input error was shown, and nothing calculated.
         if (outcome.error) return false;
         texts = std::move(outcome.texts);
         said += QLatin1Char(' ');
-    } else {
-        texts = Read();
     }
     const std::vector<CalculationRow> rows = CalculationRows(calculator_.fields, texts, format_);
     auto* data = new QMimeData;
@@ -208,7 +210,7 @@ void CalculatorPanel::ResetFields() {
     FieldTexts texts = before.texts;
     calculator_.reset(texts, format_);
     Show(texts);
-    Settled();
+    Settled(texts);
     announcer_.Say(QString::fromUtf8(resetSaid_).arg(TextOf(texts[0])));
     // A "Neu" that changed nothing leaves an earlier one to be undone.
     const bool changed = before.texts != texts;

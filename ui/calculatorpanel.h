@@ -96,13 +96,15 @@ protected:
 private:
     void BuildFields(const PanelLayout& layout);
     void BuildButtonsAndHelp(const PanelLayout& layout);
-    // Every field's text, as shown, and the inputs' alone.
+    // Every field's text, as shown; of those, the inputs' alone.
     [[nodiscard]] FieldTexts Read() const;
-    [[nodiscard]] FieldTexts InputTexts() const;
+    [[nodiscard]] FieldTexts InputsOf(const FieldTexts& texts) const;
     void Show(const FieldTexts& texts);
-    // The results shown belong to the inputs: after a calculation, a reset,
-    // and when the panel is built.
-    void Settled();
+    // "Berechnen" with the fields' texts as read.
+    Outcome Calculate(FieldTexts texts);
+    // The results shown belong to the inputs of `texts`, the fields as they
+    // are: after a calculation, a reset, and when the panel is built.
+    void Settled(const FieldTexts& texts);
     // Lets the panel's shortcut have Ctrl+Z while "Neu" can be undone.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
