@@ -243,7 +243,7 @@ std::optional<CommandLineOutcome> CommandLine::Outcome(const NumberFormat& forma
         return Calculated(kNetPrice, given, format);
     }
     if (isSet(gross)) {
-        QList<std::pair<std::size_t, QString>> given{{0, request.values[gross].constFirst()}};
+        QList<std::pair<std::size_t, QString>> given{{kGrossField, request.values[gross].constFirst()}};
         for (qsizetype k = 0; k < deductions.size(); ++k) {
             given.append({DeductionField(static_cast<std::size_t>(k)), deductions[k]});
         }

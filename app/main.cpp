@@ -16,8 +16,9 @@ int main(int argc, char* argv[]) {
     app::TraceStage("libraries");
     // --help, --version, calculations and mistakes on the command line need no
     // display.
+    const NumberFormat format = app::FormatFromLocale(QLocale::system());
     const app::CommandLine commandLine(argc, argv);
-    if (const auto outcome = commandLine.Outcome(app::FormatFromLocale(QLocale::system()))) {
+    if (const auto outcome = commandLine.Outcome(format)) {
         return app::Print(*outcome);
     }
     // A display that cannot be used is said plainly, not with Qt's abort.
@@ -27,7 +28,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QApplication> application = app::OpenApplication(argc, argv, platform);
     app::TraceStage("application");
     ui::SetUpApplication(*application, app::TraceStage);
-    ui::Form1 window(app::FormatFromLocale(QLocale::system()), ui::Form1::Panels::Later);
+    ui::Form1 window(format, ui::Form1::Panels::Later);
     window.CenterOnScreen();
     app::GiveNativeBackground(window);
     app::TraceStage("window");

@@ -26,7 +26,7 @@ FieldTexts SalaryFields::Texts() const {
 
 SalaryFields SalaryFields::FromTexts(const FieldTexts& texts) {
     SalaryFields f;
-    f.gross = texts[0];
+    f.gross = texts[kGrossField];
     for (std::size_t k = 0; k < f.deductions.size(); ++k) {
         f.deductions[k] = texts[DeductionField(k)];
         f.shares[k] = texts[ShareField(k)];
