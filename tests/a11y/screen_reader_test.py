@@ -114,14 +114,8 @@ SCENARIOS = [("net price", NET_PRICE), ("salary deductions", SALARY), ("instruct
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s?\{", re.S)
 
 
-
-
 def start(args, **kwargs):
     return subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
-
-
-def wait_for(check, seconds, what):
-    wait_until(check, what, seconds, step=0.1)
 
 
 class Orca:
@@ -138,7 +132,7 @@ class Orca:
         self.log = os.path.join(work, "orca.log")
         self.process = start(["/usr/bin/python3", runner, "--replace", "-u", os.path.join(work, "orca-prefs"),
                               "--debug-file=" + self.log], env=env)
-        wait_for(lambda: "Screen reader on." in self.said_since(0), 30, "Orca did not start")
+        wait_until(lambda: "Screen reader on." in self.said_since(0), "Orca did not start", 30, step=0.1)
 
     def size(self):
         return os.path.getsize(self.log) if os.path.exists(self.log) else 0
@@ -180,7 +174,7 @@ def press(keys, env, orca):
             subprocess.run(["xdotool", "type", "--delay", "60", key[5:]], env=env, check=True)
         else:
             subprocess.run(["xdotool", "key", key], env=env, check=True)
-        wait_for(lambda: orca.size() > before, WAIT, f"Orca did not take the key {key}")
+        wait_until(lambda: orca.size() > before, f"Orca did not take the key {key}", WAIT, step=0.1)
 
 
 def run_scenario(name, steps, program, orca, env):
@@ -199,7 +193,7 @@ def run_scenario(name, steps, program, orca, env):
                 offset = orca.size()
                 press(keys, env, orca)
             try:
-                wait_for(lambda: all(is_heard(p, orca.said_since(offset)) for p in phrases), WAIT, "")
+                wait_until(lambda: all(is_heard(p, orca.said_since(offset)) for p in phrases), "", WAIT, step=0.1)
             except Failure:
                 said = orca.said_since(offset)
                 missing = [p for p in phrases if not is_heard(p, said)]

@@ -106,15 +106,15 @@ class TimedOut(Failure):
     """What was waited for did not happen in time."""
 
 
-def wait_until(check, what, seconds=10, step=0.05, failure=TimedOut):
+def wait_until(check, what, seconds=10, step=0.05):
     """Calls check() every `step` seconds until it is true; after `seconds`,
-    raises failure(what)."""
+    raises TimedOut(what)."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         if check():
             return
         time.sleep(step)
-    raise failure(what)
+    raise TimedOut(what)
 
 
 def send_wm_delete(display, window):
