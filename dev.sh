@@ -35,7 +35,7 @@ release() {  # release [CODENAME]
 }
 
 packages() {
-    RUN_PACKAGES=(cmake ninja-build g++ pkgconf libxcb1-dev qt6-base-dev qt6-translations-l10n)
+    RUN_PACKAGES=(cmake ninja-build g++ pkgconf libxcb1-dev libfontconfig-dev qt6-base-dev qt6-translations-l10n)
     # What dpkg-buildpackage needs to build the package from debian/.
     PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev)
     # The test suite, the linters and the package's checks. clang's parts are
@@ -148,6 +148,10 @@ test)
     # built by debhelper, using the system's Liberation Sans.
     echo "== start-up: the package's program"
     python3 bench/startup.py build/release/package/root/usr/bin/quotello build/release/bench/bare_window 15
+    # Each panel is built the first time it opens.
+    echo "== opening the panels: the source build, then the package's program"
+    python3 bench/opening.py build/release/app/quotello 15
+    python3 bench/opening.py build/release/package/root/usr/bin/quotello 15
     python3 bench/paste.py build/release/app/quotello 5 20
     ;;
 suite)

@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QApplication> application = app::OpenApplication(argc, argv, platform);
     app::TraceStage("application");
     ui::SetUpApplication(*application, app::TraceStage);
-    ui::Form1 window(format, ui::Form1::Panels::Later);
+    ui::Form1 window(format, ui::Form1::Panels::OnFirstUse);
     window.CenterOnScreen();
     app::GiveNativeBackground(window);
     app::TraceStage("window");

@@ -31,14 +31,11 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "tests", "common"))
-from xsession import MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK, XMapEvent, pixels, start_xvfb, x11  # noqa: E402
+from xsession import (MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK, XMapEvent, pixels, settled,  # noqa: E402
+                      start_accessibility_bus, start_xvfb, x11)
 
 SETTLE = 0.3  # seconds without a change that make a frame complete
 GOALS = {"must": (1.2, 1.15), "aim": (1.05, 1.05)}  # (time, memory)
-
-
-def start(args, **kwargs):
-    return subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
 
 
 def black_share(image):
@@ -76,13 +73,8 @@ def measure(command, display_name, env):
         process.kill()
         sys.exit(f"{command}: no window was mapped")
     mapped = time.monotonic()
-    last, last_change = pixels(display, window), mapped
-    black = black_share(last)
-    while time.monotonic() - last_change < SETTLE and time.monotonic() < deadline:
-        now = pixels(display, window)
-        stamp = time.monotonic()
-        if now != last:
-            last, last_change = now, stamp
+    black = black_share(pixels(display, window))
+    last_change, _ = settled(display, window, deadline, SETTLE)
     x11.XCloseDisplay(display)
     process.send_signal(signal.SIGTERM)
     _, _, usage = os.wait4(process.pid, 0)
@@ -109,15 +101,7 @@ def main():
     env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, QUOTELLO_STARTUP_TRACE="1")
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("WAYLAND_DISPLAY", None)
-    helpers = []
-    if shutil.which("dbus-daemon") and os.path.exists("/usr/libexec/at-spi-bus-launcher"):
-        # A session bus with the accessibility bus on it, as a desktop has.
-        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
-                             capture_output=True, text=True, check=True).stdout.split()
-        env["DBUS_SESSION_BUS_ADDRESS"] = bus[0]
-        helpers.append(int(bus[1]))
-        launcher = start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env)
-        time.sleep(0.5)
+    stop_bus = start_accessibility_bus(env)
     try:
         for name in programs:  # warm the caches once, unmeasured
             measure(programs[name], display, env)
@@ -126,10 +110,7 @@ def main():
             for name, command in programs.items():
                 results[name].append(measure(command, display, env))
     finally:
-        if helpers:
-            launcher.terminate()
-            for pid in helpers:
-                os.kill(pid, signal.SIGTERM)
+        stop_bus()
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(runtime, ignore_errors=True)

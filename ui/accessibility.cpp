@@ -164,4 +164,10 @@ void InstallAccessibility() {
     QAccessible::installFactory(Factory);
 }
 
+Unannounced::Unannounced() : before_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+
+Unannounced::~Unannounced() {
+    QAccessible::installUpdateHandler(before_);
+}
+
 }  // namespace quotello::ui

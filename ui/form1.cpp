@@ -6,10 +6,10 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 #include <algorithm>
 #include <utility>
 
+#include "accessibility.h"
 #include "author.h"
 #include "keys.h"
 #include "look.h"
@@ -63,9 +63,9 @@ Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
     });
 
     if (panels == Panels::Now) {
-        BuildPanels();
-    } else {
-        QTimer::singleShot(0, this, &Form1::BuildPanels);
+        BuildSalary();
+        BuildNetPrice();
+        BuildInstructions();
     }
     SetTabOrder();
 }
@@ -76,29 +76,42 @@ Form1::~Form1() {
     qDeleteAll(calculators_);
 }
 
-void Form1::BuildPanels() {
+void Form1::BuildNetPrice() {
     if (Frame2 != nullptr) return;
-    // Hidden at the start; the instructions overlay lies in front of all.
-    Frame3 = new SalaryPanel(this, overlays_, *announcer_, format_);
-    Frame3->hide();
+    const Unannounced quiet;
     Frame2 = new NetPricePanel(this, overlays_, *announcer_, format_);
-    Frame2->hide();
-    calculators_ = {Frame2, Frame3};
+    AddCalculator(Frame2, Command1);
+}
+
+void Form1::BuildSalary() {
+    if (Frame3 != nullptr) return;
+    const Unannounced quiet;
+    Frame3 = new SalaryPanel(this, overlays_, *announcer_, format_);
+    AddCalculator(Frame3, Command2);
+}
+
+void Form1::BuildInstructions() {
+    if (Frame5 != nullptr) return;
+    // Made last of all, it lies in front of everything.
+    const Unannounced quiet;
     Frame5 = new InstructionsOverlay(this, overlays_);
+    SetTabOrder();
+}
+
+void Form1::AddCalculator(CalculatorPanel* calculator, QWidget* opener) {
+    calculator->hide();
+    if (Frame5 != nullptr) calculator->stackUnder(Frame5);
+    calculators_.append(calculator);
     // Closing a panel gives the focus, if it was in the panel, to the top
     // row's button that opens it.
-    for (const auto& opened : {std::pair<CalculatorPanel*, QWidget*>{Frame2, Command1}, {Frame3, Command2}}) {
-        CalculatorPanel* c = opened.first;
-        QWidget* opener = opened.second;
-        connect(c, &CalculatorPanel::CloseRequested, this, [this, opener] { CloseCalculators(opener); });
-        connect(c, &CalculatorPanel::CalculationCopied, this, [this, c] {
-            if (copyNote_ == nullptr) {
-                copyNote_ = new CopyNote(this);
-                copyNote_->stackUnder(Frame5);
-            }
-            copyNote_->ShowOver(c);
-        });
-    }
+    connect(calculator, &CalculatorPanel::CloseRequested, this, [this, opener] { CloseCalculators(opener); });
+    connect(calculator, &CalculatorPanel::CalculationCopied, this, [this, calculator] {
+        if (copyNote_ == nullptr) {
+            copyNote_ = new CopyNote(this);
+            if (Frame5 != nullptr) copyNote_->stackUnder(Frame5);
+        }
+        copyNote_->ShowOver(calculator);
+    });
     SetTabOrder();
 }
 
@@ -134,10 +147,8 @@ void Form1::SetTabOrder() {
     // The order runs across both panels and the top row, as the window has
     // always had it: each part says where its controls stand in it.
     QList<TabStop> stops = topRowStops_;
-    if (Frame2 != nullptr) {
-        for (const CalculatorPanel* c : calculators_) stops += c->TabStops();
-        stops += Frame5->TabStops();
-    }
+    for (const CalculatorPanel* c : calculators_) stops += c->TabStops();
+    if (Frame5 != nullptr) stops += Frame5->TabStops();
     std::ranges::sort(stops, {}, &TabStop::index);
     for (qsizetype i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1].control, stops[i].control);
 }
@@ -168,7 +179,7 @@ bool Form1::event(QEvent* event) {
 }
 
 CalculatorPanel* Form1::OpenCalculator() const {
-    if (Frame5 == nullptr || !Frame5->isHidden()) return nullptr;
+    if (Frame5 != nullptr && !Frame5->isHidden()) return nullptr;
     const auto open = std::ranges::find_if(calculators_, [](const CalculatorPanel* c) { return !c->isHidden(); });
     return open == calculators_.end() ? nullptr : *open;
 }
@@ -184,17 +195,17 @@ void Form1::ShowCalculator(CalculatorPanel* shown) {
 }
 
 void Form1::Command1_Click() {
-    BuildPanels();
+    BuildNetPrice();
     ShowCalculator(Frame2);
 }
 
 void Form1::Command2_Click() {
-    BuildPanels();
+    BuildSalary();
     ShowCalculator(Frame3);
 }
 
 void Form1::Command12_Click() {
-    BuildPanels();
+    BuildInstructions();
     Frame5->Open();
 }
 

@@ -21,9 +21,9 @@ class Form1 : public QWidget {
     Q_OBJECT
 public:
     enum class Panels {
-        Now,    // every panel built with the window
-        Later,  // the hidden panels built once the event loop runs, or
-                // when first needed: the window shows sooner
+        Now,         // every panel and overlay built with the window
+        OnFirstUse,  // each built the first time it opens, and kept: the
+                     // window shows sooner and takes less memory
     };
 
     explicit Form1(NumberFormat format, Panels panels = Panels::Now, QWidget* parent = nullptr);
@@ -47,6 +47,7 @@ public:
     CaptionButton* Command10;  // "Autor"
     CaptionButton* Command4;   // "Ende"
 
+    // Null until first opened, where the window builds them on first use.
     SalaryPanel* Frame3 = nullptr;
     NetPricePanel* Frame2 = nullptr;
     InstructionsOverlay* Frame5 = nullptr;
@@ -54,9 +55,6 @@ public:
     // The calculator open in front, if any: none on the home screen and
     // while the instructions cover the window.
     [[nodiscard]] CalculatorPanel* OpenCalculator() const;
-
-    // Builds the panels if they are not built yet.
-    void BuildPanels();
 
     void Command1_Click();
     void Command2_Click();
@@ -69,6 +67,13 @@ protected:
 
 private:
     void BuildHomeScreen();
+    // Each builds its panel or overlay, if it is not built yet.
+    void BuildNetPrice();
+    void BuildSalary();
+    void BuildInstructions();
+    // Takes a calculator panel just built into the window, behind the
+    // instructions; `opener` is the top row's button that opens it.
+    void AddCalculator(CalculatorPanel* calculator, QWidget* opener);
     void SetTabOrder();
     // Shows one calculator panel, without its help, and hides the others.
     void ShowCalculator(CalculatorPanel* shown);
@@ -83,7 +88,7 @@ private:
     Announcer* announcer_;  // made with the window, for the overlays and panels
     Overlays overlays_;
     QList<TabStop> topRowStops_;
-    QList<CalculatorPanel*> calculators_;  // front to back: either is shown alone
+    QList<CalculatorPanel*> calculators_;  // those built: either is shown alone
     CopyNote* copyNote_ = nullptr;         // made on the first copy
 };
 

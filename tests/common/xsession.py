@@ -5,6 +5,8 @@ they need of Xlib (through ctypes): events, a window's pixels, a PNG of
 them. The shell tests have the same in ../window/x_session.sh."""
 import ctypes
 import os
+import shutil
+import signal
 import struct
 import subprocess
 import time
@@ -37,6 +39,13 @@ x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(cty
     [ctypes.POINTER(ctypes.c_int)] * 2 + [ctypes.POINTER(ctypes.c_uint)] * 4
 x11.XFree.argtypes = [ctypes.c_void_p]
 x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+x11.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                      ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                                      ctypes.POINTER(ctypes.c_ulong)]
+
+xtest = ctypes.cdll.LoadLibrary("libXtst.so.6")
+xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 
 # A window that goes away while it is looked at is no reason to stop.
 _IGNORE_ERRORS = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, error: 0)
@@ -85,6 +94,34 @@ def pixels(display, window, with_size=False):
     x11.XFree(img.data)
     x11.XFree(image)
     return (data, w.value, h.value, stride) if with_size else data
+
+
+def settled(display, window, deadline, quiet):
+    """Reads the window's pixels over and over until they have stayed the
+    same for `quiet` seconds (or the deadline passes); returns the time of
+    their last change, on the monotonic clock, and the pixels."""
+    last, last_change = pixels(display, window), time.monotonic()
+    while time.monotonic() - last_change < quiet and time.monotonic() < deadline:
+        now = pixels(display, window)
+        stamp = time.monotonic()
+        if now != last:
+            last, last_change = now, stamp
+    return last_change, last
+
+
+def click(display, window, x, y):
+    """Clicks the first button at (x, y) in the window, through XTest;
+    returns the time, on the monotonic clock, just before the press."""
+    root_x, root_y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+    x11.XTranslateCoordinates(display, window, x11.XDefaultRootWindow(display), x, y, ctypes.byref(root_x),
+                              ctypes.byref(root_y), ctypes.byref(child))
+    xtest.XTestFakeMotionEvent(display, -1, root_x.value, root_y.value, 0)
+    x11.XSync(display, 0)
+    pressed = time.monotonic()
+    xtest.XTestFakeButtonEvent(display, 1, 1, 0)
+    xtest.XTestFakeButtonEvent(display, 1, 0, 0)
+    x11.XFlush(display)
+    return pressed
 
 
 def save_png(path, data, width, height, stride):
@@ -142,6 +179,25 @@ def start_xvfb():
         number += chunk
     os.close(read_fd)
     return xvfb, ":" + number.decode().strip()
+
+
+def start_accessibility_bus(env):
+    """Puts a session bus with the accessibility bus on it into env, as a
+    desktop has, where both are installed; returns what stops them."""
+    if not shutil.which("dbus-daemon") or not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        return lambda: None
+    bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                         capture_output=True, text=True, check=True).stdout.split()
+    env["DBUS_SESSION_BUS_ADDRESS"] = bus[0]
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(0.5)
+
+    def stop():
+        launcher.terminate()
+        launcher.wait()
+        os.kill(int(bus[1]), signal.SIGTERM)
+    return stop
 
 
 def start_openbox(env, seconds=10):

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which panels each button shows and hides, from every reachable state, and
 // the keyboard: Tab order, overlays, Enter and Escape.
+#include <QAccessible>
 #include <QtTest>
 #include <map>
 #include <set>
@@ -115,6 +116,22 @@ QStringList TabCycle(Form1& w) {
     return names;
 }
 
+// Each object on screen beneath `object`, one line each, indented by depth:
+// role, name, description, and whether it can take and has the focus.
+QStringList ShownToScreenReader(QAccessibleInterface* object, int depth = 0) {
+    QStringList lines;
+    const QAccessible::State state = object->state();
+    if (state.invisible) return lines;
+    lines << QStringLiteral("%1%2 \"%3\" \"%4\" %5%6%7")
+                 .arg(QString(depth * 2, QLatin1Char(' ')))
+                 .arg(object->role())
+                 .arg(object->text(QAccessible::Name), object->text(QAccessible::Description))
+                 .arg(state.focusable ? "focusable " : "", state.focused ? "focused " : "",
+                      state.disabled ? "disabled" : "");
+    for (int i = 0; i < object->childCount(); ++i) lines += ShownToScreenReader(object->child(i), depth + 1);
+    return lines;
+}
+
 }  // namespace
 
 class TestNavigation : public QObject {
@@ -222,38 +239,48 @@ private Q_SLOTS:
     }
 
     void tabOrder_data() {
+        QTest::addColumn<Form1::Panels>("panels");
         QTest::addColumn<QList<int>>("path");
         QTest::addColumn<QStringList>("cycle");
         const QStringList top{"Command1", "Command2", "Command4"};
         const QStringList bottom{"Command10", "Command12"};
-        QTest::newRow("home") << QList<int>{} << top + bottom;
-        QTest::newRow("net") << QList<int>{0}
-                             << top + QStringList{"Command5", "Text1", "Text2", "Command8", "Command13", "Command14"} +
-                                    bottom;
+        const QStringList net{"Command5", "Text1", "Text2", "Command8", "Command13", "Command14"};
+        const QStringList instructions{"Command16", "Text14", "Text15", "Text16"};
+        // Each row as the tests build the window, with every panel at once,
+        // and as the program does, each panel the first time it opens.
+        const auto newRow = [](const char* tag, const QList<int>& path, const QStringList& cycle) {
+            QTest::addRow("%s, built at start", tag) << Form1::Panels::Now << path << cycle;
+            QTest::addRow("%s, built on first use", tag) << Form1::Panels::OnFirstUse << path << cycle;
+        };
+        newRow("home", {}, top + bottom);
+        newRow("net", {0}, top + net + bottom);
+        // Built in another order, the order stays.
+        newRow("salary, closed, then net", {1, 9, 0}, top + net + bottom);
+        newRow("instructions, closed, then net", {2, 3, 0}, top + net + bottom);
+        newRow("net, then instructions", {0, 2}, instructions);
         // The help overlay covers both fields.
-        QTest::newRow("net+help") << QList<int>{0, 4}
-                                  << top + QStringList{"Command5",  "Command8",  "Command13",
-                                                       "Command14", "Command15", "Text13"} +
-                                         bottom;
-        QTest::newRow("salary") << QList<int>{1}
-                                << top + QStringList{"Text3",    "Text4",    "Text5",   "Text6",  "Text7",
-                                                     "Text8",    "Text9",    "Text10",  "Text11", "Command6",
-                                                     "Command7", "Command3", "Command9"} +
-                                       bottom;
+        newRow("net+help", {0, 4},
+               top + QStringList{"Command5", "Command8", "Command13", "Command14", "Command15", "Text13"} + bottom);
+        newRow("salary", {1},
+               top +
+                   QStringList{"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
+                               "Command6", "Command7", "Command3", "Command9"} +
+                   bottom);
         // Its help overlay covers the rows from the gross salary to the care
         // insurance.
-        QTest::newRow("salary+help") << QList<int>{1, 7}
-                                     << top + QStringList{"Text9",    "Text10",   "Text11",    "Command6", "Command7",
-                                                          "Command3", "Command9", "Command11", "Text12"} +
-                                            bottom;
-        QTest::newRow("instructions") << QList<int>{2} << QStringList{"Command16", "Text14", "Text15", "Text16"};
-        QTest::newRow("net+instructions") << QList<int>{0, 2} << QStringList{"Command16", "Text14", "Text15", "Text16"};
+        newRow("salary+help", {1, 7},
+               top +
+                   QStringList{"Text9", "Text10", "Text11", "Command6", "Command7", "Command3", "Command9", "Command11",
+                               "Text12"} +
+                   bottom);
+        newRow("instructions", {2}, instructions);
     }
 
     void tabOrder() {
+        QFETCH(Form1::Panels, panels);
         QFETCH(QList<int>, path);
         QFETCH(QStringList, cycle);
-        Form1 w(test::German());
+        Form1 w(test::German(), panels);
         QVERIFY(test::ShowActive(w));
         QCOMPARE(QApplication::focusWidget(), w.Command1);
         for (int i : path) kHandlers[i].button(w)->click();
@@ -315,23 +342,62 @@ private Q_SLOTS:
         }
     }
 
-    void panelsBuiltLaterAreThereWhenNeeded() {
-        // As the program starts: the panels follow once the event loop runs.
-        Form1 later(test::German(), Form1::Panels::Later);
-        QVERIFY(later.Frame2 == nullptr);
-        QVERIFY(test::ShowActive(later));
-        QTRY_VERIFY(later.Frame2 != nullptr);
-        QCOMPARE(Read(later), Flags{});
-        later.Command1->setFocus();
-        QCOMPARE(TabCycle(later), (QStringList{"Command1", "Command2", "Command4", "Command10", "Command12"}));
+    void eachPanelIsBuiltTheFirstTimeItOpens() {
+        Form1 w(test::German(), Form1::Panels::OnFirstUse);
+        QVERIFY(test::ShowActive(w));
+        QCoreApplication::processEvents();
+        QVERIFY(w.Frame2 == nullptr && w.Frame3 == nullptr && w.Frame5 == nullptr);
+        // The calculator's keys with no calculator built do nothing.
+        QTest::keyClick(w.Command1, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w.Command1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(w.Frame2 == nullptr);
 
-        // A click before that builds them on the spot.
-        Form1 early(test::German(), Form1::Panels::Later);
-        early.Command12_Click();
-        QVERIFY(!early.Frame5->isHidden());
-        Form1 early2(test::German(), Form1::Panels::Later);
-        early2.Command2_Click();
-        QCOMPARE(Read(early2), (Flags{false, false, true, false, false}));
+        w.Command2->click();
+        QVERIFY(w.Frame2 == nullptr && w.Frame5 == nullptr);
+        SalaryPanel* salary = w.Frame3;
+        QVERIFY(salary != nullptr && salary->isVisible());
+        w.Command12->click();
+        QVERIFY(w.Frame5 != nullptr && w.Frame5->isVisible());
+        w.Frame5->Command16->click();
+        w.Command1->click();
+        QVERIFY(w.Frame2 != nullptr && w.Frame2->isVisible() && salary->isHidden());
+
+        // Kept, and found again as they were left.
+        salary->Text3->setText(QStringLiteral("1234"));
+        w.Command2->click();
+        QCOMPARE(w.Frame3, salary);
+        QCOMPARE(salary->Text3->text(), QStringLiteral("1234"));
+
+        // Built after it, a panel still lies behind the instructions.
+        w.Command12->click();
+        const QPoint inPanel = w.Frame2->mapTo(&w, w.Frame2->rect().center());
+        QVERIFY(w.Frame5->isAncestorOf(w.childAt(inPanel)));
+        QVERIFY(w.OpenCalculator() == nullptr);
+    }
+
+    void aPanelBuiltOnFirstUseIsToldOfAsOneBuiltAtStart_data() {
+        QTest::addColumn<QList<int>>("path");
+        QTest::newRow("net") << QList<int>{0};
+        QTest::newRow("net+help") << QList<int>{0, 4};
+        QTest::newRow("salary") << QList<int>{1};
+        QTest::newRow("salary+help") << QList<int>{1, 7};
+        QTest::newRow("instructions") << QList<int>{2};
+    }
+
+    void aPanelBuiltOnFirstUseIsToldOfAsOneBuiltAtStart() {
+        // What a screen reader can find in the window: every object on
+        // screen, with its role, name and description, and how it stands.
+        QFETCH(QList<int>, path);
+        QStringList told[2];
+        const Form1::Panels ways[2] = {Form1::Panels::Now, Form1::Panels::OnFirstUse};
+        for (int i = 0; i < 2; ++i) {
+            Form1 w(test::German(), ways[i]);
+            QVERIFY(test::ShowActive(w));
+            for (int step : path) kHandlers[step].button(w)->click();
+            told[i] = ShownToScreenReader(QAccessible::queryAccessibleInterface(&w));
+        }
+        QVERIFY(told[0].size() > 10);
+        QCOMPARE(told[1], told[0]);
     }
 
     void anOpenedOverlayIsInFrontOfItsWholePanel() {

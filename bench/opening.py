@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""How long quotello takes to open each panel: the first time, when the
+panel is built, and later, when it is only shown again.
+
+Under Xvfb, with the accessibility bus up as on a desktop, starts the
+program RUNS times; in each run, once its first frame is complete, clicks
+through the top row ("Nettopreis", "Gehaltsabzüge", each twice, then
+"Anleitung", its "Schließen" and "Anleitung" again) and times each click to
+the window's next complete frame: the last change of its pixels before they
+stay the same for SETTLE seconds. Prints the medians of each opening, first
+and later, and how much longer the first took. It only prints: these
+machines are shared, and their timings are noisy.
+
+Usage: opening.py QUOTELLO [RUNS]
+"""
+import ctypes
+import os
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "tests", "common"))
+from xsession import (MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK, XMapEvent, click, settled,  # noqa: E402
+                      start_accessibility_bus, start_xvfb, x11)
+
+SETTLE = 0.3
+FRAME = 0.016  # one frame at 60 Hz: a first opening may take this much longer
+
+# Where each click goes, in the window's pixels: the middle of the button.
+NET_PRICE = (168, 44)
+SALARY = (64, 44)
+INSTRUCTIONS = (272, 44)
+INSTRUCTIONS_CLOSE = (272, 488)
+# (what is opened, first or later, where to click); None: not timed.
+CLICKS = [("Nettopreis", "first", NET_PRICE), ("Gehaltsabzüge", "first", SALARY),
+          ("Nettopreis", "later", NET_PRICE), ("Gehaltsabzüge", "later", SALARY),
+          ("Anleitung", "first", INSTRUCTIONS), (None, None, INSTRUCTIONS_CLOSE),
+          ("Anleitung", "later", INSTRUCTIONS)]
+
+
+def mapped_window(display, process):
+    fd = x11.XConnectionNumber(display)
+    event = XMapEvent()
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        while x11.XPending(display):
+            x11.XNextEvent(display, ctypes.byref(event))
+            if event.type == MAP_NOTIFY:
+                return event.window
+        select.select([fd], [], [], 0.001)
+    process.kill()
+    sys.exit("no window was mapped")
+
+
+def run(program, display_name, env):
+    """The seconds from each timed click to the next complete frame."""
+    display = x11.XOpenDisplay(display_name.encode())
+    if not display:
+        sys.exit(f"cannot open display {display_name}")
+    x11.XSelectInput(display, x11.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
+    x11.XSync(display, 0)
+    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window = mapped_window(display, process)
+    _, before = settled(display, window, time.monotonic() + 20, SETTLE)
+    times = {}
+    for opened, when, (x, y) in CLICKS:
+        pressed = click(display, window, x, y)
+        changed, now = settled(display, window, time.monotonic() + 20, SETTLE)
+        if now == before:
+            sys.exit(f"clicking at ({x}, {y}) changed nothing in the window")
+        before = now
+        if opened is not None:
+            times[(opened, when)] = changed - pressed
+    x11.XCloseDisplay(display)
+    process.send_signal(signal.SIGTERM)
+    process.wait()
+    return times
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    program = os.path.abspath(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    xvfb, display = start_xvfb()
+    runtime = tempfile.mkdtemp()
+    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime)
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    stop_bus = start_accessibility_bus(env)
+    try:
+        run(program, display, env)  # warm the caches once, unmeasured
+        results = [run(program, display, env) for _ in range(runs)]
+    finally:
+        stop_bus()
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+    print(f"Click to complete frame, median over {runs} runs:")
+    for opened in dict.fromkeys(o for o, _, _ in CLICKS if o is not None):
+        first = statistics.median(r[(opened, "first")] for r in results)
+        later = statistics.median(r[(opened, "later")] for r in results)
+        verdict = "within" if first - later <= FRAME else "MORE than"
+        print(f"  {opened:14s} first {first * 1000:6.1f} ms, later {later * 1000:6.1f} ms: "
+              f"{(first - later) * 1000:+5.1f} ms, {verdict} one frame ({FRAME * 1000:.0f} ms)")
+
+
+if __name__ == "__main__":
+    main()
