@@ -27,11 +27,15 @@ int main(int argc, char* argv[]) {
 
     const std::unique_ptr<QApplication> application = app::OpenApplication(argc, argv, platform);
     app::TraceStage("application");
+    ui::WindowFace face;
     ui::SetUpApplication(*application, app::TraceStage);
     ui::Form1 window(format, ui::Form1::Panels::OnFirstUse);
     window.CenterOnScreen();
     app::GiveNativeBackground(window);
+    ui::GiveIconAfterFirstPaint(window);
     app::TraceStage("window");
+    face.Ready();
+    app::TraceStage("fonts");
     window.show();
     app::TraceStage("show");
     return QApplication::exec();

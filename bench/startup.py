@@ -10,8 +10,8 @@ program in turn (alternating, RUNS times each) and measures:
     for SETTLE seconds;
   - its peak resident memory, up to the end of that;
   - with QUOTELLO_STARTUP_TRACE set, when each stage of start-up ended
-    (libraries, application, style, translator, accessibility, fonts,
-    window, show; then map and first frame, seen from outside).
+    (libraries, application, style, translator, accessibility, window,
+    fonts, show; then map and first frame, seen from outside).
 The yardstick is a bare fixed-size window that shows one line of text
 ("bare"); one without any text is shown too, for reference. Prints each
 program's medians, the stages side by side, and the ratios with the goals.
@@ -124,7 +124,7 @@ def main():
               f"(min {min(times) * 1000:.1f}, max {max(times) * 1000:.1f}), "
               f"peak memory median {medians[name][1] / 1024:6.1f} MiB over {len(samples)} runs")
 
-    order = ["libraries", "application", "style", "translator", "accessibility", "fonts", "window", "show", "map",
+    order = ["libraries", "application", "style", "translator", "accessibility", "window", "fonts", "show", "map",
              "first frame"]
     print("\nStage ends, median ms from the process start (stage's own time in brackets):")
     print(f"  {'stage':14s}" + "".join(f"{name:>22s}" for name in ["quotello", "bare"]))

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #ifdef QUOTELLO_BUNDLED_FONTS
@@ -17,13 +18,11 @@
 
 namespace quotello::ui {
 
-#ifdef QUOTELLO_BUNDLED_FONTS
 namespace {
 
-// Whether the system has a face of the family. Asked of fontconfig for that
-// family alone: Qt's font database would read in every face the system has,
-// several milliseconds before the window could show; its first paint does
-// that anyway.
+#ifdef QUOTELLO_BUNDLED_FONTS
+// Whether the system has a face of the family, asked of fontconfig for that
+// family alone.
 bool SystemHasFamily(const QString& family) {
     const QByteArray name = family.toUtf8();
     FcPattern* pattern = FcPatternCreate();
@@ -36,9 +35,63 @@ bool SystemHasFamily(const QString& family) {
     FcPatternDestroy(pattern);
     return found;
 }
+#endif
 
 }  // namespace
+
+WindowFace::WindowFace()
+    : reader_([this] {
+#ifdef QUOTELLO_BUNDLED_FONTS
+          systemHasFace_ = SystemHasFamily(kSansFamily);
 #endif
+          // What the first paint would read: every face the system has.
+          // Qt's font database is safe to fill from any thread.
+          QFontDatabase::families();
+      }) {
+}
+
+WindowFace::~WindowFace() {
+    if (reader_.joinable()) reader_.join();
+}
+
+void WindowFace::Ready() {
+    if (!reader_.joinable()) return;
+    reader_.join();
+    // Registered here, on the thread the window paints on, before it
+    // paints: message boxes, tooltips and menus use the face too.
+    if (!systemHasFace_) {
+        for (const char* face : {"Regular", "Bold", "BoldItalic"}) {
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face)));
+        }
+    }
+}
+
+namespace {
+
+// Watches the window for its first paint, and gives the icon just after it,
+// once the frame has gone to the screen.
+class IconAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(ProgramIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void GiveIconAfterFirstPaint(QWidget& window) {
+    window.installEventFilter(new IconAfterFirstPaint(&window));
+}
 
 void SetUpApplication(QApplication& app, void (*stageDone)(const char* stage)) {
     const auto ended = [stageDone](const char* stage) {
@@ -51,7 +104,6 @@ void SetUpApplication(QApplication& app, void (*stageDone)(const char* stage)) {
     QApplication::setApplicationName(QStringLiteral("quotello"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("org.quotello.Quotello"));
-    QApplication::setWindowIcon(ProgramIcon());
 
     // The program speaks only German, so Qt's own texts ("OK", "Kopieren",
     // "Einfügen" ...) do too, whatever the user's language.
@@ -64,18 +116,9 @@ void SetUpApplication(QApplication& app, void (*stageDone)(const char* stage)) {
     InstallAccessibility();
     ended("accessibility");
 
-    // The window is laid out for Liberation Sans. A build that carries the
-    // face registers it only where the system has none. Message boxes,
-    // tooltips and menus use the face too, at the window's default size.
-#ifdef QUOTELLO_BUNDLED_FONTS
-    if (!SystemHasFamily(kSansFamily)) {
-        for (const char* face : {"Regular", "Bold", "BoldItalic"}) {
-            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face)));
-        }
-    }
-#endif
+    // Message boxes, tooltips and menus in the window's face, at its
+    // default size.
     QApplication::setFont(SansFont(kDefaultPoints));
-    ended("fonts");
 }
 
 }  // namespace quotello::ui

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "icon.h"
 #include "localeformat.h"
 #include "uitest.h"
 
@@ -21,9 +22,19 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("&Kopieren"));
     }
 
-    void windowHasTheProgramIcon() {
-        QVERIFY(!QApplication::windowIcon().isNull());
-        const QImage image = QApplication::windowIcon().pixmap(64, 64).toImage();
+    void iconComesOnceTheWindowHasPainted() {
+        QApplication::setWindowIcon(QIcon());
+        Form1 w(test::German());
+        GiveIconAfterFirstPaint(w);
+        QCoreApplication::processEvents();
+        QVERIFY(w.windowIcon().isNull());
+        QVERIFY(test::ShowExposed(w));
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(w.windowIcon().pixmap(64, 64).toImage(), ProgramIcon().pixmap(64, 64).toImage());
+    }
+
+    void iconIsTheProgramIcon() {
+        const QImage image = ProgramIcon().pixmap(64, 64).toImage();
         QCOMPARE(image.pixelColor(32, 4), QColor(0, 255, 255));   // the cyan frame
         QCOMPARE(image.pixelColor(12, 40), QColor(255, 255, 0));  // yellow ground
         QCOMPARE(image.pixelColor(32, 32), QColor(255, 0, 0));    // the red stroke
@@ -43,7 +54,7 @@ private Q_SLOTS:
         QImage drawn(size, size, QImage::Format_ARGB32);
         drawn.fill(Qt::transparent);
         QPainter painter(&drawn);
-        QApplication::windowIcon().paint(&painter, drawn.rect());
+        ProgramIcon().paint(&painter, drawn.rect());
         painter.end();
         QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), drawn);
     }

@@ -106,7 +106,9 @@ inline BoxSeen AnswerBox(const std::function<void()>& action, const std::functio
 #define QUOTELLO_UI_TEST_MAIN(TestClass)        \
     int main(int argc, char* argv[]) {          \
         QApplication app(argc, argv);           \
+        quotello::ui::WindowFace face;          \
         quotello::ui::SetUpApplication(app);    \
+        face.Ready();                           \
         TestClass test;                         \
         return QTest::qExec(&test, argc, argv); \
     }

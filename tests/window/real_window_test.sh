@@ -40,6 +40,11 @@ hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q 'minimum size: 545 by 544' <<<"$hints" || fail "no fixed minimum size: $hints"
 grep -q 'maximum size: 545 by 544' <<<"$hints" || fail "no fixed maximum size: $hints"
 echo "window $width x $height at $x,$y, size fixed"
+# The icon comes just after the first frame, in the sizes Qt gives a window
+# manager.
+has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)'; }
+wait_for 10 "an icon for the window manager" has_icon || exit 1
+echo "icon set"
 
 # "Ende" stands at 6600, 360 twips, 1215 x 615: its middle is 480, 44.
 xdotool mousemove --window "$window" 480 44 click 1
