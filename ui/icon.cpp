@@ -31,6 +31,16 @@ public:
         painter->restore();
     }
 
+    // Qt's own pixmap() leaves what the drawing does not cover as it finds
+    // it in memory: the corners outside the rounded frame must be clear.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+
     [[nodiscard]] QIconEngine* clone() const override { return new IconEngine; }
 };
 

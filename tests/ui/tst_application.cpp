@@ -35,9 +35,10 @@ private Q_SLOTS:
 
     void iconIsTheProgramIcon() {
         const QImage image = ProgramIcon().pixmap(64, 64).toImage();
-        QCOMPARE(image.pixelColor(32, 4), QColor(0, 255, 255));   // the cyan frame
-        QCOMPARE(image.pixelColor(12, 40), QColor(255, 255, 0));  // yellow ground
-        QCOMPARE(image.pixelColor(32, 32), QColor(255, 0, 0));    // the red stroke
+        QCOMPARE(image.pixelColor(32, 4), QColor(0, 255, 255));     // the cyan frame
+        QCOMPARE(image.pixelColor(12, 40), QColor(255, 255, 0));    // yellow ground
+        QCOMPARE(image.pixelColor(32, 32), QColor(255, 0, 0));      // the red stroke
+        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::transparent));  // outside the frame
     }
 
     void installedIconsAreTheProgramIcon_data() {
