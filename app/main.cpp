@@ -25,9 +25,9 @@ int main(int argc, char* argv[]) {
     const QString platform = app::ChosenPlatform(commandLine.Platform());
     if (const std::optional<int> status = app::PrepareDisplay(platform)) return *status;
 
+    ui::WindowFace face;
     const std::unique_ptr<QApplication> application = app::OpenApplication(argc, argv, platform);
     app::TraceStage("application");
-    ui::WindowFace face;
     ui::SetUpApplication(*application, app::TraceStage);
     ui::Form1 window(format, ui::Form1::Panels::OnFirstUse);
     window.CenterOnScreen();

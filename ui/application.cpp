@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
-
-#ifdef QUOTELLO_BUNDLED_FONTS
-#include <fontconfig/fontconfig.h>
-#endif
 
 #include "accessibility.h"
 #include "icon.h"
@@ -41,12 +39,12 @@ bool SystemHasFamily(const QString& family) {
 
 WindowFace::WindowFace()
     : reader_([this] {
+          // fontconfig reads its configuration and its list of the system's
+          // faces once, for the whole program, and safely from any thread.
+          FcInit();
 #ifdef QUOTELLO_BUNDLED_FONTS
           systemHasFace_ = SystemHasFamily(kSansFamily);
 #endif
-          // What the first paint would read: every face the system has.
-          // Qt's font database is safe to fill from any thread.
-          QFontDatabase::families();
       }) {
 }
 

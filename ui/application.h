@@ -22,11 +22,13 @@ void SetUpApplication(QApplication& app, void (*stageDone)(const char* stage) = 
 void GiveIconAfterFirstPaint(QWidget& window);
 
 // The face the window is laid out for, Liberation Sans, ready for the
-// window's first paint. That paint would first read in every face the
-// system has, several milliseconds of work; made once the QApplication
-// exists, a WindowFace does that on a thread of its own while the window is
-// built. A build that carries the face asks fontconfig there whether the
-// system has one; where it has none, the one carried is registered.
+// window's first paint. That paint would first have fontconfig read its
+// configuration and its list of every face the system has, several
+// milliseconds of work that needs no display; made at the start, before the
+// QApplication, a WindowFace has that done on a thread of its own while the
+// display is opened and the window built. A build that carries the face
+// asks fontconfig there whether the system has one; where it has none, the
+// one carried is registered.
 class WindowFace {
 public:
     WindowFace();
