@@ -14,8 +14,10 @@ program in turn (alternating, RUNS times each) and measures:
     fonts, show; then map and first frame, seen from outside).
 The yardstick is a bare fixed-size window that shows one line of text
 ("bare"); one without any text is shown too, for reference. Prints each
-program's medians, the stages side by side, and the ratios with the goals.
-It only prints: these machines are shared, and their timings are noisy.
+program's medians, the stages side by side, and the ratios with the goals;
+ends with status 1 where a ratio is above its "must". The medians of
+alternating runs keep the noise of a shared machine well below the distance
+from the aim to the "must".
 
 Usage: startup.py QUOTELLO BARE_WINDOW [RUNS]
 """
@@ -151,6 +153,8 @@ def main():
     must, aim = GOALS["must"], GOALS["aim"]
     print(f"\nratio quotello / bare window with one label: first complete frame {time_ratio:.2f} "
           f"(must {must[0]}, aim {aim[0]}), peak memory {memory_ratio:.2f} (must {must[1]}, aim {aim[1]})")
+    if time_ratio > must[0] or memory_ratio > must[1]:
+        sys.exit("FAIL: quotello starts slower or takes more memory than it must")
 
 
 if __name__ == "__main__":
