@@ -169,6 +169,12 @@ class Session:
         self.save(shot, "focus-message-box")
         data, w, h, stride = shot
         black = bytes(3)
+        # Painted, not the black of a window that has not drawn itself: the
+        # ring below must be the box's own.
+        painted = sum(1 for y in range(0, h, 4) for x in range(0, w, 4)
+                      if data[y * stride + 4 * x:y * stride + 4 * x + 3] != black)
+        if painted < (h // 4) * (w // 4) // 2:
+            raise Failure("message box: not painted, mostly black")
         longest = max(max((len(run) for run in b"".join(
             b"1" if data[y * stride + 4 * x:y * stride + 4 * x + 3] == black else b"0" for x in range(w)).split(b"0")),
             default=0) for y in range(h // 2, h))
