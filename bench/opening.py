@@ -4,11 +4,11 @@
 panel is built, and later, when it is only shown again.
 
 Under Xvfb, with the accessibility bus up as on a desktop, starts the
-program RUNS times; in each run, once its first frame is complete, clicks
-through the top row ("Nettopreis", "Gehaltsabzüge", each twice, then
-"Anleitung", its "Schließen" and "Anleitung" again) and times each click to
-the window's next complete frame: the last change of its pixels before they
-stay the same for SETTLE seconds. Prints the medians of each opening, first
+program RUNS times; in each run, once its first frame is complete, opens
+each calculator and its help, each help twice, then each calculator again,
+then "Anleitung" twice, and times each opening click to the window's next
+complete frame: the last change of its pixels before they stay the same
+for SETTLE seconds. Prints the medians of each opening, first
 and later, and how much longer the first took. It only prints: these
 machines are shared, and their timings are noisy.
 
@@ -37,8 +37,17 @@ NET_PRICE = (168, 44)
 SALARY = (64, 44)
 INSTRUCTIONS = (272, 44)
 INSTRUCTIONS_CLOSE = (272, 488)
+NET_PRICE_HELP = (320, 400)  # the net price panel's "Hilfe"
+NET_PRICE_HELP_CLOSE = (276, 320)
+SALARY_HELP = (320, 488)
+SALARY_HELP_CLOSE = (280, 288)
 # (what is opened, first or later, where to click); None: not timed.
-CLICKS = [("Nettopreis", "first", NET_PRICE), ("Gehaltsabzüge", "first", SALARY),
+CLICKS = [("Nettopreis", "first", NET_PRICE),
+          ("Nettopreis, Hilfe", "first", NET_PRICE_HELP), (None, None, NET_PRICE_HELP_CLOSE),
+          ("Nettopreis, Hilfe", "later", NET_PRICE_HELP), (None, None, NET_PRICE_HELP_CLOSE),
+          ("Gehaltsabzüge", "first", SALARY),
+          ("Gehaltsabzüge, Hilfe", "first", SALARY_HELP), (None, None, SALARY_HELP_CLOSE),
+          ("Gehaltsabzüge, Hilfe", "later", SALARY_HELP), (None, None, SALARY_HELP_CLOSE),
           ("Nettopreis", "later", NET_PRICE), ("Gehaltsabzüge", "later", SALARY),
           ("Anleitung", "first", INSTRUCTIONS), (None, None, INSTRUCTIONS_CLOSE),
           ("Anleitung", "later", INSTRUCTIONS)]
@@ -108,7 +117,7 @@ def main():
         first = statistics.median(r[(opened, "first")] for r in results)
         later = statistics.median(r[(opened, "later")] for r in results)
         verdict = "within" if first - later <= FRAME else "MORE than"
-        print(f"  {opened:14s} first {first * 1000:6.1f} ms, later {later * 1000:6.1f} ms: "
+        print(f"  {opened:22s} first {first * 1000:6.1f} ms, later {later * 1000:6.1f} ms: "
               f"{(first - later) * 1000:+5.1f} ms, {verdict} one frame ({FRAME * 1000:.0f} ms)")
 
 

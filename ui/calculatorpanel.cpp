@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <utility>
 
+#include "accessibility.h"
 #include "calculationrows.h"
 #include "keys.h"
 #include "look.h"
@@ -56,14 +57,13 @@ CalculatorPanel::CalculatorPanel(QWidget* parent, Overlays& overlays, Announcer&
       format_(std::move(format)),
       calculator_(calculator),
       overlays_(overlays),
-      resetSaid_(layout.resetSaid),
+      layout_(layout),
       controls_(calculator.fields.size(), nullptr) {
     setObjectName(QLatin1String(layout.control));
     setAccessibleName(QString::fromUtf8(layout.name));
     SetUpPanel(this, layout.geometry, kYellow);
     BuildFields(layout);
-    // Last, so that the help overlay lies in front of the fields.
-    BuildButtonsAndHelp(layout);
+    BuildButtons(layout);
     Settled(Read());
 }
 
@@ -95,7 +95,7 @@ void CalculatorPanel::BuildFields(const PanelLayout& layout) {
     }
 }
 
-void CalculatorPanel::BuildButtonsAndHelp(const PanelLayout& layout) {
+void CalculatorPanel::BuildButtons(const PanelLayout& layout) {
     const QString name = QString::fromUtf8(layout.name);
     const std::array<QString, 4> captions{QStringLiteral("Berechnen"), QStringLiteral("Neu"), QStringLiteral("Hilfe"),
                                           QStringLiteral("Fenster schließen")};
@@ -106,17 +106,32 @@ void CalculatorPanel::BuildButtonsAndHelp(const PanelLayout& layout) {
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { Pressed(i); });
         tabStops_.append({layout.buttonTabs[i], buttons_[i]});
     }
+}
 
-    const QString helpName = QString::fromUtf8(layout.helpName);
-    help_ = Named(new OverlayPanel(this, overlays_, layout.helpBoxes[0], kCyan), layout.helpControls[0]);
+void CalculatorPanel::BuildHelp() {
+    if (help_ != nullptr) return;
+    // Made after every other control of the panel, it lies in front of them.
+    const Unannounced quiet;
+    const QString helpName = QString::fromUtf8(layout_.helpName);
+    help_ = Named(new OverlayPanel(this, overlays_, layout_.helpBoxes[0], kCyan), layout_.helpControls[0]);
     help_->setAccessibleName(helpName);
-    helpText_ = Named(help_->AddText(QString::fromUtf16(layout.helpText), layout.helpBoxes[1], SansFont(kTextPoints),
+    helpText_ = Named(help_->AddText(QString::fromUtf16(layout_.helpText), layout_.helpBoxes[1], SansFont(kTextPoints),
                                      kCyan, helpName),
-                      layout.helpControls[1]);
-    helpClose_ = Named(help_->AddCloseButton(layout.helpBoxes[2], kYellow, helpName), layout.helpControls[2]);
+                      layout_.helpControls[1]);
+    helpClose_ = Named(help_->AddCloseButton(layout_.helpBoxes[2], kYellow, helpName), layout_.helpControls[2]);
     connect(helpClose_, &QPushButton::clicked, this, [this] { Pressed(buttons_.size()); });
-    tabStops_.append({layout.helpTabs[0], helpClose_});
-    tabStops_.append({layout.helpTabs[1], helpText_});
+    tabStops_.append({layout_.helpTabs[0], helpClose_});
+    tabStops_.append({layout_.helpTabs[1], helpText_});
+    Q_EMIT HelpBuilt();
+}
+
+void CalculatorPanel::OpenHelp() {
+    BuildHelp();
+    help_->Open();
+}
+
+void CalculatorPanel::CloseHelp() {
+    if (help_ != nullptr) help_->Close();
 }
 
 QLineEdit* CalculatorPanel::InputAt(std::size_t field) const {
@@ -211,7 +226,7 @@ void CalculatorPanel::ResetFields() {
     calculator_.reset(texts, format_);
     Show(texts);
     Settled(texts);
-    announcer_.Say(QString::fromUtf8(resetSaid_).arg(TextOf(texts[0])));
+    announcer_.Say(QString::fromUtf8(layout_.resetSaid).arg(TextOf(texts[0])));
     // A "Neu" that changed nothing leaves an earlier one to be undone.
     const bool changed = before.texts != texts;
     beforeReset_ = changed ? std::optional(std::move(before)) : std::move(earlier);

@@ -51,9 +51,12 @@ public:
     Outcome Calculate();
     // "Neu".
     void ResetFields();
-    // Shows the help overlay in front of the panel, or hides it.
-    void OpenHelp() { help_->Open(); }
-    void CloseHelp() { help_->Close(); }
+    // Shows the help overlay in front of the panel, built the first time,
+    // or hides it.
+    void OpenHelp();
+    void CloseHelp();
+    // Builds the help overlay, if it is not built yet.
+    void BuildHelp();
     // "Fenster schließen": hides the help, and asks the window to close the
     // panel.
     void Close();
@@ -65,10 +68,13 @@ public:
     // whether it did.
     bool UndoReset();
 
-    // The panel's controls that the Tab key stops at.
+    // The panel's controls that the Tab key stops at: the help's too, once
+    // it is built.
     [[nodiscard]] QList<TabStop> TabStops() const { return tabStops_; }
 
 Q_SIGNALS:
+    // The help was built: TabStops() has its controls too.
+    void HelpBuilt();
     // The calculation was copied.
     void CalculationCopied();
     // "Fenster schließen" was pressed.
@@ -81,11 +87,12 @@ protected:
     // The controls, by their field's place in the table.
     [[nodiscard]] QLineEdit* InputAt(std::size_t field) const;
     [[nodiscard]] ResultLabel* ResultAt(std::size_t field) const;
-    // The buttons in the row, left to right; the help's parts.
+    // The buttons in the row, left to right; the help's parts, null until
+    // the help is built, and kept up to date by reference.
     [[nodiscard]] CaptionButton* ButtonAt(std::size_t i) const { return buttons_[i]; }
-    [[nodiscard]] OverlayPanel* Help() const { return help_; }
-    [[nodiscard]] QTextEdit* HelpText() const { return helpText_; }
-    [[nodiscard]] CaptionButton* HelpClose() const { return helpClose_; }
+    [[nodiscard]] OverlayPanel* const& Help() const { return help_; }
+    [[nodiscard]] QTextEdit* const& HelpText() const { return helpText_; }
+    [[nodiscard]] CaptionButton* const& HelpClose() const { return helpClose_; }
 
     // Runs the handler of a button: 0 to 3 for the row, left to right, and
     // 4 for the help's "Schließen".
@@ -95,7 +102,7 @@ protected:
 
 private:
     void BuildFields(const PanelLayout& layout);
-    void BuildButtonsAndHelp(const PanelLayout& layout);
+    void BuildButtons(const PanelLayout& layout);
     // Every field's text, as shown; of those, the inputs' alone.
     [[nodiscard]] FieldTexts Read() const;
     [[nodiscard]] FieldTexts InputsOf(const FieldTexts& texts) const;
@@ -112,7 +119,7 @@ private:
     const NumberFormat format_;
     const Calculator& calculator_;
     Overlays& overlays_;
-    const char* resetSaid_;
+    const PanelLayout& layout_;
     std::vector<QWidget*> controls_;  // by field
     std::array<CaptionButton*, 4> buttons_{};
     OverlayPanel* help_ = nullptr;

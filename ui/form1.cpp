@@ -17,7 +17,11 @@
 namespace quotello::ui {
 
 Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
-    : QWidget(parent), format_(std::move(format)), announcer_(new Announcer(this)), overlays_(this, *announcer_) {
+    : QWidget(parent),
+      panels_(panels),
+      format_(std::move(format)),
+      announcer_(new Announcer(this)),
+      overlays_(this, *announcer_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quotello"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -102,6 +106,8 @@ void Form1::AddCalculator(CalculatorPanel* calculator, QWidget* opener) {
     calculator->hide();
     if (Frame5 != nullptr) calculator->stackUnder(Frame5);
     calculators_.append(calculator);
+    if (panels_ == Panels::Now) calculator->BuildHelp();
+    connect(calculator, &CalculatorPanel::HelpBuilt, this, &Form1::SetTabOrder);
     // Closing a panel gives the focus, if it was in the panel, to the top
     // row's button that opens it.
     connect(calculator, &CalculatorPanel::CloseRequested, this, [this, opener] { CloseCalculators(opener); });

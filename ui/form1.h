@@ -22,8 +22,9 @@ class Form1 : public QWidget {
 public:
     enum class Panels {
         Now,         // every panel and overlay built with the window
-        OnFirstUse,  // each built the first time it opens, and kept: the
-                     // window shows sooner and takes less memory
+        OnFirstUse,  // each, and each panel's help, built the first time it
+                     // opens, and kept: the window shows sooner and takes
+                     // less memory
     };
 
     explicit Form1(NumberFormat format, Panels panels = Panels::Now, QWidget* parent = nullptr);
@@ -84,6 +85,7 @@ private:
     // Set before anything is made that sends the window events: event()
     // reads it.
     bool centreWithFrame_ = false;  // centred before the frame was known
+    const Panels panels_;
     NumberFormat format_;
     Announcer* announcer_;  // made with the window, for the overlays and panels
     Overlays overlays_;

@@ -30,9 +30,10 @@ public:
     CaptionButton* const Command14 = ButtonAt(2);               // "Hilfe"
     CaptionButton* const Command8 = ButtonAt(3);                // "Fenster schließen"
 
-    OverlayPanel* const Frame4 = Help();  // help overlay
-    QTextEdit* const Text13 = HelpText();
-    CaptionButton* const Command15 = HelpClose();  // "Schließen"
+    // The help, null until it first opens.
+    OverlayPanel* const& Frame4 = Help();  // help overlay
+    QTextEdit* const& Text13 = HelpText();
+    CaptionButton* const& Command15 = HelpClose();  // "Schließen"
 
     void Command5_Click() { Calculate(); }
     void Command13_Click() { ResetFields(); }

@@ -30,9 +30,10 @@ public:
     CaptionButton* const Command9 = ButtonAt(2);                  // "Hilfe"
     CaptionButton* const Command7 = ButtonAt(3);                  // "Fenster schließen"
 
-    OverlayPanel* const Frame1 = Help();  // help overlay
-    QTextEdit* const Text12 = HelpText();
-    CaptionButton* const Command11 = HelpClose();  // "Schließen"
+    // The help, null until it first opens.
+    OverlayPanel* const& Frame1 = Help();  // help overlay
+    QTextEdit* const& Text12 = HelpText();
+    CaptionButton* const& Command11 = HelpClose();  // "Schließen"
 
     void Command6_Click() { Calculate(); }
     void Command3_Click() { ResetFields(); }

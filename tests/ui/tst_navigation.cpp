@@ -356,6 +356,11 @@ private Q_SLOTS:
         QVERIFY(w.Frame2 == nullptr && w.Frame5 == nullptr);
         SalaryPanel* salary = w.Frame3;
         QVERIFY(salary != nullptr && salary->isVisible());
+        // Its help, too, when it first opens.
+        QVERIFY(salary->Frame1 == nullptr);
+        salary->Command9->click();
+        QVERIFY(salary->Frame1 != nullptr && salary->Frame1->isVisible());
+        salary->Command11->click();
         w.Command12->click();
         QVERIFY(w.Frame5 != nullptr && w.Frame5->isVisible());
         w.Frame5->Command16->click();
