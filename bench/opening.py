@@ -14,9 +14,7 @@ machines are shared, and their timings are noisy.
 
 Usage: opening.py QUOTELLO [RUNS]
 """
-import ctypes
 import os
-import select
 import shutil
 import signal
 import statistics
@@ -26,8 +24,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "tests", "common"))
-from xsession import (MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK, XMapEvent, click, settled,  # noqa: E402
-                      start_accessibility_bus, start_xvfb, x11)
+from xsession import (click, next_map, settled, start_accessibility_bus, start_xvfb, watch_maps,  # noqa: E402
+                      x11)
 
 SETTLE = 0.3
 FRAME = 0.016  # one frame at 60 Hz: a first opening may take this much longer
@@ -53,29 +51,14 @@ CLICKS = [("Nettopreis", "first", NET_PRICE),
           ("Anleitung", "later", INSTRUCTIONS)]
 
 
-def mapped_window(display, process):
-    fd = x11.XConnectionNumber(display)
-    event = XMapEvent()
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        while x11.XPending(display):
-            x11.XNextEvent(display, ctypes.byref(event))
-            if event.type == MAP_NOTIFY:
-                return event.window
-        select.select([fd], [], [], 0.001)
-    process.kill()
-    sys.exit("no window was mapped")
-
-
 def run(program, display_name, env):
     """The seconds from each timed click to the next complete frame."""
-    display = x11.XOpenDisplay(display_name.encode())
-    if not display:
-        sys.exit(f"cannot open display {display_name}")
-    x11.XSelectInput(display, x11.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
-    x11.XSync(display, 0)
+    display = watch_maps(display_name)
     process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    window = mapped_window(display, process)
+    window = next_map(display, time.monotonic() + 20)
+    if window is None:
+        process.kill()
+        sys.exit("no window was mapped")
     _, before = settled(display, window, time.monotonic() + 20, SETTLE)
     times = {}
     for opened, when, (x, y) in CLICKS:

@@ -21,9 +21,7 @@ from the aim to the "must".
 
 Usage: startup.py QUOTELLO BARE_WINDOW [RUNS]
 """
-import ctypes
 import os
-import select
 import shutil
 import signal
 import statistics
@@ -33,8 +31,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "tests", "common"))
-from xsession import (MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK, XMapEvent, pixels, settled,  # noqa: E402
-                      start_accessibility_bus, start_xvfb, x11)
+from xsession import (next_map, pixels, settled, start_accessibility_bus, start_xvfb, watch_maps,  # noqa: E402
+                      x11)
 
 SETTLE = 0.3  # seconds without a change that make a frame complete
 GOALS = {"must": (1.2, 1.15), "aim": (1.05, 1.05)}  # (time, memory)
@@ -51,26 +49,12 @@ def black_share(image):
 def measure(command, display_name, env):
     """Seconds to the map and to the first complete frame, peak RSS in KiB,
     and the stages the program traced, in seconds from its start."""
-    display = x11.XOpenDisplay(display_name.encode())
-    if not display:
-        sys.exit(f"cannot open display {display_name}")
-    x11.XSelectInput(display, x11.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
-    x11.XSync(display, 0)
-    fd = x11.XConnectionNumber(display)
-    event = XMapEvent()
+    display = watch_maps(display_name)
     trace = tempfile.TemporaryFile()
     start_time = time.monotonic()
     process = subprocess.Popen(command, stderr=trace, env=env)
-    window = None
     deadline = start_time + 20
-    while window is None and time.monotonic() < deadline:
-        while x11.XPending(display):
-            x11.XNextEvent(display, ctypes.byref(event))
-            if event.type == MAP_NOTIFY:
-                window = event.window
-                break
-        if window is None:
-            select.select([fd], [], [], 0.001)
+    window = next_map(display, deadline)
     if window is None:
         process.kill()
         sys.exit(f"{command}: no window was mapped")

@@ -5,6 +5,7 @@ they need of Xlib (through ctypes): events, a window's pixels, a PNG of
 them. The shell tests have the same in ../window/x_session.sh."""
 import ctypes
 import os
+import select
 import shutil
 import signal
 import struct
@@ -94,6 +95,31 @@ def pixels(display, window, with_size=False):
     x11.XFree(img.data)
     x11.XFree(image)
     return (data, w.value, h.value, stride) if with_size else data
+
+
+def watch_maps(display_name):
+    """Opens the display and watches its root for windows being mapped;
+    returns the display, for next_map()."""
+    display = x11.XOpenDisplay(display_name.encode())
+    if not display:
+        raise Failure(f"cannot open display {display_name}")
+    x11.XSelectInput(display, x11.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
+    x11.XSync(display, 0)
+    return display
+
+
+def next_map(display, deadline):
+    """The next window mapped on a display that watch_maps() opened, or None
+    if none is by the deadline (on the monotonic clock)."""
+    fd = x11.XConnectionNumber(display)
+    event = XMapEvent()
+    while time.monotonic() < deadline:
+        while x11.XPending(display):
+            x11.XNextEvent(display, ctypes.byref(event))
+            if event.type == MAP_NOTIFY:
+                return event.window
+        select.select([fd], [], [], 0.001)
+    return None
 
 
 def settled(display, window, deadline, quiet):
