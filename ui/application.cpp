@@ -35,6 +35,25 @@ bool SystemHasFamily(const QString& family) {
 }
 #endif
 
+// Watches the window for its first paint, and gives the icon just after it,
+// once the frame has gone to the screen.
+class IconAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(ProgramIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 WindowFace::WindowFace()
@@ -63,29 +82,6 @@ void WindowFace::Ready() {
         }
     }
 }
-
-namespace {
-
-// Watches the window for its first paint, and gives the icon just after it,
-// once the frame has gone to the screen.
-class IconAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(ProgramIcon());
-                deleteLater();
-            });
-        }
-        return false;
-    }
-};
-
-}  // namespace
 
 void GiveIconAfterFirstPaint(QWidget& window) {
     window.installEventFilter(new IconAfterFirstPaint(&window));

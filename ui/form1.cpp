@@ -17,11 +17,7 @@
 namespace quotello::ui {
 
 Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
-    : QWidget(parent),
-      panels_(panels),
-      format_(std::move(format)),
-      announcer_(new Announcer(this)),
-      overlays_(this, *announcer_) {
+    : QWidget(parent), format_(std::move(format)), announcer_(new Announcer(this)), overlays_(this, *announcer_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quotello"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -70,6 +66,8 @@ Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
         BuildSalary();
         BuildNetPrice();
         BuildInstructions();
+        Frame3->BuildHelp();
+        Frame2->BuildHelp();
     }
     SetTabOrder();
 }
@@ -106,7 +104,6 @@ void Form1::AddCalculator(CalculatorPanel* calculator, QWidget* opener) {
     calculator->hide();
     if (Frame5 != nullptr) calculator->stackUnder(Frame5);
     calculators_.append(calculator);
-    if (panels_ == Panels::Now) calculator->BuildHelp();
     connect(calculator, &CalculatorPanel::HelpBuilt, this, &Form1::SetTabOrder);
     // Closing a panel gives the focus, if it was in the panel, to the top
     // row's button that opens it.

@@ -85,7 +85,6 @@ private:
     // Set before anything is made that sends the window events: event()
     // reads it.
     bool centreWithFrame_ = false;  // centred before the frame was known
-    const Panels panels_;
     NumberFormat format_;
     Announcer* announcer_;  // made with the window, for the overlays and panels
     Overlays overlays_;
