@@ -117,7 +117,8 @@ QStringList TabCycle(Form1& w) {
 }
 
 // Each object on screen beneath `object`, one line each, indented by depth:
-// role, name, description, and whether it can take and has the focus.
+// role, name, description, whether it can take and has the focus, and
+// whether it is disabled.
 QStringList ShownToScreenReader(QAccessibleInterface* object, int depth = 0) {
     QStringList lines;
     const QAccessible::State state = object->state();
