@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Exact decimal numbers, for the wage tax plan and the contributions: a whole
+// number of units of 10^-scale, added, subtracted and multiplied without loss,
+// and rounded only where a caller says so, at the scale it names.
+//
+//   Decimal(91451, 2)                    -> 914.51
+//   914.51 * 0.123456                    -> 112.90174656     (scale 8: 2 + 6)
+//   12.345.Scaled(2, Rounding::Down)     -> 12.34            towards zero
+//   12.341.Scaled(2, Rounding::Up)       -> 12.35            away from zero
+//   12.345.Scaled(2, Rounding::HalfUp)   -> 12.35            5 to 9 rounds up
+//   7.Divided(12, 0, Rounding::Down)     -> 0
+//   1.5 == 1.50                          -> true             scales do not count
+//
+// The unscaled value has 128 bits: the plan's largest intermediate (a tariff
+// term at scale 14, or a yearly pay at scale 2 times a rate at scale 6) stays
+// far below that for every pay the calculations accept.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quotello {
+
+__extension__ using Int128 = __int128;
+
+enum class Rounding {
+    Down,    // towards zero, as the plan's ROUND_DOWN
+    Up,      // away from zero, as the plan's ROUND_UP
+    HalfUp,  // half away from zero, as contributions are rounded
+};
+
+class Decimal {
+public:
+    constexpr Decimal() = default;
+    // unscaled * 10^-scale:  Decimal(1230, 0) -> 1230;  Decimal(7, 2) -> 0.07
+    constexpr Decimal(Int128 unscaled, int scale) : unscaled_(unscaled), scale_(scale) {}
+
+    // A whole number:  Whole(9756) -> 9756
+    static constexpr Decimal Whole(std::int64_t value) { return {value, 0}; }
+
+    // Reads plain decimal digits with a point:  "2.5" -> 2.5;  "-0.25" -> -0.25;
+    // anything else ("", "1,5", "1e3", more than 30 digits) -> nullopt.
+    static std::optional<Decimal> Parse(std::string_view text);
+
+    Decimal operator+(const Decimal& other) const;
+    Decimal operator-(const Decimal& other) const;
+    Decimal operator*(const Decimal& other) const;
+
+    // The quotient at the scale given, rounded so; the divisor is not zero.
+    [[nodiscard]] Decimal Divided(const Decimal& divisor, int scale, Rounding rounding) const;
+    // The quotient where it ends within 18 more decimals (a division by 2, 10
+    // or 100, as the plan writes them without a scale).
+    [[nodiscard]] Decimal DividedExactly(std::int64_t divisor) const;
+    // The same number at another scale, rounded so where digits are dropped.
+    [[nodiscard]] Decimal Scaled(int scale, Rounding rounding) const;
+
+    // The whole part, for a value at scale 0 (cents of the plan's outputs).
+    [[nodiscard]] std::int64_t WholeValue() const {
+        return static_cast<std::int64_t>(Scaled(0, Rounding::Down).unscaled_);
+    }
+    [[nodiscard]] int scale() const { return scale_; }
+    [[nodiscard]] Int128 unscaled() const { return unscaled_; }
+
+    // Plain digits with a point, as many decimals as its scale:  "1034.87".
+    [[nodiscard]] std::string Text() const;
+
+    std::strong_ordering operator<=>(const Decimal& other) const;
+    bool operator==(const Decimal& other) const { return (*this <=> other) == 0; }
+
+private:
+    Int128 unscaled_ = 0;
+    int scale_ = 0;
+};
+
+inline Decimal Min(const Decimal& a, const Decimal& b) {
+    return b < a ? b : a;
+}
+inline Decimal Max(const Decimal& a, const Decimal& b) {
+    return a < b ? b : a;
+}
+
+// numerator / denominator rounded to a whole number (denominator > 0).
+Int128 DivideRounded(Int128 numerator, Int128 denominator, Rounding rounding);
+
+}  // namespace quotello

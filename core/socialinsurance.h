@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The employee's contributions to the statutory health, pension,
+// unemployment and care insurance, as the Beitragsverfahrensverordnung has
+// them computed:
+//  - the pay is taken up to each insurance's ceiling;
+//  - a share is its rate times the pay, rounded once to the cent, a third
+//    decimal of 5 to 9 rounding up; nothing is rounded on the way;
+//  - health: (14,6 % + the additional rate) / 2, one contribution;
+//  - care: the employee's own rate, with the childless surcharge or the
+//    discounts for the 2nd to 5th child, and Saxony's larger share;
+//  - in the transition range (above the Minijob limit, up to 2.000 € a
+//    month) the employee's share is taken of the reduced pay of § 20
+//    Abs. 2a SGB IV: 2000 / (2000 - G) x (pay - G), G the Minijob limit;
+//  - a year's pay is twelve equal months, and its contributions twelve
+//    times a month's.
+//
+//   2026, 5.000 € a month, additional rate 2,5 %, childless, 23 or older:
+//     health 427,50 (8,55 %), pension 465,00, unemployment 65,00,
+//     care 120,00 (2,4 %)
+#pragma once
+
+#include <cstdint>
+
+#include "decimal.h"
+#include "statutoryyears.h"
+#include "wagetax.h"
+
+namespace quotello {
+
+struct CareInsurance {
+    int children = 0;      // under 25
+    bool under23 = false;  // no childless surcharge yet
+    bool saxony = false;
+};
+
+struct Contributions {
+    std::int64_t health = 0;  // in cents, for the period
+    std::int64_t pension = 0;
+    std::int64_t unemployment = 0;
+    std::int64_t care = 0;
+
+    bool operator==(const Contributions&) const = default;
+};
+
+// The employee's care rate:  2026, no child, 23 or older -> 0.024;
+// three children -> 0.013;  Saxony, one child -> 0.023
+Decimal EmployeeCareRate(const StatutoryYear& year, const CareInsurance& care);
+
+// `gross` in cents for the period; `additionalRate` the whole rate in
+// percent. The gross is above the Minijob limit.
+Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
+                                     const Decimal& additionalRate, const CareInsurance& care);
+
+}  // namespace quotello

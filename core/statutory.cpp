@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "statutory.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "inputtext.h"
+#include "readproblem.h"
+#include "socialinsurance.h"
+
+namespace quotello {
+
+using namespace std::string_literals;
+
+namespace {
+
+constexpr std::array<Land, 16> kLands{{
+    {"BW", "Baden-Württemberg", 8},
+    {"BY", "Bayern", 8},
+    {"BE", "Berlin", 9},
+    {"BB", "Brandenburg", 9},
+    {"HB", "Bremen", 9},
+    {"HH", "Hamburg", 9},
+    {"HE", "Hessen", 9},
+    {"MV", "Mecklenburg-Vorpommern", 9},
+    {"NI", "Niedersachsen", 9},
+    {"NW", "Nordrhein-Westfalen", 9},
+    {"RP", "Rheinland-Pfalz", 9},
+    {"SL", "Saarland", 9},
+    {"SN", "Sachsen", 9},
+    {"ST", "Sachsen-Anhalt", 9},
+    {"SH", "Schleswig-Holstein", 9},
+    {"TH", "Thüringen", 9},
+}};
+
+// The largest gross for a period that the calculation takes, in cents.
+constexpr std::int64_t kGrossLimitCents = 100'000'000'000;
+
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return Upper(x) == Upper(y); });
+}
+
+std::string Quote(std::string_view text) {
+    std::string quoted = "\u201E";
+    quoted += text;
+    quoted += "\u201C";
+    return quoted;
+}
+
+// A whole number written with digits alone:  "2026" -> 2026;  "20.26", "" -> nullopt
+std::optional<int> WholeNumber(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || text.front() == '-') return std::nullopt;
+    return value;
+}
+
+// A number text of the format with a point for its decimal separator, as
+// Decimal::Parse reads it:  "2,5" -> "2.5"
+std::string WithPoint(std::string_view text, const NumberFormat& format) {
+    const std::size_t at = text.find(format.decimal);
+    if (at == std::string_view::npos) return std::string(text);
+    std::string plain(text.substr(0, at));
+    plain += '.';
+    plain += text.substr(at + format.decimal.size());
+    return plain;
+}
+
+// A number as the field reads it, exactly as its 15 significant digits
+// write it:  "2,5 %" -> 2.5;  "abc", "1E+400", "1E-20" -> nullopt
+std::optional<Decimal> ExactNumber(std::string_view text, const NumberFormat& format, Unit unit) {
+    const ReadResult read = ReadInput(text, format, unit);
+    if (!read.ok()) return std::nullopt;
+    const std::optional<std::string> written = NumberToText(read.value, format);
+    if (!written || written->find('E') != std::string::npos) return std::nullopt;
+    return Decimal::Parse(WithPoint(*written, format));
+}
+
+// The decimals a number really has:  2.50 -> 1;  3 -> 0
+int Decimals(Decimal d) {
+    while (d.scale() > 0 && d.unscaled() % 10 == 0) d = d.Scaled(d.scale() - 1, Rounding::Down);
+    return d.scale();
+}
+
+std::string YearList(std::string_view lastJoin) {
+    std::string list;
+    const std::span<const StatutoryYear> years = StatutoryYears();
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        if (i > 0) list += i + 1 == years.size() ? std::string(lastJoin) : ", ";
+        list += std::to_string(years[i].year);
+    }
+    return list;
+}
+
+}  // namespace
+
+std::span<const Land> Lands() {
+    return kLands;
+}
+
+const Land* FindLand(std::string_view code) {
+    const auto* found = std::ranges::find_if(kLands, [code](const Land& l) { return SameLetters(l.code, code); });
+    return found == kLands.end() ? nullptr : &*found;
+}
+
+std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const StatutoryTexts& texts, int currentYear,
+                                                                      const NumberFormat& format) {
+    StatutorySettings s;
+    const auto error = [](StatutoryProblem problem, std::string_view given) {
+        return StatutoryError{problem, std::string(TrimWhitespace(given))};
+    };
+
+    const std::string_view yearText = TrimWhitespace(texts.year);
+    const std::optional<int> year = yearText.empty() ? currentYear : WholeNumber(yearText);
+    if (!year || FindStatutoryYear(*year) == nullptr) {
+        return error(StatutoryProblem::UnknownYear, yearText.empty() ? std::to_string(currentYear) : yearText);
+    }
+    s.year = *year;
+
+    const std::string_view period = TrimWhitespace(texts.period);
+    if (period.empty() || SameLetters(period, "monat")) {
+        s.period = PayPeriod::Month;
+    } else if (SameLetters(period, "jahr")) {
+        s.period = PayPeriod::Year;
+    } else {
+        return error(StatutoryProblem::UnknownPeriod, period);
+    }
+
+    const std::string_view taxClass = TrimWhitespace(texts.taxClass);
+    if (!taxClass.empty()) {
+        const std::optional<int> c = WholeNumber(taxClass);
+        if (!c || *c < 1 || *c > 6) return error(StatutoryProblem::TaxClass, taxClass);
+        s.taxClass = *c;
+    }
+
+    const std::string_view land = TrimWhitespace(texts.land);
+    if (!land.empty()) {
+        s.land = FindLand(land);
+        if (s.land == nullptr) return error(StatutoryProblem::UnknownLand, land);
+    }
+    s.church = texts.church;
+    if (s.church && s.land == nullptr) return error(StatutoryProblem::ChurchWithoutLand, "");
+
+    if (!TrimWhitespace(texts.childAllowances).empty()) {
+        const std::optional<Decimal> z = ExactNumber(texts.childAllowances, format, Unit::Euro);
+        if (!z || *z < Decimal::Whole(0) || Decimal::Whole(99) < *z ||
+            !((*z * Decimal::Whole(2)).Scaled(0, Rounding::Down) == *z * Decimal::Whole(2))) {
+            return error(StatutoryProblem::ChildAllowances, texts.childAllowances);
+        }
+        s.childAllowances = *z;
+    }
+
+    if (!TrimWhitespace(texts.children).empty()) {
+        const std::optional<Decimal> n = ExactNumber(texts.children, format, Unit::Euro);
+        if (!n || Decimals(*n) > 0 || *n < Decimal::Whole(0) || Decimal::Whole(99) < *n) {
+            return error(StatutoryProblem::Children, texts.children);
+        }
+        s.children = static_cast<int>(n->WholeValue());
+    }
+    s.under23 = texts.under23;
+
+    if (!TrimWhitespace(texts.additionalRate).empty()) {
+        const std::optional<Decimal> rate = ExactNumber(texts.additionalRate, format, Unit::Percent);
+        if (!rate || Decimals(*rate) > 2 || *rate < Decimal::Whole(0) || Decimal::Whole(10) < *rate) {
+            return error(StatutoryProblem::AdditionalRate, texts.additionalRate);
+        }
+        s.additionalRate = *rate;
+    }
+    return s;
+}
+
+WageTaxInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents) {
+    const StatutoryYear& year = *FindStatutoryYear(settings.year);
+    WageTaxInput in;
+    in.period = settings.period;
+    in.re4 = grossCents;
+    in.taxClass = settings.taxClass;
+    in.kvz = settings.additionalRate.value_or(year.averageAdditionalRate);
+    in.pvz = settings.children == 0 && !settings.under23;
+    in.pva = std::clamp(settings.children - 1, 0, 4);
+    in.pvs = settings.land != nullptr && settings.land->code == "SN";
+    in.zkf = settings.childAllowances;
+    in.church = settings.church;
+    return in;
+}
+
+std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_t grossCents,
+                                                                     const StatutorySettings& settings) {
+    const StatutoryYear& year = *FindStatutoryYear(settings.year);
+    const Decimal minijobCents = year.minijobLimit * Decimal::Whole(settings.period == PayPeriod::Year ? 1200 : 100);
+    if (!(minijobCents < Decimal::Whole(grossCents))) {
+        return StatutoryError{StatutoryProblem::Minijob, "", settings.year};
+    }
+
+    const WageTaxInput in = PlanInput(settings, grossCents);
+    const WageTaxResult tax = CalculateWageTax(year, in);
+    const Contributions insurance = CalculateContributions(
+        year, settings.period, grossCents, in.kvz,
+        CareInsurance{.children = settings.children, .under23 = settings.under23, .saxony = in.pvs});
+
+    StatutoryDeductions d;
+    d.wageTax = tax.lstlzz;
+    d.solidarity = tax.solzlzz;
+    if (settings.church) d.churchTax = tax.bk * settings.land->churchTaxPercent / 100;
+    d.health = insurance.health;
+    d.pension = insurance.pension;
+    d.unemployment = insurance.unemployment;
+    d.care = insurance.care;
+    return d;
+}
+
+std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::string_view grossText,
+                                                                      const NumberFormat& format) {
+    const ReadResult read = ReadInput(grossText, format, Unit::Euro);
+    if (!read.ok()) return FieldError{kGrossField, ReadProblem(read)};
+    const std::string given(TrimWhitespace(grossText));
+    if (read.value < 0) return StatutoryError{StatutoryProblem::GrossNegative, given};
+    if (read.value > static_cast<double>(kGrossLimitCents / 100)) {
+        return StatutoryError{StatutoryProblem::GrossTooLarge, given};
+    }
+    // Rounded to the cent on its decimal digits, as the field would show it.
+    const std::optional<std::string> written = NumberToText(read.value, format);
+    const std::string shown = written ? DisplayOf(*written, format) : format.ZeroText();
+    const std::optional<Decimal> euro = Decimal::Parse(WithPoint(shown, format));
+    if (!euro) return FieldError{kGrossField, Problem::NotANumber};
+    return (*euro * Decimal::Whole(100)).WholeValue();
+}
+
+std::string CentsText(std::int64_t cents, const NumberFormat& format) {
+    const std::int64_t magnitude = cents < 0 ? -cents : cents;
+    const std::array<char, 2> fraction{static_cast<char>('0' + magnitude % 100 / 10),
+                                       static_cast<char>('0' + magnitude % 10)};
+    std::string text = cents < 0 ? "-" : "";
+    text += std::to_string(magnitude / 100);
+    text += format.decimal;
+    text.append(fraction.data(), fraction.size());
+    return text;
+}
+
+FieldTexts StatutoryFieldTexts(std::string_view grossText, const StatutoryDeductions& deductions,
+                               std::string_view other, const NumberFormat& format) {
+    FieldTexts texts = kSalary.initial(format);
+    texts[kGrossField] = std::string(grossText);
+    const std::array<std::int64_t, 7> amounts = deductions.InOrder();
+    for (std::size_t k = 0; k < amounts.size(); ++k) texts[DeductionField(k)] = CentsText(amounts[k], format);
+    texts[DeductionField(kDeductionCount - 1)] = std::string(other);
+    return texts;
+}
+
+std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& format) {
+    const std::string& d = format.decimal;
+    const std::string given = Quote(error.given);
+    switch (error.problem) {
+        case StatutoryProblem::UnknownYear:
+            return "Für das Jahr "s + given + " kennt Quotello die gesetzlichen Abzüge nicht, nur für " +
+                   YearList(" und ") + ".";
+        case StatutoryProblem::UnknownPeriod:
+            return "Den Zeitraum "s + given + " gibt es nicht: Das Bruttogehalt ist eines für einen " + Quote("monat") +
+                   " oder ein " + Quote("jahr") + ".";
+        case StatutoryProblem::TaxClass:
+            return "Die Steuerklasse "s + given + " gibt es nicht: Steuerklassen sind 1 bis 6.";
+        case StatutoryProblem::UnknownLand: {
+            std::string codes;
+            for (std::size_t i = 0; i < kLands.size(); ++i) {
+                if (i > 0) codes += i + 1 == kLands.size() ? " und " : ", ";
+                codes += kLands[i].code;
+            }
+            return "Das Bundesland "s + given + " kennt Quotello nicht: Die Kürzel sind " + codes + ".";
+        }
+        case StatutoryProblem::ChurchWithoutLand:
+            return "Für die Kirchensteuer braucht Quotello das Bundesland: In Bayern und Baden-Württemberg beträgt "
+                   "sie 8 %, sonst 9 % der Lohnsteuer.";
+        case StatutoryProblem::AdditionalRate:
+            return "Der Zusatzbeitrag "s + given + " ist kein Prozentsatz von 0 bis 10 mit höchstens zwei " +
+                   "Nachkommastellen, wie ihn die Krankenkasse nennt, etwa 2" + d + "9.";
+        case StatutoryProblem::Children:
+            return "Die Zahl der Kinder "s + given + " ist keine ganze Zahl von 0 bis 99.";
+        case StatutoryProblem::ChildAllowances:
+            return "Die Kinderfreibeträge "s + given +
+                   " sind keine Zahl von 0 bis 99 in halben Schritten, etwa 1 oder 1" + d + "5.";
+        case StatutoryProblem::GrossNegative:
+            return "Das Bruttogehalt "s + given + " ist negativ: Gesetzliche Abzüge gibt es nur von einem Gehalt.";
+        case StatutoryProblem::GrossTooLarge:
+            return "Das Bruttogehalt "s + given + " ist zu groß: Quotello rechnet gesetzliche Abzüge für Gehälter " +
+                   "bis " + CountText(kGrossLimitCents / 100, format) + " Euro.";
+        case StatutoryProblem::Minijob: {
+            const StatutoryYear* year = FindStatutoryYear(error.year);
+            const std::int64_t limit = year != nullptr ? (year->minijobLimit * Decimal::Whole(100)).WholeValue() : 0;
+            return "Ein Bruttogehalt bis "s + CentsText(limit, format) + " Euro im Monat ist " +
+                   std::to_string(error.year) +
+                   " ein Minijob: Seine Abzüge hängen von Angaben ab, nach denen Quotello nicht fragt (der "
+                   "Pauschalsteuer des Arbeitgebers, der Befreiung von der Rentenversicherung). Bitte die Abzüge "
+                   "von der Lohnabrechnung eintragen.";
+        }
+    }
+    return {};
+}
+
+}  // namespace quotello
