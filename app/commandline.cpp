@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <variant>
@@ -16,6 +17,7 @@
 #include "messages.h"
 #include "netprice.h"
 #include "salary.h"
+#include "statutory.h"
 #include "utf8.h"
 
 namespace quotello::app {
@@ -30,6 +32,10 @@ QString Usage() {
         "Aufruf: quotello [Optionen]\n"
         "        quotello --nettopreis PREIS [--satz SATZ]\n"
         "        quotello --gehalt BRUTTO [--abzug BETRAG]...\n"
+        "        quotello --gehalt BRUTTO --gesetzlich [--jahr JAHR] [--zeitraum monat|jahr]\n"
+        "                 [--steuerklasse 1..6] [--bundesland KÜRZEL] [--kirche]\n"
+        "                 [--kinderfreibetraege N] [--kinder N] [--unter-23]\n"
+        "                 [--zusatzbeitrag PROZENT]\n"
         "Prozentrechner für Nettopreis und Gehaltsabzüge.\n"
         "\n"
         "Ohne --nettopreis und --gehalt öffnet Quotello sein Fenster. Mit einer der\n"
@@ -49,6 +55,30 @@ QString Usage() {
         "                        Kirchensteuer, Solidaritätszuschlag, Sonstiges;\n"
         "                        fehlende Abzüge sind 0\n"
         "\n"
+        "Gesetzliche Abzüge (statt --abzug): Lohnsteuer, Solidaritätszuschlag,\n"
+        "Kirchensteuer und die Beiträge des Arbeitnehmers zur Kranken-, Renten-,\n"
+        "Arbeitslosen- und Pflegeversicherung, auf den Cent wie nach Gesetz und\n"
+        "Programmablaufplan des Bundesfinanzministeriums; Sonstiges ist 0.\n"
+        "  --gesetzlich          rechnet die gesetzlichen Abzüge zum Bruttogehalt\n"
+        "  --jahr JAHR           2025 oder 2026 (sonst das laufende Jahr)\n"
+        "  --zeitraum monat|jahr das Bruttogehalt eines Monats (sonst) oder Jahres\n"
+        "  --steuerklasse 1..6   Steuerklasse I bis VI (sonst 1)\n"
+        "  --bundesland KÜRZEL   BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN,\n"
+        "                        ST, SH oder TH; nötig mit --kirche, SN für Sachsens\n"
+        "                        Pflegeversicherung\n"
+        "  --kirche              Kirchenmitglied: Kirchensteuer 8 % (BY, BW) oder 9 %\n"
+        "  --kinderfreibetraege N  Kinderfreibeträge in halben Schritten (sonst 0)\n"
+        "  --kinder N            Kinder unter 25 (sonst 0); ohne Kinder zahlt, wer\n"
+        "                        23 oder älter ist, den Zuschlag zur Pflegeversicherung\n"
+        "  --unter-23            jünger als 23: kein Zuschlag für Kinderlose\n"
+        "  --zusatzbeitrag PROZENT  ganzer Zusatzbeitrag der Krankenkasse (sonst der\n"
+        "                        Durchschnitt: 2,9 % 2026, 2,5 % 2025)\n"
+        "Angenommen: gesetzlich krankenversichert, renten- und arbeitslosenversichert,\n"
+        "keine Freibeträge, Einmalzahlungen oder Versorgungsbezüge, jünger als 64.\n"
+        "Ein Minijob (bis 603 Euro im Monat 2026, 556 Euro 2025) wird nicht gerechnet.\n"
+        "Beispiel: quotello --gehalt 4000 --gesetzlich --steuerklasse 3 --kirche \\\n"
+        "          --bundesland BY --kinder 2 --kinderfreibetraege 2\n"
+        "\n"
         "Zahlen stehen im Format der Spracheinstellung, etwa 2.500,00 in Deutschland.\n"
         "Bei ungültiger Eingabe schreibt Quotello, was falsch ist, und endet mit\n"
         "Status 2; lässt sich die Ausgabe nicht schreiben, mit Status 1.\n"
@@ -61,12 +91,8 @@ CommandLineOutcome UsageError(const QString& error) {
     return {QStringLiteral("quotello: %1\nAufruf und Optionen: quotello --help\n").arg(error), true, kUsageError};
 }
 
-// Calculates with the values given for the calculator's inputs, the others
-// as the calculator opens; its rows, or the message on an input error.
-CommandLineOutcome Calculated(const Calculator& calculator, const QList<std::pair<std::size_t, QString>>& given,
-                              const NumberFormat& format) {
-    FieldTexts texts = calculator.initial(format);
-    for (const auto& [field, value] : given) texts[field] = ui::Utf8Of(value);
+// Calculates the texts; its rows, or the message on an input error.
+CommandLineOutcome Calculated(const Calculator& calculator, FieldTexts texts, const NumberFormat& format) {
     if (const std::optional<FieldError> error = calculator.calculate(texts, format)) {
         const Field& field = calculator.fields[error->field];
         const QString message = ui::ErrorMessage(ui::TextOf(field.name), field.unit, ui::TextOf(texts[error->field]),
@@ -74,6 +100,23 @@ CommandLineOutcome Calculated(const Calculator& calculator, const QList<std::pai
         return {message + QLatin1Char('\n'), true, kUsageError};
     }
     return {QString::fromStdString(RowsAsText(CalculationRows(calculator.fields, texts, format))), false, 0};
+}
+
+// Calculates with the values given for the calculator's inputs, the others
+// as the calculator opens.
+CommandLineOutcome Calculated(const Calculator& calculator, const QList<std::pair<std::size_t, QString>>& given,
+                              const NumberFormat& format) {
+    FieldTexts texts = calculator.initial(format);
+    for (const auto& [field, value] : given) texts[field] = ui::Utf8Of(value);
+    return Calculated(calculator, std::move(texts), format);
+}
+
+// The year the clock is in, for the statutory deductions' default.
+int CurrentYear() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
 }
 
 // Qt's own options that take a value, and those that do not, written with
@@ -123,12 +166,25 @@ struct ValueOption {
     const char16_t* name;
     const char16_t* needs;  // "„--nettopreis“ braucht einen Preis."
 };
-constexpr std::array<ValueOption, 4> kValueOptions{{
+constexpr std::array<ValueOption, 11> kValueOptions{{
     {u"nettopreis", u"einen Preis"},
     {u"satz", u"einen Prozentsatz"},
     {u"gehalt", u"ein Bruttogehalt"},
     {u"abzug", u"einen Betrag"},
+    {u"jahr", u"ein Jahr"},
+    {u"zeitraum", u"„monat“ oder „jahr“"},
+    {u"steuerklasse", u"eine Steuerklasse"},
+    {u"bundesland", u"das Kürzel eines Bundeslands"},
+    {u"kinderfreibetraege", u"eine Zahl von Kinderfreibeträgen"},
+    {u"kinder", u"eine Zahl von Kindern"},
+    {u"zusatzbeitrag", u"einen Prozentsatz"},
 }};
+// The calculations' options that take no value.
+constexpr std::array<const char16_t*, 3> kFlags{u"gesetzlich", u"kirche", u"unter-23"};
+// The options that describe the statutory deductions, beside --gesetzlich.
+constexpr std::array<const char16_t*, 9> kStatutoryOptions{u"jahr",       u"zeitraum", u"steuerklasse",
+                                                           u"bundesland", u"kirche",   u"kinderfreibetraege",
+                                                           u"kinder",     u"unter-23", u"zusatzbeitrag"};
 
 using Request = CommandLine::Request;
 
@@ -167,6 +223,11 @@ std::variant<Request, QString> Parse(const QStringList& arguments) {
             request.version = request.version || version;
             continue;
         }
+        if (std::ranges::find_if(kFlags, [&](const char16_t* f) { return bare == QStringView(f); }) != kFlags.end()) {
+            if (attached) return QStringLiteral("%1 nimmt keinen Wert.").arg(Quoted(name));
+            request.values[bare] << QString();
+            continue;
+        }
         const auto* const ours =
             std::ranges::find_if(kValueOptions, [&](const ValueOption& o) { return bare == QStringView(o.name); });
         if (ours != kValueOptions.end()) {
@@ -186,6 +247,46 @@ std::variant<Request, QString> Parse(const QStringList& arguments) {
         return QStringLiteral("Unbekannte Option %1.").arg(Quoted(argument));
     }
     return request;
+}
+
+// The salary calculation with the deductions the law makes, each refusal a
+// usage error: what is wrong in one line, and where to read more.
+CommandLineOutcome Statutory(const Request& request, const NumberFormat& format) {
+    const auto value = [&request](const char* name) {
+        return ui::Utf8Of(request.values.value(QString::fromLatin1(name)).value(0));
+    };
+    const std::string grossText = value("gehalt");
+    const std::variant<std::int64_t, FieldError, StatutoryError> gross = ReadGrossCents(grossText, format);
+    if (const auto* error = std::get_if<FieldError>(&gross)) {
+        const Field& field = kSalaryTable[error->field];
+        return UsageError(
+            ui::ErrorMessage(ui::TextOf(field.name), field.unit, ui::TextOf(grossText), error->problem, format));
+    }
+    if (const auto* error = std::get_if<StatutoryError>(&gross)) {
+        return UsageError(ui::TextOf(StatutoryMessage(*error, format)));
+    }
+    const StatutoryTexts texts{.year = value("jahr"),
+                               .period = value("zeitraum"),
+                               .taxClass = value("steuerklasse"),
+                               .land = value("bundesland"),
+                               .church = request.values.contains(QStringLiteral("kirche")),
+                               .childAllowances = value("kinderfreibetraege"),
+                               .children = value("kinder"),
+                               .under23 = request.values.contains(QStringLiteral("unter-23")),
+                               .additionalRate = value("zusatzbeitrag")};
+    const std::variant<StatutorySettings, StatutoryError> settings =
+        ReadStatutorySettings(texts, CurrentYear(), format);
+    if (const auto* error = std::get_if<StatutoryError>(&settings)) {
+        return UsageError(ui::TextOf(StatutoryMessage(*error, format)));
+    }
+    const std::variant<StatutoryDeductions, StatutoryError> deductions =
+        CalculateStatutory(std::get<std::int64_t>(gross), std::get<StatutorySettings>(settings));
+    if (const auto* error = std::get_if<StatutoryError>(&deductions)) {
+        return UsageError(ui::TextOf(StatutoryMessage(*error, format)));
+    }
+    return Calculated(
+        kSalary, StatutoryFieldTexts(grossText, std::get<StatutoryDeductions>(deductions), format.ZeroText(), format),
+        format);
 }
 
 }  // namespace
@@ -221,10 +322,13 @@ std::optional<CommandLineOutcome> CommandLine::Outcome(const NumberFormat& forma
     const QString rate = QStringLiteral("satz");
     const QString gross = QStringLiteral("gehalt");
     const QString deduction = QStringLiteral("abzug");
+    const QString statutory = QStringLiteral("gesetzlich");
     const auto isSet = [&](const QString& name) { return request.values.contains(name); };
-    for (const QString& once : {netPrice, rate, gross}) {
-        if (request.values.value(once).size() > 1) {
-            return UsageError(QStringLiteral("„--%1“ steht mehr als einmal da.").arg(once));
+    QStringList once{netPrice, rate, gross, statutory};
+    for (const char16_t* option : kStatutoryOptions) once << QString::fromUtf16(option);
+    for (const QString& name : once) {
+        if (request.values.value(name).size() > 1) {
+            return UsageError(QStringLiteral("„--%1“ steht mehr als einmal da.").arg(name));
         }
     }
     if (isSet(netPrice) && isSet(gross)) {
@@ -232,6 +336,19 @@ std::optional<CommandLineOutcome> CommandLine::Outcome(const NumberFormat& forma
     }
     if (isSet(rate) && !isSet(netPrice)) return UsageError(QStringLiteral("„--satz“ gilt nur mit „--nettopreis“."));
     if (isSet(deduction) && !isSet(gross)) return UsageError(QStringLiteral("„--abzug“ gilt nur mit „--gehalt“."));
+    if (isSet(statutory) && !isSet(gross)) {
+        return UsageError(QStringLiteral("„--gesetzlich“ gilt nur mit „--gehalt“."));
+    }
+    if (isSet(statutory) && isSet(deduction)) {
+        return UsageError(
+            QStringLiteral("Entweder „--gesetzlich“ oder „--abzug“, nicht beide: Die gesetzlichen Abzüge rechnet "
+                           "Quotello selbst."));
+    }
+    for (const char16_t* option : kStatutoryOptions) {
+        if (isSet(QString::fromUtf16(option)) && !isSet(statutory)) {
+            return UsageError(QStringLiteral("„--%1“ gilt nur mit „--gesetzlich“.").arg(QString::fromUtf16(option)));
+        }
+    }
     const QStringList deductions = request.values.value(deduction);
     if (deductions.size() > kDeductionCount) {
         return UsageError(
@@ -242,6 +359,7 @@ std::optional<CommandLineOutcome> CommandLine::Outcome(const NumberFormat& forma
         if (isSet(rate)) given.append({NetPriceInput::Rate, request.values[rate].constFirst()});
         return Calculated(kNetPrice, given, format);
     }
+    if (isSet(gross) && isSet(statutory)) return Statutory(request, format);
     if (isSet(gross)) {
         QList<std::pair<std::size_t, QString>> given{{kGrossField, request.values[gross].constFirst()}};
         for (qsizetype k = 0; k < deductions.size(); ++k) {

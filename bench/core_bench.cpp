@@ -2,9 +2,11 @@
 // Speed of the number conversions and the two calculations.
 #include <benchmark/benchmark.h>
 
+#include "calculationrows.h"
 #include "netprice.h"
 #include "numbertext.h"
 #include "salary.h"
+#include "statutory.h"
 
 namespace {
 
@@ -51,6 +53,52 @@ void BM_CalculateSalaryShares(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculateSalaryShares);
+
+// One statutory calculation: the wage tax plan and the four insurances for
+// 4.000 € a month in class III with church tax in Bayern and two children.
+void BM_CalculateStatutory(benchmark::State& state) {
+    StatutorySettings settings;
+    settings.year = 2026;
+    settings.taxClass = 3;
+    settings.land = FindLand("BY");
+    settings.church = true;
+    settings.children = 2;
+    settings.childAllowances = Decimal::Whole(2);
+    for (auto _ : state) benchmark::DoNotOptimize(CalculateStatutory(400000, settings));
+}
+BENCHMARK(BM_CalculateStatutory);
+
+// A table of 10.000 gross salaries from 2.000,00 € up, each as the command
+// line does it: the gross and the settings read from their texts, the
+// deductions calculated, the salary calculator run over them, and its rows
+// written out.
+void BM_StatutoryTable10000(benchmark::State& state) {
+    std::vector<std::string> grosses;
+    for (int i = 0; i < 10000; ++i) grosses.push_back(std::to_string(2000 + i).append(",00"));
+    const StatutoryTexts texts{.year = "2026",
+                               .period = "",
+                               .taxClass = "",
+                               .land = "NW",
+                               .church = true,
+                               .childAllowances = "",
+                               .children = "1",
+                               .under23 = false,
+                               .additionalRate = ""};
+    for (auto _ : state) {
+        std::size_t written = 0;
+        for (const std::string& gross : grosses) {
+            const auto settings = std::get<StatutorySettings>(ReadStatutorySettings(texts, 2026, kGerman));
+            const auto cents = std::get<std::int64_t>(ReadGrossCents(gross, kGerman));
+            const auto deductions = std::get<StatutoryDeductions>(CalculateStatutory(cents, settings));
+            FieldTexts fields = StatutoryFieldTexts(gross, deductions, kGerman.ZeroText(), kGerman);
+            benchmark::DoNotOptimize(kSalary.calculate(fields, kGerman));
+            written += RowsAsText(CalculationRows(kSalary.fields, fields, kGerman)).size();
+        }
+        benchmark::DoNotOptimize(written);
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_StatutoryTable10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

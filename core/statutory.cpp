@@ -262,8 +262,8 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
             return "Für das Jahr "s + given + " kennt Quotello die gesetzlichen Abzüge nicht, nur für " +
                    YearList(" und ") + ".";
         case StatutoryProblem::UnknownPeriod:
-            return "Den Zeitraum "s + given + " gibt es nicht: Das Bruttogehalt ist eines für einen " + Quote("monat") +
-                   " oder ein " + Quote("jahr") + ".";
+            return "Den Zeitraum "s + given + " kennt Quotello nicht: Das Bruttogehalt gilt für einen " +
+                   Quote("monat") + " oder ein " + Quote("jahr") + ".";
         case StatutoryProblem::TaxClass:
             return "Die Steuerklasse "s + given + " gibt es nicht: Steuerklassen sind 1 bis 6.";
         case StatutoryProblem::UnknownLand: {
@@ -286,7 +286,8 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
             return "Die Kinderfreibeträge "s + given +
                    " sind keine Zahl von 0 bis 99 in halben Schritten, etwa 1 oder 1" + d + "5.";
         case StatutoryProblem::GrossNegative:
-            return "Das Bruttogehalt "s + given + " ist negativ: Gesetzliche Abzüge gibt es nur von einem Gehalt.";
+            return "Das Bruttogehalt "s + given +
+                   " ist negativ: Gesetzliche Abzüge rechnet Quotello von einem Gehalt über der Minijob-Grenze.";
         case StatutoryProblem::GrossTooLarge:
             return "Das Bruttogehalt "s + given + " ist zu groß: Quotello rechnet gesetzliche Abzüge für Gehälter " +
                    "bis " + CountText(kGrossLimitCents / 100, format) + " Euro.";
