@@ -68,7 +68,7 @@ public:
     [[nodiscard]] std::string Text() const;
 
     std::strong_ordering operator<=>(const Decimal& other) const;
-    bool operator==(const Decimal& other) const { return (*this <=> other) == 0; }
+    bool operator==(const Decimal& other) const { return std::is_eq(*this <=> other); }
 
 private:
     Int128 unscaled_ = 0;

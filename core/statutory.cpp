@@ -222,7 +222,7 @@ std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::strin
     if (!read.ok()) return FieldError{kGrossField, ReadProblem(read)};
     const std::string given(TrimWhitespace(grossText));
     if (read.value < 0) return StatutoryError{StatutoryProblem::GrossNegative, given};
-    if (read.value > static_cast<double>(kGrossLimitCents / 100)) {
+    if (read.value * 100 > static_cast<double>(kGrossLimitCents)) {
         return StatutoryError{StatutoryProblem::GrossTooLarge, given};
     }
     // Rounded to the cent on its decimal digits, as the field would show it.
