@@ -241,6 +241,7 @@ std::variant<Request, QString> Parse(const QStringList& arguments) {
             const std::optional<QString> value = takeValue();
             if (!value) return QStringLiteral("%1 braucht einen Wert.").arg(Quoted(name));
             if (bare == QStringLiteral("platform")) request.platform = *value;
+            if (bare == QStringLiteral("display")) request.display = *value;
             continue;
         }
         if (!attached && kQtFlags.contains(bare)) continue;
@@ -333,6 +334,9 @@ std::optional<CommandLineOutcome> CommandLine::Outcome(const NumberFormat& forma
     }
     if (isSet(netPrice) && isSet(gross)) {
         return UsageError(QStringLiteral("Entweder „--nettopreis“ oder „--gehalt“, nicht beide."));
+    }
+    if (request.version && (isSet(netPrice) || isSet(gross))) {
+        return UsageError(QStringLiteral("Entweder „--version“ oder eine Rechnung, nicht beide."));
     }
     if (isSet(rate) && !isSet(netPrice)) return UsageError(QStringLiteral("„--satz“ gilt nur mit „--nettopreis“."));
     if (isSet(deduction) && !isSet(gross)) return UsageError(QStringLiteral("„--abzug“ gilt nur mit „--gehalt“."));

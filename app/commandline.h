@@ -57,6 +57,9 @@ public:
     [[nodiscard]] std::optional<CommandLineOutcome> Outcome(const NumberFormat& format) const;
     // The platform chosen with -platform, for Qt; empty where none was.
     [[nodiscard]] QString Platform() const { return request_ ? request_->platform : QString(); }
+    // The X display chosen with -display, which Qt opens instead of
+    // DISPLAY's; empty where none was.
+    [[nodiscard]] QString Display() const { return request_ ? request_->display : QString(); }
 
     // What the arguments ask for, as read.
     struct Request {
@@ -64,6 +67,7 @@ public:
         bool version = false;
         QMap<QString, QStringList> values;  // by option name without dashes
         QString platform;                   // Qt's -platform
+        QString display;                    // Qt's -display
     };
 
 private:

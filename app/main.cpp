@@ -23,10 +23,10 @@ int main(int argc, char* argv[]) {
     }
     // A display that cannot be used is said plainly, not with Qt's abort.
     const QString platform = app::ChosenPlatform(commandLine.Platform());
-    if (const std::optional<int> status = app::PrepareDisplay(platform)) return *status;
+    if (const std::optional<int> status = app::PrepareDisplay(platform, commandLine.Display())) return *status;
 
     ui::WindowFace face;
-    const std::unique_ptr<QApplication> application = app::OpenApplication(argc, argv, platform);
+    const std::unique_ptr<QApplication> application = app::OpenApplication(argc, argv, platform, commandLine.Display());
     app::TraceStage("application");
     ui::SetUpApplication(*application, app::TraceStage);
     ui::Form1 window(format, ui::Form1::Panels::OnFirstUse);

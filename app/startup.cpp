@@ -38,8 +38,9 @@ bool PlatformPluginInstalled(const QString& name) {
 // handler is back and has what was held.
 class HeldMessages {
 public:
-    // `platform`: the one the user chose, with -platform or QT_QPA_PLATFORM.
-    explicit HeldMessages(QString platform) : platform_(std::move(platform)) {
+    // `platform`: the one the user chose, with -platform or QT_QPA_PLATFORM;
+    // `display`: the X display chosen with -display.
+    HeldMessages(QString platform, QString display) : platform_(std::move(platform)), display_(std::move(display)) {
         current_ = this;
         qtHandler_ = qInstallMessageHandler(Hold);
     }
@@ -76,7 +77,7 @@ private:
     // can see for itself.
     [[nodiscard]] QString Reason() const {
         if (!platform_.isEmpty()) return QStringLiteral("Qt kann die Plattform „%1“ nicht starten.").arg(platform_);
-        const QString x = Variable("DISPLAY");
+        const QString x = display_.isEmpty() ? Variable("DISPLAY") : display_;
         const QString wayland = Variable("WAYLAND_DISPLAY");
         const bool waylandUsable = !wayland.isEmpty() && PlatformPluginInstalled(QStringLiteral("wayland"));
         if (!x.isEmpty() && waylandUsable) {
@@ -94,6 +95,7 @@ private:
 
     static inline HeldMessages* current_ = nullptr;
     QString platform_;
+    QString display_;
     QtMessageHandler qtHandler_ = nullptr;
     QList<Message> held_;
 };
@@ -104,9 +106,9 @@ QString ChosenPlatform(const QString& platformOption) {
     return platformOption.isEmpty() ? Variable("QT_QPA_PLATFORM") : platformOption;
 }
 
-std::optional<int> PrepareDisplay(const QString& chosenPlatform) {
+std::optional<int> PrepareDisplay(const QString& chosenPlatform, const QString& displayOption) {
     if (!chosenPlatform.isEmpty()) return std::nullopt;
-    const bool x = !Variable("DISPLAY").isEmpty();
+    const bool x = !displayOption.isEmpty() || !Variable("DISPLAY").isEmpty();
     const bool wayland = !Variable("WAYLAND_DISPLAY").isEmpty();
     if (!x && !wayland) {
         std::fputs(
@@ -123,8 +125,9 @@ std::optional<int> PrepareDisplay(const QString& chosenPlatform) {
     return std::nullopt;
 }
 
-std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[], const QString& chosenPlatform) {
-    const HeldMessages held(chosenPlatform);
+std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[], const QString& chosenPlatform,
+                                              const QString& displayOption) {
+    const HeldMessages held(chosenPlatform, displayOption);
     return std::make_unique<QApplication>(argc, argv);
 }
 

@@ -18,14 +18,18 @@ QString ChosenPlatform(const QString& platformOption);
 
 // To be called before the QApplication is made. A platform the user chose is
 // left as it is. Otherwise, without any display to use, it says so and returns 1; with
-// one, it chooses the platform: X where there is an X display, so that the
-// window can be placed; Wayland where there is only a Wayland one.
-std::optional<int> PrepareDisplay(const QString& chosenPlatform);
+// one, it chooses the platform: X where there is an X display (DISPLAY's, or
+// the one -display names, `displayOption`), so that the window can be placed;
+// Wayland where there is only a Wayland one.
+std::optional<int> PrepareDisplay(const QString& chosenPlatform, const QString& displayOption);
 
 // Makes the QApplication, which opens the display. If Qt cannot open it, the
 // program says why, with Qt's own messages beneath, and ends with status 1.
 // What Qt says on a good start takes its usual course.
-std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[], const QString& chosenPlatform);
+// A display that cannot be reached is named as the user gave it: -display's
+// value, else DISPLAY's.
+std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[], const QString& chosenPlatform,
+                                              const QString& displayOption);
 
 // Gives the window's native X window its background colour, so that from
 // its map to its first paint the window shows its own colour, not black. Qt

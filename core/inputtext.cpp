@@ -80,8 +80,12 @@ struct Replacement {
 // the other separator: such a text stays as it is, and is refused.
 std::vector<Replacement> SeparatorReplacements(const NumberFormat& format) {
     const std::vector<std::string_view> forDecimal = StandIns(format.decimal, true);
-    const std::vector<std::string_view> forGroup =
+    std::vector<std::string_view> forGroup =
         format.group.empty() ? std::vector<std::string_view>{} : StandIns(format.group, false);
+    // Where the decimal separator is a comma and the group a blank (de_AT,
+    // fr_FR), people also group with a point, as invoices write "2.500,00":
+    // beside a decimal comma, a point can only be a group.
+    if (PointGroups(format)) forGroup.emplace_back(".");
     const auto clashes = [](std::string_view standIn, std::string_view other,
                             const std::vector<std::string_view>& otherStandIns) {
         return standIn == other || std::ranges::find(otherStandIns, standIn) != otherStandIns.end();
@@ -116,6 +120,10 @@ void TakeNoCents(std::string_view& number, const NumberFormat& format) {
 }
 
 }  // namespace
+
+bool PointGroups(const NumberFormat& format) {
+    return format.decimal == "," && IsSpaceLike(format.group);
+}
 
 std::string_view TrimWhitespace(std::string_view text) {
     std::string_view s = text;

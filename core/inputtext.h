@@ -36,12 +36,19 @@ enum class Unit { Euro, Percent };
 //  - separators that a keyboard does not type plainly have stand-ins
 //    (see TypedFormat):
 //      fr_FR (group U+202F):  "2 500,00"  with a space or any no-break space
+//      de_AT, fr_FR (a decimal comma, a blank for groups):  "2.500,00" with a
+//                             point, as invoices write it (see PointGroups)
 //      de_CH (group U+2019):  "2'500.50"  with the ASCII apostrophe
 //      ar_EG (decimal U+066B, group U+066C):  "12.50", "1,234.5"
 //
 // Anything else is read exactly as ReadNumber reads it: "12.50" stays
 // NotANumber in a comma locale, "19 €" in a percentage field, "5 $" anywhere.
 ReadResult ReadInput(std::string_view text, const NumberFormat& format, Unit unit);
+
+// Whether a point is read as a digit group besides the format's own: where
+// the decimal separator is a comma and the group a blank of any kind, a
+// point can be nothing else.   de_AT, fr_FR -> true;  de_DE, en_US -> false
+bool PointGroups(const NumberFormat& format);
 
 // The text without the white space of any kind and the byte order marks
 // around it:  "\uFEFF 2.500,00 \n" -> "2.500,00".

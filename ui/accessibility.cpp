@@ -126,6 +126,22 @@ public:
     }
 };
 
+// The home screen: rows of red percent signs around the title, decoration
+// and nothing to read. One picture, named by its title, without the labels
+// it is drawn with: a screen reader's review would read "Prozent" for each.
+class HomeScreenAccessible : public QAccessibleWidget {
+public:
+    explicit HomeScreenAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QStringLiteral("Quotello");
+        return QAccessibleWidget::text(t);
+    }
+    [[nodiscard]] int childCount() const override { return 0; }
+    [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+};
+
 #if !QUOTELLO_ANNOUNCEMENT_EVENT
 // The announcer as a notification whose name is its message. No
 // name-change event is sent for it: what counts is the moment it comes into
@@ -146,6 +162,9 @@ QAccessibleInterface* Factory(const QString& key, QObject* object) {
     auto* widget = static_cast<QWidget*>(object);
     if (key == QLatin1String("quotello::ui::InputField")) return new InputFieldAccessible(widget);
     if (key == QLatin1String("quotello::ui::ResultLabel")) return new ResultAccessible(widget);
+    if (key == QLatin1String("QWidget") && widget->objectName() == QLatin1String("HomeScreen")) {
+        return new HomeScreenAccessible(widget);
+    }
     // Panels and overlays are groups of controls within the window. As plain
     // frames, screen readers would take each for a window of its own, one
     // that is never active, and follow no focus into it.

@@ -169,6 +169,13 @@ void CalculatorPanel::Show(const FieldTexts& texts) {
     }
 }
 
+void CalculatorPanel::MarkInputs(bool programText) {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (calculator_.fields[i].role == FieldRole::Input)
+            static_cast<InputField*>(InputAt(i))->SetProgramText(programText);
+    }
+}
+
 void CalculatorPanel::Settled(const FieldTexts& texts) {
     settledInputs_ = InputsOf(texts);
     beforeReset_.reset();
@@ -195,6 +202,16 @@ CalculatorPanel::Outcome CalculatorPanel::Calculate(FieldTexts texts) {
         announcer_.Say(said);
     }
     return outcome;
+}
+
+void CalculatorPanel::PressCalculate() {
+    buttons_[0]->click();
+}
+
+void CalculatorPanel::FocusFirstField() {
+    QLineEdit* first = InputAt(0);
+    first->setFocus(Qt::OtherFocusReason);
+    first->selectAll();
 }
 
 bool CalculatorPanel::CopyCalculation() {
@@ -225,6 +242,7 @@ void CalculatorPanel::ResetFields() {
     FieldTexts texts = before.texts;
     calculator_.reset(texts, format_);
     Show(texts);
+    MarkInputs(true);
     Settled(texts);
     announcer_.Say(QString::fromUtf8(layout_.resetSaid).arg(TextOf(texts[0])));
     // A "Neu" that changed nothing leaves an earlier one to be undone.
@@ -237,6 +255,7 @@ bool CalculatorPanel::UndoReset() {
     const BeforeReset before = std::move(*beforeReset_);
     beforeReset_.reset();
     Show(before.texts);
+    MarkInputs(false);
     settledInputs_ = before.settledInputs;
     announcer_.Say(QStringLiteral("„Neu“ rückgängig gemacht: alle Felder wie zuvor."));
     return true;
@@ -260,8 +279,11 @@ bool CalculatorPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void CalculatorPanel::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
+    const QAction* calculate = menu.addAction(MenuText(QStringLiteral("&Berechnen"), CalculateKeys().constFirst()));
     const QAction* copy = menu.addAction(MenuText(QStringLiteral("&Rechnung kopieren"), CopyCalculationKeys()));
-    if (menu.exec(event->globalPos()) == copy) CopyCalculation();
+    const QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == calculate) PressCalculate();
+    if (chosen == copy) CopyCalculation();
 }
 
 }  // namespace quotello::ui

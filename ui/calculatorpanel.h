@@ -49,6 +49,11 @@ public:
 
     // "Berechnen": calculates, or shows the input error.
     Outcome Calculate();
+    // Presses "Berechnen", as a click does: nothing while the help covers it.
+    void PressCalculate();
+    // Puts the focus into the first field, its text selected, so that what
+    // is typed next replaces it.
+    void FocusFirstField();
     // "Neu".
     void ResetFields();
     // Shows the help overlay in front of the panel, built the first time,
@@ -107,6 +112,9 @@ private:
     [[nodiscard]] FieldTexts Read() const;
     [[nodiscard]] FieldTexts InputsOf(const FieldTexts& texts) const;
     void Show(const FieldTexts& texts);
+    // Marks every input as holding a text the program wrote (after "Neu"),
+    // or the user's own (what "Neu" took, brought back).
+    void MarkInputs(bool programText);
     // "Berechnen" with the fields' texts as read.
     Outcome Calculate(FieldTexts texts);
     // The results shown belong to the inputs of `texts`, the fields as they

@@ -77,6 +77,17 @@ InputField::InputField(const QString& text, Unit unit, NumberFormat format, QWid
     // would cut a paste short without a word.
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new LengthGuard(this, [this](qsizetype length) { Refused(length); }));
+    connect(this, &QLineEdit::textEdited, this, [this] { programText_ = false; });
+}
+
+void InputField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    selectOnRelease_ = event->reason() == Qt::MouseFocusReason && programText_;
+}
+
+void InputField::focusOutEvent(QFocusEvent* event) {
+    selectOnRelease_ = false;
+    QLineEdit::focusOutEvent(event);
 }
 
 void InputField::keyPressEvent(QKeyEvent* event) {
@@ -128,6 +139,10 @@ void InputField::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+    if (selectOnRelease_ && event->button() == Qt::LeftButton) {
+        selectOnRelease_ = false;
+        if (!hasSelectedText()) selectAll();
+    }
 }
 
 QRect InputField::CharacterRect(int offset) const {
@@ -212,7 +227,9 @@ QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry
 
 void WriteField(QLineEdit* field, const std::string& text) {
     const QString t = QString::fromStdString(text);
-    if (field->text() != t) field->setText(t);
+    if (field->text() == t) return;
+    field->setText(t);
+    if (auto* input = qobject_cast<InputField*>(field)) input->SetProgramText(true);
 }
 
 ReadOnlyText::ReadOnlyText(QWidget* parent) : QTextEdit(parent) {

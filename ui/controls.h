@@ -67,7 +67,17 @@ public:
     // its margins and scrolled as the caret has it. Null past the text.
     [[nodiscard]] QRect CharacterRect(int offset) const;
 
+    // Whether it holds a text the program wrote (the text it was made with,
+    // one written by a calculation or "Neu") rather than one the user
+    // edited. A click into such a field selects its whole text, as Tab
+    // does, so that typing replaces it; once the user has edited it, a click
+    // places the caret.
+    [[nodiscard]] bool HoldsProgramText() const { return programText_; }
+    void SetProgramText(bool programText) { programText_ = programText; }
+
 protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -82,6 +92,10 @@ private:
 
     Unit unit_;
     NumberFormat format_;
+    bool programText_ = true;
+    // The focus came with a press of the mouse into a program's text: the
+    // release selects all of it, unless the press began a selection.
+    bool selectOnRelease_ = false;
 };
 
 // A single-line input field: right-aligned, named for screen readers.
@@ -89,7 +103,8 @@ QLineEdit* MakeInput(QWidget* parent, const QString& text, const QRect& geometry
                      Unit unit, const NumberFormat& format);
 
 // Writes a calculation's text into an input field. An unchanged field is
-// left alone: setText would lose its cursor and undo history.
+// left alone: setText would lose its cursor and undo history. A changed one
+// then holds the program's text.
 void WriteField(QLineEdit* field, const std::string& text);
 
 // A multi-line read-only text that never scrolls: its text fits, and stays

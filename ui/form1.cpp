@@ -61,6 +61,12 @@ Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
     connect(undo, &QShortcut::activated, this, [this] {
         if (CalculatorPanel* open = OpenCalculator()) open->UndoReset();
     });
+    for (const QKeySequence& keys : CalculateKeys()) {
+        auto* calculate = new QShortcut(keys, this);
+        connect(calculate, &QShortcut::activated, this, [this] {
+            if (CalculatorPanel* open = OpenCalculator()) open->PressCalculate();
+        });
+    }
 
     if (panels == Panels::Now) {
         BuildSalary();
@@ -121,8 +127,11 @@ void Form1::AddCalculator(CalculatorPanel* calculator, QWidget* opener) {
 void Form1::BuildHomeScreen() {
     // The labels inherit font and colour from one transparent layer over the
     // whole client area, which is much quicker to build than 67 of each.
-    auto* home = new QWidget(this);
+    // Named before it joins the window: a screen reader is told of it by
+    // its name (accessibility.cpp), and may ask as soon as it is there.
+    auto* home = new QWidget;
     home->setObjectName(QStringLiteral("HomeScreen"));
+    home->setParent(this);
     home->setGeometry(rect());
     home->setFont(SansFont(kHomePoints, FontStyle::BoldItalic));
     QPalette pal = palette();
@@ -200,11 +209,13 @@ void Form1::ShowCalculator(CalculatorPanel* shown) {
 void Form1::Command1_Click() {
     BuildNetPrice();
     ShowCalculator(Frame2);
+    Frame2->FocusFirstField();
 }
 
 void Form1::Command2_Click() {
     BuildSalary();
     ShowCalculator(Frame3);
+    Frame3->FocusFirstField();
 }
 
 void Form1::Command12_Click() {

@@ -7,6 +7,10 @@ QKeySequence CopyCalculationKeys() {
     return {Qt::CTRL | Qt::SHIFT | Qt::Key_C};
 }
 
+QList<QKeySequence> CalculateKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)};
+}
+
 QString MenuText(const QString& entry, const QKeySequence& keys) {
     return entry + QLatin1Char('\t') + keys.toString(QKeySequence::NativeText);
 }

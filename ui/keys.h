@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QList>
 #include <QMenu>
 #include <QString>
 
@@ -11,6 +12,10 @@ namespace quotello::ui {
 
 // Ctrl+Shift+C: copies a calculator's whole calculation.
 QKeySequence CopyCalculationKeys();
+
+// Ctrl+Enter, with the main Enter key and with the keypad's: presses the
+// open calculator's "Berechnen". The first is the one menus show.
+QList<QKeySequence> CalculateKeys();
 
 // A menu entry's text with its keys, as Qt's own menus show them:
 //   "&Kopieren", Ctrl+C -> "&Kopieren\tStrg+C"

@@ -89,12 +89,22 @@ QString Example(Unit unit, const NumberFormat& format) {
     }
     QString hint = QStringLiteral("Bitte geben Sie einen Betrag ein, zum Beispiel %1")
                        .arg(Quoted(QStringLiteral("1234") + dec + QStringLiteral("56")));
-    if (!grp.isEmpty()) {
+    const auto grouped = [&](const QString& group) {
+        return Quoted(QStringLiteral("1") + group + QStringLiteral("234") + dec + QStringLiteral("56"));
+    };
+    if (PointGroups(format)) {
+        // A point is read as a group too: both are named.
+        const QString point = QStringLiteral(".");
+        hint += QStringLiteral(
+                    ", %1 oder %2. %3 trennt die Nachkommastellen ab, %4 oder %5 steht nur zwischen Dreiergruppen "
+                    "von Ziffern vor ihm.")
+                    .arg(grouped(grp), grouped(point), Capitalized(SeparatorName(dec)), SeparatorName(grp),
+                         SeparatorName(point));
+    } else if (!grp.isEmpty()) {
         hint += QStringLiteral(
                     " oder %1. %2 trennt die Nachkommastellen ab, %3 steht nur zwischen Dreiergruppen von "
                     "Ziffern vor ihm.")
-                    .arg(Quoted(QStringLiteral("1") + grp + QStringLiteral("234") + dec + QStringLiteral("56")),
-                         Capitalized(SeparatorName(dec)), SeparatorName(grp));
+                    .arg(grouped(grp), Capitalized(SeparatorName(dec)), SeparatorName(grp));
     } else {
         hint += QStringLiteral(". %1 trennt die Nachkommastellen ab.").arg(Capitalized(SeparatorName(dec)));
     }

@@ -35,17 +35,18 @@ QUIET = 0.4  # seconds without a word from Orca after which it has said all
 # the captions inside it. Orca 43's "push button" is heard as "button".
 NET_PRICE = [
     ([], ["Nettopreis button"]),
-    (["space", "Tab", "Tab", "Tab"], [("Nettopreis panel", "Berechnen button. | Nettopreis"), "Berechnen button"]),
-    (["Tab"], ["Kaufpreis text", "0,00 selected"]),
+    # Opening the panel puts the focus into its first field, its text
+    # selected, to be typed over.
+    (["space"], [("Nettopreis panel", "| Nettopreis"), "Kaufpreis text", "0,00 selected"]),
     (["type:2500", "shift+Tab"], ["Berechnen button"]),
     (["space"], ["Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."]),
     # The same result again is said again.
     (["space"], ["Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."]),
     # Another price: its own result, and not the one before.
     (["Tab"], ["Kaufpreis text", "2500 selected"]),
-    (["type:1190", "shift+Tab"], ["Berechnen button"]),
-    (["space"], ["Nettopreis: 1000,00 Euro. Mehrwertsteuer: 190,00 Euro."], ["2100,84"]),
-    (["Tab", "Tab", "Tab", "Tab", "Tab"], ["Hilfe button"]),
+    # Ctrl+Enter calculates from the field.
+    (["type:1190", "ctrl+Return"], ["Nettopreis: 1000,00 Euro. Mehrwertsteuer: 190,00 Euro."], ["2100,84"]),
+    (["Tab", "Tab", "Tab", "Tab"], ["Hilfe button"]),
     # The help opens where the focus stays: its text is said, and not the
     # result before it.
     (["space"], ["Nach Eingabe des Kaufpreises und betätigen der Taste", "durch Überschreiben ändern."],
@@ -78,8 +79,8 @@ NET_PRICE = [
 SALARY = [
     ([], ["Nettopreis button"]),
     (["Tab"], ["Gehaltsabzüge button"]),
-    (["space", "Tab", "Tab"], [("Gehaltsabzüge panel", "Gehaltsabzüge Lohnsteuer in Prozent"), "Bruttogehalt text",
-                               "0,00 selected"]),
+    (["space"], [("Gehaltsabzüge panel", "Gehaltsabzüge Lohnsteuer in Prozent"), "Bruttogehalt text",
+                 "0,00 selected"]),
     (["type:1000", "Tab"], ["Lohnsteuer text", "0,00 selected"]),
     (["type:600"] + ["Tab"] * 8, ["Berechnen button"]),
     (["space"], ["Lohnsteuer: 60,00 Prozent.", "Sonstiges: 0,00 Prozent.",

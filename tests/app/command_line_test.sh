@@ -68,6 +68,11 @@ for display in :77 nonsense; do
     line="$failed Die X-Anzeige „$display“ ist nicht erreichbar."
     whole=$line row 1 "$line" DISPLAY=$display --
 done
+# -display chooses the X display, and an unreachable one is named as given.
+line="$failed Die X-Anzeige „:55“ ist nicht erreichbar."
+whole=$line row 1 "$line" -- -display :55
+line="$failed Die X-Anzeige „:99“ ist nicht erreichbar."
+whole=$line row 1 "$line" DISPLAY=:77 -- -display :99
 line="$failed Die Wayland-Anzeige „quotello-none“ ist nicht erreichbar."
 whole=$line row 1 "$line" WAYLAND_DISPLAY=quotello-none --
 line="$failed Qt kann die Plattform „nonesuch“ nicht starten."

@@ -61,6 +61,16 @@ INSTANTIATE_TEST_SUITE_P(Separators, ReadInputRows,
                              // de_AT: the same for its no-break space.
                              InputRow{"at_typed_space", &kAustria, Unit::Euro, "1 234,56", kOk, 1234.56},
                              InputRow{"at_narrow_no_break_space", &kAustria, Unit::Euro, "1\u202F234,56", kOk, 1234.56},
+                             // Beside a decimal comma, a point can only be a digit group.
+                             InputRow{"at_point_groups", &kAustria, Unit::Euro, "2.500,00", kOk, 2500},
+                             InputRow{"at_point_groups_no_cents", &kAustria, Unit::Euro, "2.500,-", kOk, 2500},
+                             InputRow{"at_point_group_whole", &kAustria, Unit::Euro, "1.000", kOk, 1000},
+                             InputRow{"at_point_groups_millions", &kAustria, Unit::Euro, "1.234.567,5 €", kOk,
+                                      1234567.5},
+                             InputRow{"at_point_lead_zero_group", &kAustria, Unit::Euro, "0.500", kRefused, 0},
+                             InputRow{"at_point_grouped_exponent", &kAustria, Unit::Euro, "1.500E3", kRefused, 0},
+                             InputRow{"at_point_not_between_groups", &kAustria, Unit::Euro, "12.50", kRefused, 0},
+                             InputRow{"fr_point_groups", &kFrance, Unit::Euro, "2.500,00", kOk, 2500},
                              // de_CH: the keyboard's apostrophe for U+2019.
                              InputRow{"ch_own_separator", &kSwitzerland, Unit::Euro, "2\u2019500.50", kOk, 2500.5},
                              InputRow{"ch_typed_apostrophe", &kSwitzerland, Unit::Euro, "2'500.50", kOk, 2500.5},

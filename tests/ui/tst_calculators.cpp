@@ -564,11 +564,17 @@ private Q_SLOTS:
                                   "Komma „,“ trennt die Nachkommastellen ab, der Punkt „.“ steht nur zwischen "
                                   "Dreiergruppen von Ziffern vor ihm. Ein negativer Betrag beginnt mit einem "
                                   "Minuszeichen, zum Beispiel „-12,50“.";
+        // A blank for groups and a decimal comma: the point is read as a group too.
         QTest::newRow("fr_FR") << kFrance
-                               << "Bitte geben Sie einen Betrag ein, zum Beispiel „1234,56“ oder „1 234,56“. Das "
-                                  "Komma „,“ trennt die Nachkommastellen ab, ein Leerzeichen steht nur zwischen "
-                                  "Dreiergruppen von Ziffern vor ihm. Ein negativer Betrag beginnt mit einem "
-                                  "Minuszeichen, zum Beispiel „-12,50“.";
+                               << "Bitte geben Sie einen Betrag ein, zum Beispiel „1234,56“, „1 234,56“ oder "
+                                  "„1.234,56“. Das Komma „,“ trennt die Nachkommastellen ab, ein Leerzeichen oder der "
+                                  "Punkt „.“ steht nur zwischen Dreiergruppen von Ziffern vor ihm. Ein negativer "
+                                  "Betrag beginnt mit einem Minuszeichen, zum Beispiel „-12,50“.";
+        QTest::newRow("de_AT") << quotello::formats::kAustria
+                               << "Bitte geben Sie einen Betrag ein, zum Beispiel „1234,56“, „1 234,56“ oder "
+                                  "„1.234,56“. Das Komma „,“ trennt die Nachkommastellen ab, ein Leerzeichen oder der "
+                                  "Punkt „.“ steht nur zwischen Dreiergruppen von Ziffern vor ihm. Ein negativer "
+                                  "Betrag beginnt mit einem Minuszeichen, zum Beispiel „-12,50“.";
         QTest::newRow("de_CH") << kSwitzerland
                                << "Bitte geben Sie einen Betrag ein, zum Beispiel „1234.56“ oder „1'234.56“. Der "
                                   "Punkt „.“ trennt die Nachkommastellen ab, der Apostroph „'“ steht nur zwischen "

@@ -433,6 +433,107 @@ private Q_SLOTS:
         QVERIFY(!w.Frame2->Text2->isEnabled());
     }
 
+    // Opened by a click or by Space, a calculator takes what is typed next
+    // into its first field.
+    void openingACalculatorPutsTheFocusIntoItsFirstField_data() {
+        QTest::addColumn<bool>("salary");
+        QTest::addColumn<bool>("bySpace");
+        QTest::newRow("net price, click") << false << false;
+        QTest::newRow("net price, Space") << false << true;
+        QTest::newRow("salary, click") << true << false;
+        QTest::newRow("salary, Space") << true << true;
+    }
+
+    void openingACalculatorPutsTheFocusIntoItsFirstField() {
+        QFETCH(bool, salary);
+        QFETCH(bool, bySpace);
+        Form1 w(test::German(), Form1::Panels::OnFirstUse);
+        QVERIFY(test::ShowActive(w));
+        QPushButton* opener = salary ? w.Command2 : w.Command1;
+        if (bySpace) {
+            opener->setFocus();
+            QTest::keyClick(opener, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(opener, Qt::LeftButton);
+        }
+        QLineEdit* first = salary ? w.Frame3->Text3 : w.Frame2->Text1;
+        QCOMPARE(QApplication::focusWidget(), first);
+        QCOMPARE(first->selectedText(), QStringLiteral("0,00"));
+        QTest::keyClicks(first, QStringLiteral("2500"));
+        QCOMPARE(first->text(), QStringLiteral("2500"));
+    }
+
+    // Ctrl with either Enter key presses the open calculator's "Berechnen",
+    // wherever the focus is; alone, Enter does nothing (above).
+    void ctrlEnterCalculatesWhereverTheFocusIs_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const int ctrl = Qt::ControlModifier;
+        const int keypad = Qt::ControlModifier | Qt::KeypadModifier;
+        QTest::newRow("price field, Return") << "Text1" << int(Qt::Key_Return) << ctrl;
+        QTest::newRow("rate field, keypad Enter") << "Text2" << int(Qt::Key_Enter) << keypad;
+        QTest::newRow("top row") << "Command2" << int(Qt::Key_Return) << ctrl;
+        QTest::newRow("\"Fenster schließen\"") << "Command8" << int(Qt::Key_Enter) << keypad;
+    }
+
+    void ctrlEnterCalculatesWhereverTheFocusIs() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        w.Command1->click();
+        test::Type(w.Frame2->Text1, QStringLiteral("2500"));
+        auto* target = w.findChild<QWidget*>(focus);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.Frame2->Label4->Result(), QStringLiteral("2100,84"));
+        QVERIFY(!w.Frame2->isHidden());
+    }
+
+    // A click into a field the program filled selects its text, as Tab
+    // does; once the user has edited it, a click places the caret.
+    void clickIntoAFieldTheProgramFilledSelectsIt() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        w.Command1->click();
+        QLineEdit* price = w.Frame2->Text1;
+        QLineEdit* rate = w.Frame2->Text2;
+        QTest::mouseClick(rate, Qt::LeftButton, {}, rate->rect().center());
+        QCOMPARE(rate->selectedText(), QStringLiteral("19"));
+        QTest::mouseClick(price, Qt::LeftButton, {}, price->rect().center());
+        QCOMPARE(price->selectedText(), QStringLiteral("0,00"));
+        QTest::keyClicks(price, QStringLiteral("2500"));
+        QCOMPARE(price->text(), QStringLiteral("2500"));
+
+        // Edited: a click places the caret, and nothing is selected.
+        rate->setFocus();
+        QTest::mouseClick(price, Qt::LeftButton, {}, price->rect().center());
+        QVERIFY(!price->hasSelectedText());
+
+        // "Neu" fills it again.
+        w.Frame2->Command13->click();
+        rate->setFocus();
+        QTest::mouseClick(price, Qt::LeftButton, {}, price->rect().center());
+        QCOMPARE(price->selectedText(), QStringLiteral("0,00"));
+    }
+
+    // The home screen's percent signs are decoration: one picture, named by
+    // the title, not 66 labels a review reads out one by one.
+    void homeScreenIsOnePictureToAScreenReader() {
+        Form1 w(test::German(), Form1::Panels::OnFirstUse);
+        QVERIFY(test::ShowActive(w));
+        const QStringList told = ShownToScreenReader(QAccessible::queryAccessibleInterface(&w));
+        QVERIFY2(!told.join(QLatin1Char('\n')).contains(QStringLiteral("\"%\"")),
+                 qPrintable(told.join(QLatin1Char('\n'))));
+        const QString picture = QStringLiteral("  %1 \"Quotello\" \"\" ").arg(int(QAccessible::Graphic));
+        QCOMPARE(told.count(picture), 1);
+        // The top row is told of as before.
+        QVERIFY(
+            told.contains(QStringLiteral("  %1 \"Nettopreis\" \"\" focusable focused ").arg(int(QAccessible::Button))));
+    }
+
     void closingAPanelLeavesTheFocusOnTheTopRow() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));

@@ -163,7 +163,9 @@ private Q_SLOTS:
         }
         CalculatorPanel* panel = salary ? static_cast<CalculatorPanel*>(w.Frame3) : w.Frame2;
         QVERIFY(panel->isVisible());
-        QCOMPARE(QApplication::focusWidget(), top);
+        // Opening put the focus into the first field; the keys work from the
+        // top row as well.
+        top->setFocus();
         QLineEdit* first = salary ? w.Frame3->Text3 : w.Frame2->Text1;
         first->setText(QStringLiteral("2500"));
         QTest::keySequence(top, kCopyAll);
@@ -308,8 +310,20 @@ private Q_SLOTS:
 
         QGuiApplication::clipboard()->clear();
         const QStringList background = UseMenu(w.Frame2, QStringLiteral("&Rechnung kopieren"));
-        QCOMPARE(background.size(), 1);
+        QCOMPARE(background.size(), 2);
         QCOMPARE(Plain(), kNetRows);
+    }
+
+    // The panel's own menu calculates too, and shows the key that does.
+    void panelMenuCalculates() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        w.Command1->click();
+        Type(w.Frame2->Text1, QStringLiteral("2500"));
+        const QStringList entries = UseMenu(w.Frame2, QStringLiteral("&Berechnen"));
+        QCOMPARE(entries.value(0), QStringLiteral("&Berechnen\t") +
+                                       QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText));
+        QCOMPARE(w.Frame2->Label4->Result(), QStringLiteral("2100,84"));
     }
 
     void ctrlCCopiesAFocusedResultWhole() {

@@ -3,10 +3,15 @@
 """The paths a person takes every day, in the real window under openbox on
 Xvfb, with the X clipboard and the primary selection read back with xclip:
 
-- Each calculator opened with a click and with Space: with the focus still
-  on the top row, Ctrl+Shift+C copies the calculation, and Ctrl+Z right
-  after "Neu" brings the fields back. In front of the instructions,
-  Ctrl+Shift+C copies nothing.
+- Each calculator opened with a click and with Space: Ctrl+Shift+C copies
+  the calculation wherever the focus is, and Ctrl+Z right after "Neu"
+  brings the fields back. In front of the instructions, Ctrl+Shift+C copies
+  nothing.
+- Opened by a click, a calculator takes what is typed next into its first
+  field; Ctrl+Enter (either Enter key) calculates wherever the focus is; a
+  click into a field the program filled selects its text, so that typing
+  replaces it, and once the user has edited the field a click places the
+  caret.
 - A salary typed with French digit groups and the typographic minus is
   copied as numbers; LibreOffice Calc (where installed) reads each value
   cell as a number.
@@ -39,6 +44,7 @@ SALARY_NEU = (SALARY[0] + 112 + 40, SALARY[1] + 384 + 16)     # middle of Comman
 REMAINING = (SALARY[0] + 192 + 60, SALARY[1] + 344 + 8)       # within Label47
 NET = (72, 136)  # Frame2
 PRICE_FIELD = (NET[0] + 168 + 48, NET[1] + 32 + 11)           # middle of Text1
+NET_RESULT = (NET[0] + 168 + 48, NET[1] + 120 + 8)            # middle of Label4
 NET_NEU = (NET[0] + 112 + 40, NET[1] + 248 + 16)              # middle of Command13
 CLOSE_INSTRUCTIONS = (24 + 208 + 40, 24 + 448 + 16)           # middle of Command16
 # The strip between the top row and the panels, where the note shows.
@@ -86,6 +92,10 @@ class Paths(Session):
         self.do("key", "ctrl+shift+c")
         self.expect_clip(expected, what)
 
+    def double_click(self, place):
+        self.xdotool("mousemove", "--window", self.window, str(place[0]), str(place[1]), "click", "--repeat", "2",
+                     "--delay", "80", "1")
+
     def type_into(self, place, text):
         self.do("click", place)
         self.do("key", "ctrl+a")
@@ -94,7 +104,7 @@ class Paths(Session):
 
 def salary_and_net_price(session, work):
     """French digit groups and the typographic minus; each panel opened
-    with Space and with a click; the top row keeps the focus."""
+    with Space and with a click; the keys wherever the focus is."""
     s = session
     copied = salary_rows("3000", "-450", "-15,00", "0,00", "3450,00", "115,00")
     # "Gehaltsabzüge" with Space: Tab from "Nettopreis", where the focus starts.
@@ -105,7 +115,7 @@ def salary_and_net_price(session, work):
     s.set_clip("\u2212450")
     s.do("click", FIRST_DEDUCTION)
     s.do("key", "ctrl+a ctrl+v")
-    s.do("click", GEHALT)  # the focus back on the top row, the panel still open
+    s.do("click", GEHALT)  # the panel opened again: the focus in its first field
     before = s.settled()
     s.save(before, "note-before")
     s.copy_from_top_row(copied, "salary opened with Space: Ctrl+Shift+C from the top row calculates and copies")
@@ -148,8 +158,10 @@ def salary_and_net_price(session, work):
     s.do("key", "ctrl+z")
     s.copy_from_top_row(NET_2500,
                         "net price: Ctrl+Z after \"Neu\" from the top row, then a copy that calculates")
-    # The other two ways round: "Nettopreis" with Space, "Gehaltsabzüge" with a click.
-    s.do("key", "space")
+    # The other two ways round: "Nettopreis" with Space, "Gehaltsabzüge" with
+    # a click. From "Kaufpreis", back along the Tab order: "Berechnen",
+    # "Ende", "Gehaltsabzüge", "Nettopreis".
+    s.do("key", "shift+Tab shift+Tab shift+Tab shift+Tab space")
     s.copy_from_top_row(NET_2500,
                         "net price opened with Space: Ctrl+Shift+C from the top row")
     s.do("click", GEHALT)
@@ -188,6 +200,33 @@ def spreadsheet_reads_numbers(work):
     print("ok: the spreadsheet reads every value as a number")
 
 
+def typing_and_calculating(program, env, shots):
+    """Opened by a click, typed into at once, calculated with Ctrl+Enter."""
+    with Paths(program, {**env, "LC_ALL": "de_DE.UTF-8"}, shots) as s:
+        def expect_result(expected, what):
+            s.double_click(NET_RESULT)
+            s.expect_clip(expected, what, selection="primary")
+
+        s.do("click", NETTOPREIS)
+        s.xdotool("type", "--delay", "20", "2500")
+        s.do("key", "ctrl+Return")
+        expect_result("2100,84", "opened by a click, a price typed at once and Ctrl+Enter calculate")
+        # "Neu" writes "0,00": a click into its middle selects it whole.
+        s.do("click", NET_NEU)
+        s.do("click", PRICE_FIELD)
+        s.xdotool("type", "--delay", "20", "1190")
+        s.do("key", "ctrl+KP_Enter")
+        expect_result("1000,00", "a click into a field the program filled, then typing, replaces its text; "
+                                 "Ctrl with the keypad's Enter calculates")
+        # Edited by the user, the field takes a click as a place for the caret.
+        s.do("click", PRICE_FIELD)
+        s.do("key", "End")
+        s.xdotool("type", "--delay", "20", "0")
+        s.do("key", "ctrl+Return")
+        expect_result("10000,00", "once edited, a click places the caret")
+        s.save(s.settled(), "calculated-by-keyboard")
+
+
 def keypad_decimal(program, env, shots):
     """A German locale under the US layout that Xvfb starts with."""
     with Paths(program, {**env, "LC_ALL": "de_DE.UTF-8"}, shots) as s:
@@ -207,6 +246,7 @@ def main():
             with Paths(program, {**env, "LC_ALL": "fr_FR.UTF-8"}, shots) as session:
                 salary_and_net_price(session, work)
             spreadsheet_reads_numbers(work)
+            typing_and_calculating(program, env, shots)
             keypad_decimal(program, env, shots)
     except (Failure, subprocess.SubprocessError) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)

@@ -38,7 +38,8 @@ CLOSE_INSTRUCTIONS = (24 + 208 + 40, 24 + 448 + 16)                 # middle of 
 STEPS = [
     ("net price help text", [("click", NETTOPREIS), ("click", HILFE), ("key", "Tab")], ["Tab"], ["Tab"], HELP_TEXT),
     ("instructions text", [("click", ANLEITUNG)], ["Tab"], ["Tab"], INSTRUCTIONS_TEXT),
-    ("input field", [("click", CLOSE_INSTRUCTIONS), ("click", NETTOPREIS), ("key", "Tab Tab Tab")], ["Tab"], ["Tab"],
+    # Opening the panel puts the focus into "Kaufpreis": back to "Berechnen" first.
+    ("input field", [("click", CLOSE_INSTRUCTIONS), ("click", NETTOPREIS), ("key", "shift+Tab")], ["Tab"], ["Tab"],
      PRICE_FIELD),
     ("button", [("key", "shift+Tab")], ["shift+Tab"], ["shift+Tab"], CALCULATE_BUTTON),
 ]

@@ -54,3 +54,15 @@ for scale in 1 2; do
     wait "$pid" 2>/dev/null || true
 done
 echo "frame centred at scale 1, title bar on the screen at scale 2"
+
+# -display, as --help shows it, opens the window on that display with
+# DISPLAY unset.
+display=$DISPLAY
+env -u DISPLAY "$program" -display "$display" &
+pid=$!
+pids+=("$pid")
+timeout 10 xdotool search --sync --onlyvisible --name '^Quotello$' >/dev/null ||
+    fail "no window on $display with -display $display and DISPLAY unset"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+echo "-display $display opens the window there with DISPLAY unset"
