@@ -1,29 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: --help and --version, the calculations without
-// a window (--nettopreis, --gehalt), and Qt's own options (-platform,
-// -display ...), which pass through to Qt.
+// a window (--nettopreis, --gehalt, each also as a table from standard
+// input), and Qt's own options (-platform, -display ...), which pass through
+// to the window. Standard C++ alone: a calculation loads nothing of the
+// window's.
 #pragma once
 
-#include <QMap>
-#include <QString>
-#include <QStringList>
+#include <cstddef>
+#include <map>
 #include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
+#include "calculator.h"
 #include "numbertext.h"
+#include "statutory.h"
 
 namespace quotello::app {
 
 // The outcome of reading the arguments: what to print, where, and with what
-// status to end; or nothing, when the window is to open.
+// status to end.
 struct CommandLineOutcome {
-    QString text;
+    std::string text;  // UTF-8
     bool toStandardError = false;
     int status = 0;
 };
 
-//   {"quotello"}                      -> nothing: open the window
-//   {"quotello", "-platform", "xcb"}  -> nothing; Platform() "xcb"
-//   {"quotello", "-style", "Fusion"}  -> nothing: Qt's option, Qt's business
+// A table to calculate, one row for each line of standard input: the texts
+// of the calculator with every other input set, and the field each line
+// goes into; with the statutory deductions, the seven are worked out for
+// each line's gross salary.
+struct TableRequest {
+    const Calculator* calculator = nullptr;
+    FieldTexts texts;
+    std::size_t lineField = 0;
+    std::optional<StatutorySettings> statutory;
+};
+
+// No calculation, no help: the window is to open.
+struct OpenWindow {};
+
+using Action = std::variant<OpenWindow, CommandLineOutcome, TableRequest>;
+
+//   {"quotello"}                      -> OpenWindow
+//   {"quotello", "-platform", "xcb"}  -> OpenWindow; Platform() "xcb"
+//   {"quotello", "-style", "Fusion"}  -> "quotello: Unbekannte Option „-style“." ...
 //   {"quotello", "--help"}            -> usage, status 0
 //   {"quotello", "--version"}         -> "quotello 1.2.0", status 0
 //   {"quotello", "--bogus"}           -> "quotello: Unbekannte Option „--bogus“.",
@@ -46,38 +68,40 @@ struct CommandLineOutcome {
 //                                            deductions left out being 0
 //   {"quotello", "--nettopreis", "12.50"} -> the window's message for the
 //                                            field, on standard error, status 2
+//   {"quotello", "--nettopreis", "-", "--tabelle"}
+//                                         -> a TableRequest for the prices
 class CommandLine {
 public:
-    // Reads the arguments, once; the first is the program's name.
-    explicit CommandLine(const QStringList& arguments);
-    CommandLine(int argc, char* argv[]);
+    // Reads the arguments, as UTF-8, once; the first is the program's name.
+    explicit CommandLine(const std::vector<std::string>& arguments);
 
-    // What they ask for, calculated in `format`; nothing if the window is to
-    // open.
-    [[nodiscard]] std::optional<CommandLineOutcome> Outcome(const NumberFormat& format) const;
+    // What they ask for, calculated in `format`: an outcome to print, a
+    // table to calculate from standard input, or the window.
+    // `currentYear` is the statutory deductions' default year.
+    [[nodiscard]] Action Read(const NumberFormat& format, int currentYear) const;
+
     // The platform chosen with -platform, for Qt; empty where none was.
-    [[nodiscard]] QString Platform() const { return request_ ? request_->platform : QString(); }
+    [[nodiscard]] std::string Platform() const { return request_ ? request_->platform : std::string(); }
     // The X display chosen with -display, which Qt opens instead of
     // DISPLAY's; empty where none was.
-    [[nodiscard]] QString Display() const { return request_ ? request_->display : QString(); }
+    [[nodiscard]] std::string Display() const { return request_ ? request_->display : std::string(); }
 
     // What the arguments ask for, as read.
     struct Request {
         bool help = false;
         bool version = false;
-        QMap<QString, QStringList> values;  // by option name without dashes
-        QString platform;                   // Qt's -platform
-        QString display;                    // Qt's -display
+        std::map<std::string, std::vector<std::string>> values;  // by option name without dashes
+        std::string platform;                                    // Qt's -platform
+        std::string display;                                     // Qt's -display
     };
 
 private:
     std::optional<Request> request_;  // nothing where the arguments are wrong:
-    QString error_;                   // what is wrong with them
+    std::string error_;               // what is wrong with them
 };
 
-// Writes the outcome and returns the status to end with. Output that cannot
-// be written (a full disk, a closed pipe or descriptor) is said on standard
-// error, and the status is 1.
-int Print(const CommandLineOutcome& outcome);
+// A calculation in rows, as the command line prints it; or the message for
+// its input error.
+CommandLineOutcome Calculated(const Calculator& calculator, FieldTexts texts, const NumberFormat& format);
 
 }  // namespace quotello::app

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "inputtext.h"
+#include "messages.h"
 #include "readproblem.h"
 #include "socialinsurance.h"
 
@@ -44,13 +45,6 @@ char Upper(char c) {
 
 bool SameLetters(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return Upper(x) == Upper(y); });
-}
-
-std::string Quote(std::string_view text) {
-    std::string quoted = "\u201E";
-    quoted += text;
-    quoted += "\u201C";
-    return quoted;
 }
 
 // A whole number written with digits alone:  "2026" -> 2026;  "20.26", "" -> nullopt
@@ -256,14 +250,14 @@ FieldTexts StatutoryFieldTexts(std::string_view grossText, const StatutoryDeduct
 
 std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& format) {
     const std::string& d = format.decimal;
-    const std::string given = Quote(error.given);
+    const std::string given = Quoted(error.given);
     switch (error.problem) {
         case StatutoryProblem::UnknownYear:
             return "Für das Jahr "s + given + " kennt Quotello die gesetzlichen Abzüge nicht, nur für " +
                    YearList(" und ") + ".";
         case StatutoryProblem::UnknownPeriod:
             return "Den Zeitraum "s + given + " kennt Quotello nicht: Das Bruttogehalt gilt für einen " +
-                   Quote("monat") + " oder ein " + Quote("jahr") + ".";
+                   Quoted("monat") + " oder ein " + Quoted("jahr") + ".";
         case StatutoryProblem::TaxClass:
             return "Die Steuerklasse "s + given + " gibt es nicht: Steuerklassen sind 1 bis 6.";
         case StatutoryProblem::UnknownLand: {

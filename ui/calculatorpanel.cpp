@@ -14,7 +14,7 @@
 #include "calculationrows.h"
 #include "keys.h"
 #include "look.h"
-#include "messages.h"
+#include "warning.h"
 #include "utf8.h"
 
 namespace quotello::ui {

@@ -25,6 +25,8 @@
 #include "keys.h"
 #include "look.h"
 #include "messages.h"
+#include "utf8.h"
+#include "warning.h"
 
 namespace quotello::ui {
 
@@ -200,7 +202,8 @@ void InputField::PasteFrom(QClipboard::Mode mode) {
 }
 
 void InputField::SayTooLong(qsizetype length) {
-    ShowWarning(this, TooLongMessage(accessibleName(), length, kMaxLength, format_));
+    ShowWarning(this, TextOf(TooLongMessage(Utf8Of(accessibleName()), static_cast<std::size_t>(length),
+                                            static_cast<std::size_t>(kMaxLength), format_)));
 }
 
 void InputField::Refused(qsizetype length) {

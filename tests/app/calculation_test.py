@@ -9,6 +9,7 @@ Usage: calculation_test.py PATH-TO-QUOTELLO
 import os
 import subprocess
 import sys
+import tempfile
 
 program = sys.argv[1]
 
@@ -161,6 +162,44 @@ TABLE = [
      usage("„--kinder“ steht mehr als einmal da."), 2),
 ]
 
+# Tables from standard input: (tag, LC_ALL, arguments, input, stdout,
+# stderr, status).
+PRICE_HEADER = "Kaufpreis\tMehrwertsteuersatz\tNettopreis\tMehrwertsteuer\n"
+SALARY_HEADER = ("Bruttogehalt\tLohnsteuer\tKrankenversicherung\tRentenversicherung\tArbeitslosenversicherung\t"
+                 "Pflegeversicherung\tKirchensteuer\tSolidaritätszuschlag\tSonstiges\tEs verbleiben\t"
+                 "Es verbleiben in Prozent\n")
+TABLES = [
+    ("prices, a blank line skipped", "de_DE.UTF-8", ["--nettopreis", "-", "--tabelle"], "100\n\n2.500,- €\n",
+     PRICE_HEADER + "100\t19\t84,03\t15,97\n2500\t19\t2100,84\t399,16\n", "", 0),
+    ("prices at 7 %, point locale, CRLF lines", "en_US.UTF-8", ["--tabelle", "--nettopreis=-", "--satz", "7"],
+     "107\r\n1,070.00\r\n", PRICE_HEADER + "107\t7\t100.00\t7.00\n1070\t7\t1000.00\t70.00\n", "", 0),
+    ("an empty input: the header alone", "de_DE.UTF-8", ["--nettopreis", "-", "--tabelle"], "", PRICE_HEADER, "", 0),
+    ("a bad line stops the table after the rows before it", "de_DE.UTF-8", ["--nettopreis", "-", "--tabelle"],
+     "100\n\nzwölf\n200\n", PRICE_HEADER + "100\t19\t84,03\t15,97\n",
+     "quotello: Zeile 3: „zwölf“ ist kein gültiger Betrag im Feld „Kaufpreis“.", 2),
+    ("salaries with deductions", "de_DE.UTF-8", ["--gehalt", "-", "--tabelle", "--abzug", "300"], "3000\n1000\n",
+     SALARY_HEADER + "3000\t300\t0\t0\t0\t0\t0\t0\t0\t2700,00\t90,00\n"
+                     "1000\t300\t0\t0\t0\t0\t0\t0\t0\t700,00\t70,00\n", "", 0),
+    ("statutory salaries", "de_DE.UTF-8",
+     ["--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026", "--zusatzbeitrag", "2,5"], "5000\n1500\n",
+     SALARY_HEADER + "5000\t785,83\t427,5\t465\t65\t120\t0\t0\t0\t3136,67\t62,73\n"
+                     "1500\t9,75\t109,8\t119,43\t16,69\t30,82\t0\t0\t0\t1213,51\t80,90\n", "", 0),
+    ("a Minijob stops a statutory table", "de_DE.UTF-8", ["--gehalt", "-", "--tabelle", "--gesetzlich",
+                                                         "--jahr", "2026"], "5000\n600\n",
+     SALARY_HEADER + "5000\t782,41\t437,5\t465\t65\t120\t0\t0\t0\t3130,09\t62,60\n",
+     "quotello: Zeile 2: Ein Bruttogehalt bis 603,00 Euro im Monat ist 2026 ein Minijob: Seine Abzüge hängen von "
+     "Angaben ab, nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der Befreiung von der "
+     "Rentenversicherung). Bitte die Abzüge von der Lohnabrechnung eintragen.\n", 2),
+    ("a table needs - for its value", "de_DE.UTF-8", ["--nettopreis", "100", "--tabelle"], "", "",
+     usage("Mit „--tabelle“ steht „-“ für den Wert von „--nettopreis“: Die Werte kommen zeilenweise von der "
+           "Standardeingabe."), 2),
+    ("a table needs a calculation", "de_DE.UTF-8", ["--tabelle"], "", "",
+     usage("„--tabelle“ gilt nur mit „--nettopreis -“ oder „--gehalt -“."), 2),
+    ("a bad statutory setting before any line is read", "de_DE.UTF-8",
+     ["--gehalt", "-", "--tabelle", "--gesetzlich", "--steuerklasse", "9"], "5000\n", "",
+     usage("Die Steuerklasse „9“ gibt es nicht: Steuerklassen sind 1 bis 6."), 2),
+]
+
 env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG",
                                                          "LC_NUMERIC", "LANGUAGE")}
 failures = 0
@@ -174,6 +213,20 @@ for tag, locale, arguments, stdout, stderr_line, status in TABLE:
         failures += 1
         print(f"FAIL: {tag}: quotello {arguments} in {locale}\n  status {done.returncode}, expected {status}\n"
               f"  stdout {out!r}\n  expected {stdout!r}\n  stderr {err!r}\n  expected {stderr_line!r}")
+    else:
+        print(f"ok: {tag}")
+
+for tag, locale, arguments, given, stdout, stderr_line, status in TABLES:
+    done = subprocess.run([program, *arguments], env={**env, "LC_ALL": locale}, input=given.encode(),
+                          capture_output=True, timeout=30)
+    out = done.stdout.decode()
+    err = done.stderr.decode()
+    if not stderr_line.endswith("\n"):
+        err = err.split("\n")[0]
+    if (out, err, done.returncode) != (stdout, stderr_line, status):
+        failures += 1
+        print(f"FAIL: {tag}: quotello {arguments} in {locale} with {given!r}\n  status {done.returncode}, expected "
+              f"{status}\n  stdout {out!r}\n  expected {stdout!r}\n  stderr {err!r}\n  expected {stderr_line!r}")
     else:
         print(f"ok: {tag}")
 
@@ -204,7 +257,31 @@ def output_closed(*arguments):
                           env={**env, "LC_ALL": "de_DE.UTF-8"}, timeout=30)
 
 
+def table_reader_gone_midway():
+    """A reader that takes the first rows of a long table, then goes."""
+    with tempfile.TemporaryFile() as prices:
+        prices.write(b"2500\n" * 200000)
+        prices.seek(0)
+        table = subprocess.Popen([program, "--nettopreis", "-", "--tabelle"], stdin=prices, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, env={**env, "LC_ALL": "de_DE.UTF-8"})
+    first = table.stdout.read(1000)
+    table.stdout.close()
+    err = table.stderr.read()
+    table.wait(30)
+    if not first.startswith(PRICE_HEADER.encode() + b"2500\t19\t2100,84\t399,16\n"):
+        err = b"the first rows were not written: " + first[:200]
+    return subprocess.CompletedProcess(table.args, table.returncode, b"", err)
+
+
+def table_full_disk():
+    with open("/dev/full", "wb") as full:
+        return subprocess.run([program, "--gehalt", "-", "--tabelle"], input=b"3000\n" * 10, stdout=full,
+                              stderr=subprocess.PIPE, env={**env, "LC_ALL": "de_DE.UTF-8"}, timeout=30)
+
+
 WRITES = [
+    ("a table's reader gone midway", table_reader_gone_midway, FAILED.format("der Empfänger liest nicht mehr")),
+    ("a table on a full disk", table_full_disk, FAILED.format("kein Platz mehr auf dem Datenträger")),
     ("a full disk", full_disk, FAILED.format("kein Platz mehr auf dem Datenträger")),
     ("a reader gone", reader_gone, FAILED.format("der Empfänger liest nicht mehr")),
     ("standard output closed", lambda: output_closed("--nettopreis", "2500"),
@@ -221,5 +298,5 @@ for tag, run, stderr_text in WRITES:
         print(f"ok: {tag}")
 
 if failures:
-    print(f"{failures} of {len(TABLE) + len(WRITES)} rows failed")
+    print(f"{failures} of {len(TABLE) + len(TABLES) + len(WRITES)} rows failed")
     sys.exit(1)

@@ -6,6 +6,7 @@
 
 #include "icon.h"
 #include "localeformat.h"
+#include "qtlocaleformat.h"
 #include "uitest.h"
 
 using namespace quotello::ui;
@@ -83,6 +84,39 @@ private Q_SLOTS:
         const quotello::NumberFormat f = FormatFromLocale(locale);
         QCOMPARE(QString::fromStdString(f.decimal), decimal);
         QCOMPARE(QString::fromStdString(f.group), group);
+    }
+
+    // The command line reads the locale without Qt, from a table the build
+    // takes from Qt's data: it must come to what the window reads.
+    void commandLineReadsTheLocaleAsTheWindowDoes_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"de_DE.UTF-8", "de_AT.UTF-8", "de_CH.UTF-8", "fr_FR.UTF-8", "en_US.UTF-8",
+                                 "ar_EG.UTF-8", "de_DE@euro", "de_DE.ISO-8859-15", "de", "en", "sv_SE", "hi_IN",
+                                 "pt_BR.UTF-8", "de-DE", "de_XX", "C", "C.UTF-8", "POSIX", "xx_YY"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+        // Every locale Qt has, by its name.
+        for (const QLocale& l :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            QTest::newRow(qPrintable(l.name() + QStringLiteral(" (every locale)")))
+                << l.name() + QStringLiteral(".UTF-8");
+        }
+    }
+
+    void commandLineReadsTheLocaleAsTheWindowDoes() {
+        QFETCH(QString, name);
+        const quotello::NumberFormat window = FormatFromLocale(QLocale(name));
+        const quotello::NumberFormat commandLine = quotello::app::FormatForLocaleName(name.toStdString());
+        QCOMPARE(QString::fromStdString(commandLine.decimal), QString::fromStdString(window.decimal));
+        QCOMPARE(QString::fromStdString(commandLine.group), QString::fromStdString(window.group));
+    }
+
+    void localeNameAsQtTakesItFromTheEnvironment() {
+        using quotello::app::NumericLocaleName;
+        QCOMPARE(NumericLocaleName("de_AT.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8"), "de_AT.UTF-8");
+        QCOMPARE(NumericLocaleName("", "en_US.UTF-8", "fr_FR.UTF-8"), "en_US.UTF-8");
+        QCOMPARE(NumericLocaleName(nullptr, nullptr, "fr_FR.UTF-8"), "fr_FR.UTF-8");
+        QCOMPARE(NumericLocaleName(nullptr, "", nullptr), "C");
     }
 
     void windowInAnEnglishLocaleUsesItsPresets() {

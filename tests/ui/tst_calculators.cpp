@@ -25,6 +25,12 @@ using namespace quotello::ui;
 
 namespace {
 
+// The message for a field's text, as the window shows it.
+QString Message(const char* field, quotello::Unit unit, const char* text, quotello::Problem problem,
+                const quotello::NumberFormat& format) {
+    return quotello::ui::TextOf(quotello::InputErrorMessage(field, unit, text, problem, format));
+}
+
 using test::Type;
 
 // Puts the text into the field as a paste from another program does:
@@ -597,11 +603,10 @@ private Q_SLOTS:
     void messagesGiveExamplesAKeyboardTypes() {
         QFETCH(quotello::NumberFormat, format);
         QFETCH(QString, hint);
-        const QString text = ErrorMessage(QStringLiteral("Kaufpreis"), quotello::Unit::Euro, QStringLiteral("x"),
-                                          quotello::Problem::NotANumber, format);
+        const QString text = Message("Kaufpreis", quotello::Unit::Euro, "x", quotello::Problem::NotANumber, format);
         QCOMPARE(text.section(QStringLiteral("\n\n"), 1), hint);
-        const QString percentage = ErrorMessage(QStringLiteral("Mehrwertsteuersatz"), quotello::Unit::Percent,
-                                                QStringLiteral("x"), quotello::Problem::NotANumber, format);
+        const QString percentage =
+            Message("Mehrwertsteuersatz", quotello::Unit::Percent, "x", quotello::Problem::NotANumber, format);
         QVERIFY2(percentage.endsWith(QStringLiteral("Ein negativer Prozentsatz beginnt mit einem Minuszeichen, zum "
                                                     "Beispiel „-5“.")),
                  qPrintable(percentage));
@@ -704,8 +709,8 @@ private Q_SLOTS:
     }
 
     void messagesFollowTheLocale() {
-        const QString text = ErrorMessage(QStringLiteral("Kaufpreis"), quotello::Unit::Euro, QStringLiteral("12,50"),
-                                          quotello::Problem::NotANumber, quotello::formats::kUnitedStates);
+        const QString text = Message("Kaufpreis", quotello::Unit::Euro, "12,50", quotello::Problem::NotANumber,
+                                     quotello::formats::kUnitedStates);
         QVERIFY(text.contains(QStringLiteral("„1,234.56“")));
     }
 

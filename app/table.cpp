@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <variant>
+
+#include "calculationrows.h"
+#include "inputtext.h"
+#include "messages.h"
+
+namespace quotello::app {
+
+namespace {
+
+constexpr int kBadLine = 2;
+
+// The table's columns: every field but a share, and the share of a result
+// ("Es verbleiben in Prozent"); a deduction's share is left to the window
+// and the single calculation.
+bool IsColumn(const Calculator& calculator, std::size_t field) {
+    const Field& f = calculator.fields[field];
+    return !f.IsShare() || calculator.fields[f.shareOf].role == FieldRole::Result;
+}
+
+// The texts for one line's value, or the message why they cannot be had.
+std::variant<FieldTexts, std::string> TextsFor(const TableRequest& request, const std::string& line,
+                                               const NumberFormat& format) {
+    FieldTexts texts = request.texts;
+    texts[request.lineField] = line;
+    if (request.statutory) {
+        const std::variant<std::int64_t, FieldError, StatutoryError> gross = ReadGrossCents(line, format);
+        if (const auto* error = std::get_if<FieldError>(&gross)) {
+            const Field& field = request.calculator->fields[error->field];
+            return InputErrorMessage(field.name, field.unit, line, error->problem, format);
+        }
+        if (const auto* error = std::get_if<StatutoryError>(&gross)) return StatutoryMessage(*error, format);
+        const auto deductions = CalculateStatutory(std::get<std::int64_t>(gross), *request.statutory);
+        if (const auto* error = std::get_if<StatutoryError>(&deductions)) return StatutoryMessage(*error, format);
+        texts = StatutoryFieldTexts(line, std::get<StatutoryDeductions>(deductions), format.ZeroText(), format);
+    }
+    if (const std::optional<FieldError> error = request.calculator->calculate(texts, format)) {
+        const Field& field = request.calculator->fields[error->field];
+        return InputErrorMessage(field.name, field.unit, texts[error->field], error->problem, format);
+    }
+    return texts;
+}
+
+void AppendRow(std::string& row, const Calculator& calculator, const FieldTexts& texts, const NumberFormat& format) {
+    bool first = true;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!IsColumn(calculator, i)) continue;
+        if (!first) row += '\t';
+        first = false;
+        const Field& field = calculator.fields[i];
+        row += field.role == FieldRole::Input ? InputValue(texts[i], format, field.unit) : CellText(texts[i]);
+    }
+    row += '\n';
+}
+
+}  // namespace
+
+std::string TableHeader(const Calculator& calculator) {
+    std::string header;
+    for (std::size_t i = 0; i < calculator.fields.size(); ++i) {
+        if (!IsColumn(calculator, i)) continue;
+        if (!header.empty()) header += '\t';
+        header += calculator.fields[i].name;
+    }
+    return header + '\n';
+}
+
+int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE* in, Output& out) {
+    const auto failed = [&out] { return WriteFailed(out.Error()); };
+    if (!out.Add(TableHeader(*request.calculator))) return failed();
+    char* raw = nullptr;
+    std::size_t capacity = 0;
+    std::string row;
+    int status = 0;
+    for (long number = 1;; ++number) {
+        const ssize_t length = ::getline(&raw, &capacity, in);
+        if (length < 0) break;
+        std::string line(raw, static_cast<std::size_t>(length));
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+        if (TrimWhitespace(line).empty()) continue;
+        std::variant<FieldTexts, std::string> texts = TextsFor(request, line, format);
+        if (auto* message = std::get_if<std::string>(&texts)) {
+            // The rows before it are written first.
+            if (!out.Flush()) break;
+            Print({"quotello: Zeile " + std::to_string(number) + ": " + *message + "\n", true, kBadLine});
+            status = kBadLine;
+            break;
+        }
+        row.clear();
+        AppendRow(row, *request.calculator, std::get<FieldTexts>(texts), format);
+        if (!out.Add(row)) break;
+    }
+    std::free(raw);
+    if (!out.Flush()) return failed();
+    return status;
+}
+
+}  // namespace quotello::app
