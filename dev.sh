@@ -142,6 +142,8 @@ test)
     # Each fuzz target for a minute, and the benchmarks' figures.
     CXX=clang++-$CLANG fuzz/run.sh 60 build/fuzz
     build/release/bench/core_bench --benchmark_min_time=0.2
+    echo "== the command line: one calculation and tables, against C++ programs that print and copy lines"
+    python3 bench/commandline.py build/release/app/quotello build/release/bench/one_line 20
     echo "== start-up: the source build"
     python3 bench/startup.py build/release/app/quotello build/release/bench/bare_window 15
     # The program as the package installs it: unpacked by the package test,

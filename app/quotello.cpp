@@ -58,8 +58,7 @@ int main(int argc, char* argv[]) {
     }
     const std::string window = WindowProgram();
     ::execv(window.c_str(), argv);
-    std::fprintf(stderr,
-                 "quotello: Das Fenster kann nicht geöffnet werden: Sein Programm „%s“ lässt sich nicht starten.\n",
+    std::fprintf(stderr, "quotello: Das Fenster kann nicht geöffnet werden: „%s“ lässt sich nicht starten.\n",
                  window.c_str());
     return 1;
 }

@@ -60,7 +60,7 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
             continue;
         }
         if (c < '0' || c > '9' || ++digits > 30) return std::nullopt;
-        unscaled = unscaled * 10 + (c - '0');
+        unscaled = (unscaled * 10) + (c - '0');
         if (point) ++scale;
     }
     if (digits == 0) return std::nullopt;
@@ -125,9 +125,7 @@ std::string Decimal::Text() const {
 
 std::strong_ordering Decimal::operator<=>(const Decimal& other) const {
     const Aligned x = Align(*this, other);
-    return x.a < x.b   ? std::strong_ordering::less
-           : x.a > x.b ? std::strong_ordering::greater
-                       : std::strong_ordering::equal;
+    return x.a <=> x.b;
 }
 
 }  // namespace quotello

@@ -60,7 +60,7 @@ Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period
         // 2000 / (2000 - G) x (pay - G), with G and 2000 whole euros.
         const Int128 g = minijob.numerator;
         const Int128 og = top.numerator;
-        base = {og * (month.numerator - g * month.denominator), month.denominator * (og - g)};
+        base = {og * (month.numerator - (g * month.denominator)), month.denominator * (og - g)};
     }
     const auto upTo = [&base](const Pay& ceiling) { return ceiling < base ? ceiling : base; };
     const Pay healthPay = upTo(MonthOfYear(year.healthCareCeiling));

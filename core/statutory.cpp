@@ -229,8 +229,8 @@ std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::strin
 
 std::string CentsText(std::int64_t cents, const NumberFormat& format) {
     const std::int64_t magnitude = cents < 0 ? -cents : cents;
-    const std::array<char, 2> fraction{static_cast<char>('0' + magnitude % 100 / 10),
-                                       static_cast<char>('0' + magnitude % 10)};
+    const std::array<char, 2> fraction{static_cast<char>('0' + ((magnitude % 100) / 10)),
+                                       static_cast<char>('0' + (magnitude % 10))};
     std::string text = cents < 0 ? "-" : "";
     text += std::to_string(magnitude / 100);
     text += format.decimal;

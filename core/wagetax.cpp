@@ -148,7 +148,7 @@ private:
                 const Decimal vhb = in_.taxClass == 3 ? W(3000) : W(1900);
                 const Decimal vsp2 = Min(Floor(pensionPay * D(12, 2), 2), vhb);
                 const Decimal vspn = Ceil(vspr + vsp2, 0);
-                if (vspn > vsp_) vsp_ = Floor(vspn, 2);
+                vsp_ = Max(vsp_, Floor(vspn, 2));
                 break;
             }
             case VorsorgeForm::UnemploymentCap: {
@@ -156,7 +156,7 @@ private:
                 const Decimal vspalv = Floor(y_.unemploymentRate * pensionPay, 2);
                 const Decimal vsphb = Min(Floor(vspalv + vspkvpv, 2), W(1900));
                 const Decimal vspn = Ceil(vspr + vsphb, 0);
-                if (vspn > vsp_) vsp_ = vspn;
+                vsp_ = Max(vsp_, vspn);
                 break;
             }
         }
@@ -221,9 +221,8 @@ private:
     void MSOLZ(const Decimal& jbmg) {
         solzFrei_ = solzFrei_ * W(kztab_);
         if (jbmg > solzFrei_) {
-            Decimal solzj = Floor((jbmg * D(55, 1)).DividedExactly(100), 2);
             const Decimal solzmin = Floor(((jbmg - solzFrei_) * D(119, 1)).DividedExactly(100), 2);
-            if (solzmin < solzj) solzj = solzmin;
+            const Decimal solzj = Min(Floor((jbmg * D(55, 1)).DividedExactly(100), 2), solzmin);
             result_.solzlzz = UPANTEIL(Floor(solzj * W(100), 0));
         }
         if (in_.church) result_.bk = UPANTEIL(jbmg * W(100));

@@ -42,7 +42,9 @@ skip=(--nocfprotection)
 if [[ $(dpkg --print-architecture) != arm64 ]] && grep -q nobranchprotection "$(command -v hardening-check)"; then
     skip+=(--nobranchprotection)
 fi
-hardening-check "${skip[@]}" "$root/usr/bin/quotello"
+for program in "$root/usr/bin/quotello" "$root/usr/libexec/quotello/quotello-window"; do
+    hardening-check "${skip[@]}" "$program"
+done
 
 echo "== desktop entry and metainfo"
 desktop-file-validate "$root/usr/share/applications/org.quotello.Quotello.desktop"
@@ -51,6 +53,7 @@ appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/org.quotello
 echo "== files"
 expected=(
     ./usr/bin/quotello
+    ./usr/libexec/quotello/quotello-window
     ./usr/share/applications/org.quotello.Quotello.desktop
     ./usr/share/doc/quotello/changelog.gz
     ./usr/share/doc/quotello/copyright
@@ -64,7 +67,12 @@ expected=(
 )
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}' | grep -v '/$' | sort)
 [[ $files == "$(printf '%s\n' "${expected[@]}")" ]] || fail "files differ: $(diff <(echo "$files") <(printf '%s\n' "${expected[@]}"))"
-file -b "$root/usr/bin/quotello" | grep -q ', stripped' || fail "binary not stripped: $(file -b "$root/usr/bin/quotello")"
+for program in "$root/usr/bin/quotello" "$root/usr/libexec/quotello/quotello-window"; do
+    file -b "$program" | grep -q ', stripped' || fail "binary not stripped: $(file -b "$program")"
+done
+# A calculation loads nothing of the window's.
+window_libraries=$(ldd "$root/usr/bin/quotello" | grep -E 'Qt6|libX|libxcb|fontconfig|libEGL|libGL' || true)
+[[ -z $window_libraries ]] || fail "the command line loads the window's libraries: $window_libraries"
 
 echo "== relations"
 depends=$(dpkg-deb -f "$deb" Depends)
