@@ -79,7 +79,7 @@ at 847 3967 click 1                                  # "Berechnen"
 set_clip vorher
 at 300 3000 click 3                                  # the panel's background
 other_window >/dev/null || fail "no menu on the panel's background"
-xdotool key Down Return
+xdotool key Down Down Return                         # after "Berechnen", "Rechnung kopieren"
 expect_clip text/plain "$(rows "${net_after[@]}")" "panel menu after a calculation, text/plain"
 expect_clip text/html "$(html "${net_after[@]}")" "panel menu after a calculation, text/html"
 
