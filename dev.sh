@@ -134,10 +134,17 @@ package)
     ;;
 test)
     install_missing "${RUN_PACKAGES[@]}" "${SUITE_PACKAGES[@]}" "${HOST_PACKAGES[@]}"
+    # The other release's system is made (or found made) while this one
+    # tests itself: it mostly waits on the network and the disk.
+    mkdir -p build
+    as_root tests/other-release/run.sh --prepare "$OTHER" . >build/other-release-prepare.log 2>&1 &
+    preparing=$!
     suite
     # The other release, in a system made with debootstrap: the package
     # built, checked and installed there, the command line and the screen
     # reader against it, and the steps above as that release runs them.
+    wait "$preparing" || { cat build/other-release-prepare.log; exit 1; }
+    cat build/other-release-prepare.log
     as_root tests/other-release/run.sh "$OTHER" .
     # Each fuzz target for a minute, and the benchmarks' figures.
     CXX=clang++-$CLANG fuzz/run.sh 60 build/fuzz

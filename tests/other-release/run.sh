@@ -15,8 +15,15 @@
 # The system with the packages that this needs is kept as a tarball in
 # CACHE-DIR, named after its release and package list, and each run starts
 # from a fresh copy of it.
-# Needs root. Usage: run.sh CODENAME SOURCE-DIR [CACHE-DIR]
+# With --prepare, it only makes that tarball where there is none, so that
+# this can go on while the machine tests itself.
+# Needs root. Usage: run.sh [--prepare] CODENAME SOURCE-DIR [CACHE-DIR]
 set -euo pipefail
+prepare=false
+if [[ $1 == --prepare ]]; then
+    prepare=true
+    shift
+fi
 codename=$1
 source=$(realpath "$2")
 cache=${3:-/var/cache/quotello}
@@ -56,6 +63,7 @@ in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root 
 log() { echo "== $* ($(date +%T))"; }
 
 if [[ -f $tarball ]]; then
+    $prepare && exit 0
     tar -C "$root" -xf "$tarball"
     mount_all
 else
@@ -72,6 +80,7 @@ else
     unmount
     rm -f "$cache/$codename"-*.tar
     tar -C "$root" --one-file-system -cf "$tarball.part" . && mv "$tarball.part" "$tarball"
+    $prepare && exit 0
     mount_all
 fi
 in_root sh -c 'echo "Debian $(cat /etc/debian_version); $(dpkg-query -W -f="Qt \${Version}" qt6-base-dev);" \

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The statutory deductions on any gross salary and any settings as typed:
+// either a refusal, or seven deductions, none negative, that together stay
+// below the gross, the same each time they are worked out.
+#include "fuzz_support.h"
+#include "statutory.h"
+
+namespace {
+
+using namespace quotello;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    const NumberFormat format = fuzz::FormatFrom(data[0]);
+    const std::uint8_t flags = data[1];
+    const std::vector<std::string> in = fuzz::Fields(data + 2, size - 2, 8);
+    const StatutoryTexts texts{.year = in[1],
+                               .period = in[2],
+                               .taxClass = in[3],
+                               .land = in[4],
+                               .church = (flags & 1) != 0,
+                               .childAllowances = in[5],
+                               .children = in[6],
+                               .under23 = (flags & 2) != 0,
+                               .additionalRate = in[7]};
+    const auto settings = ReadStatutorySettings(texts, 2026, format);
+    const auto gross = ReadGrossCents(in[0], format);
+    if (!std::holds_alternative<StatutorySettings>(settings) || !std::holds_alternative<std::int64_t>(gross)) return 0;
+    const std::int64_t cents = std::get<std::int64_t>(gross);
+    const auto deductions = CalculateStatutory(cents, std::get<StatutorySettings>(settings));
+    if (!std::holds_alternative<StatutoryDeductions>(deductions)) return 0;
+    std::int64_t total = 0;
+    for (const std::int64_t d : std::get<StatutoryDeductions>(deductions).InOrder()) {
+        if (d < 0) fuzz::Fail("a negative deduction", in[0]);
+        total += d;
+    }
+    if (total >= cents) fuzz::Fail("the deductions take the whole gross", in[0]);
+    if (!(CalculateStatutory(cents, std::get<StatutorySettings>(settings)) == deductions)) {
+        fuzz::Fail("another result the second time", in[0]);
+    }
+    return 0;
+}
