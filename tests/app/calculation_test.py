@@ -203,20 +203,11 @@ TABLES = [
 env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG",
                                                          "LC_NUMERIC", "LANGUAGE")}
 failures = 0
-for tag, locale, arguments, stdout, stderr_line, status in TABLE:
-    done = subprocess.run([program, *arguments], env={**env, "LC_ALL": locale}, capture_output=True, timeout=30)
-    out = done.stdout.decode()
-    err = done.stderr.decode()
-    if not stderr_line.endswith("\n"):
-        err = err.split("\n")[0]
-    if (out, err, done.returncode) != (stdout, stderr_line, status):
-        failures += 1
-        print(f"FAIL: {tag}: quotello {arguments} in {locale}\n  status {done.returncode}, expected {status}\n"
-              f"  stdout {out!r}\n  expected {stdout!r}\n  stderr {err!r}\n  expected {stderr_line!r}")
-    else:
-        print(f"ok: {tag}")
 
-for tag, locale, arguments, given, stdout, stderr_line, status in TABLES:
+
+def check(tag, locale, arguments, given, stdout, stderr_line, status):
+    """Runs one row, with `given` on standard input; says how it went."""
+    global failures
     done = subprocess.run([program, *arguments], env={**env, "LC_ALL": locale}, input=given.encode(),
                           capture_output=True, timeout=30)
     out = done.stdout.decode()
@@ -229,6 +220,12 @@ for tag, locale, arguments, given, stdout, stderr_line, status in TABLES:
               f"{status}\n  stdout {out!r}\n  expected {stdout!r}\n  stderr {err!r}\n  expected {stderr_line!r}")
     else:
         print(f"ok: {tag}")
+
+
+for tag, locale, arguments, stdout, stderr_line, status in TABLE:
+    check(tag, locale, arguments, "", stdout, stderr_line, status)
+for row in TABLES:
+    check(*row)
 
 # Output that cannot be written is a failure, said on standard error, with
 # status 1: a full disk, a reader gone, standard output closed.
