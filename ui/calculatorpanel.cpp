@@ -14,8 +14,8 @@
 #include "calculationrows.h"
 #include "keys.h"
 #include "look.h"
-#include "warning.h"
 #include "utf8.h"
+#include "warning.h"
 
 namespace quotello::ui {
 
