@@ -75,13 +75,15 @@ install_missing() {
 }
 
 # The project's own rules: formatting, and clang-tidy on the program's code
-# (not the tests) with the compile commands of a build tree.
+# (not the tests) with the compile commands of a build tree, whose GCC-only
+# warning options clang does not know.
 lint() {  # lint BUILD-DIR
     echo "== clang-format $CLANG"
     git ls-files '*.cpp' '*.h' | xargs "clang-format-$CLANG" --dry-run --Werror
     echo "== clang-tidy $CLANG"
     git ls-files 'core/*.cpp' 'ui/*.cpp' 'app/*.cpp' |
-        xargs -P"$(nproc)" -n4 "clang-tidy-$CLANG" -p "$1" --quiet --header-filter="^$PWD/(core|ui|app)/[^/]+\.h$" 2>/dev/null
+        xargs -P"$(nproc)" -n4 "clang-tidy-$CLANG" -p "$1" --quiet --header-filter="^$PWD/(core|ui|app)/[^/]+\.h$" \
+            --extra-arg=-Wno-unknown-warning-option 2>/dev/null
 }
 
 build() {  # build DIR [cmake options...]

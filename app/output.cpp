@@ -11,7 +11,7 @@ namespace quotello::app {
 namespace {
 
 constexpr int kWriteFailed = 1;
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kChunk = std::size_t{64} * 1024;
 
 // Why a write failed, in words.
 std::string WriteProblem(int error) {

@@ -5,9 +5,9 @@
 // mistake of usage are answered here, with standard C++ alone, as fast as a
 // program starts; for the window it hands over to the window's own program,
 // which loads the toolkit, with the same arguments.
-#include <limits.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <string>
