@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "inputtext.h"
@@ -49,10 +48,12 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 // A whole number written with digits alone:  "2026" -> 2026;  "20.26", "" -> nullopt
 std::optional<int> WholeNumber(std::string_view text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
     int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || text.front() == '-') return std::nullopt;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = (value * 10) + (c - '0');
+    }
     return value;
 }
 
