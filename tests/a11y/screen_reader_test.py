@@ -44,8 +44,11 @@ NET_PRICE = [
     (["space"], ["Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."]),
     # Another price: its own result, and not the one before.
     (["Tab"], ["Kaufpreis text", "2500 selected"]),
-    # Ctrl+Enter calculates from the field.
-    (["type:1190", "ctrl+Return"], ["Nettopreis: 1000,00 Euro. Mehrwertsteuer: 190,00 Euro."], ["2100,84"]),
+    # Ctrl+Enter calculates from the field. The price is typed in a step of
+    # its own, as for the copy below: on a busy machine the key was once
+    # seen to come before the last digits.
+    (["type:1190"], ["0"]),
+    (["ctrl+Return"], ["Nettopreis: 1000,00 Euro. Mehrwertsteuer: 190,00 Euro."], ["2100,84"]),
     (["Tab", "Tab", "Tab", "Tab"], ["Hilfe button"]),
     # The help opens where the focus stays: its text is said, and not the
     # result before it.
