@@ -44,12 +44,13 @@ NET_PRICE = [
     (["space"], ["Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."]),
     # Another price: its own result, and not the one before.
     (["Tab"], ["Kaufpreis text", "2500 selected"]),
-    # Ctrl+Enter calculates from the field. The price is typed in a step of
-    # its own, as for the copy below: on a busy machine the key was once
-    # seen to come before the last digits.
-    (["type:1190"], ["0"]),
+    # Ctrl+Enter calculates, wherever the focus is. While a screen reader
+    # listens to the keys, Qt holds each key press back until it has asked
+    # it, but matches a shortcut at once: pressed right after typing, the
+    # shortcut can overtake the last digits. The focus moves on first.
+    (["type:1190", "shift+Tab"], ["Berechnen button"]),
     (["ctrl+Return"], ["Nettopreis: 1000,00 Euro. Mehrwertsteuer: 190,00 Euro."], ["2100,84"]),
-    (["Tab", "Tab", "Tab", "Tab"], ["Hilfe button"]),
+    (["Tab", "Tab", "Tab", "Tab", "Tab"], ["Hilfe button"]),
     # The help opens where the focus stays: its text is said, and not the
     # result before it.
     (["space"], ["Nach Eingabe des Kaufpreises und betätigen der Taste", "durch Überschreiben ändern."],
