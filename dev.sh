@@ -6,7 +6,8 @@
 #   ./dev.sh package  install what is missing and build the Debian package into
 #                     build/package/
 # and, for tests/other-release/run.sh, which tries the other release:
-#   ./dev.sh suite [CTEST-OPTIONS]  the test command's own checks of the machine
+#   ./dev.sh suite [--without-sanitizers] [CTEST-OPTIONS]  the test command's own
+#                                     checks of the machine
 #   ./dev.sh packages CODENAME      the packages a system of that release needs
 # Packages come from Debian through apt-get (with sudo unless run as root).
 set -euo pipefail
@@ -95,13 +96,21 @@ build() {  # build DIR [cmake options...]
 
 # What a machine checks on itself, on either release: the build with every
 # warning an error, the linters, the tests, and the tests once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
-suite() {  # suite [ctest options...]
+# AddressSanitizer and UndefinedBehaviorSanitizer (not with
+# --without-sanitizers, as the other release's run has it: the machine
+# itself has run them on the same code).
+suite() {  # suite [--without-sanitizers] [ctest options...]
+    local sanitizers=true
+    if [[ ${1:-} == --without-sanitizers ]]; then
+        sanitizers=false
+        shift
+    fi
     echo "== Debian $(cat /etc/debian_version): $(dpkg-query -W -f='Qt ${Version}' qt6-base-dev)," \
         "$(g++ --version | head -n 1), clang $CLANG"
     build build/release -DCMAKE_BUILD_TYPE=Release -DQUOTELLO_TESTS=ON -DQUOTELLO_BENCH=ON -DQUOTELLO_WERROR=ON
     lint build/release
     ctest --test-dir build/release --output-on-failure --no-tests=error -j2 "$@"
+    $sanitizers || return 0
     build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUOTELLO_SANITIZE=ON -DQUOTELLO_WERROR=ON
     # Qt 6.8 (Debian 13) asks the desktop portal over D-Bus as it connects
     # to X, and a window closed before the answer leaves that call's watcher

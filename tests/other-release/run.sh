@@ -10,8 +10,8 @@
 #     installed program;
 #  4. the steps a machine of that release runs on itself (`./dev.sh suite`):
 #     the build, that release's clang-format and clang-tidy, and the tests
-#     that need neither root nor a second system, in Release and under the
-#     sanitizers.
+#     that need neither root nor a second system, in Release; the
+#     sanitizers' run of the same code is the machine's own.
 # The system with the packages that this needs is kept as a tarball in
 # CACHE-DIR, named after its release and package list, and each run starts
 # from a fresh copy of it.
@@ -112,5 +112,5 @@ sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$root/tmp/autopkgtest.log"
 log "./dev.sh suite"
 # The screen reader ran above against the installed program; the package
 # tests need root and a system of their own.
-in_root /src/dev.sh suite -LE 'package|a11y'
+in_root /src/dev.sh suite --without-sanitizers -LE 'package|a11y'
 log "Debian $(cat "$root/etc/debian_version") ($codename): every step passed"
