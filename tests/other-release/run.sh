@@ -107,7 +107,12 @@ status=0
 in_root autopkgtest "$(ls "$root"/out/quotello_"${version}"_*.deb | sed "s|^$root||")" /src -- null \
     >"$root/tmp/autopkgtest.log" 2>&1 || status=$?
 sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$root/tmp/autopkgtest.log"
-((status == 0)) || { tail -n 40 "$root/tmp/autopkgtest.log"; fail "autopkgtest: status $status"; }
+if ((status != 0)); then
+    # What failed first, then the end of the log.
+    grep -E '^FAIL|did not hear' "$root/tmp/autopkgtest.log" || true
+    tail -n 40 "$root/tmp/autopkgtest.log"
+    fail "autopkgtest: status $status"
+fi
 
 log "./dev.sh suite"
 # The screen reader ran above against the installed program; the package
