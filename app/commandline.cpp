@@ -260,13 +260,14 @@ CommandLineOutcome Statutory(const std::string& grossText,
 
 }  // namespace
 
-CommandLineOutcome Calculated(const Calculator& calculator, FieldTexts texts, const NumberFormat& format) {
-    if (const std::optional<FieldError> error = calculator.calculate(texts, format)) {
+CommandLineOutcome Calculated(const Calculator& calculator, const FieldTexts& texts, const NumberFormat& format) {
+    const Calculation calculation = calculator.calculate(texts, format);
+    if (const std::optional<FieldError>& error = calculation.error) {
         const Field& field = calculator.fields[error->field];
         return {InputErrorMessage(field.name, field.unit, texts[error->field], error->problem, format) + "\n", true,
                 kUsageError};
     }
-    return {RowsAsText(CalculationRows(calculator.fields, texts, format)), false, 0};
+    return {RowsAsText(CalculationRows(calculator.fields, calculation.values)), false, 0};
 }
 
 CommandLine::CommandLine(const std::vector<std::string>& arguments) {
@@ -341,7 +342,7 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         texts[NetPriceInput::Price] = first("nettopreis");
         if (isSet("satz")) texts[NetPriceInput::Rate] = first("satz");
         if (table) return TableRequest{&kNetPrice, std::move(texts), NetPriceInput::Price, std::nullopt};
-        return Calculated(kNetPrice, std::move(texts), format);
+        return Calculated(kNetPrice, texts, format);
     }
     if (isSet("gehalt")) {
         FieldTexts texts = kSalary.initial(format);
@@ -353,7 +354,7 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
             return TableRequest{&kSalary, std::move(texts), kGrossField, statutory};
         }
         if (settings) return Statutory(first("gehalt"), *settings, format);
-        return Calculated(kSalary, std::move(texts), format);
+        return Calculated(kSalary, texts, format);
     }
     if (request.version) return CommandLineOutcome{"quotello " QUOTELLO_VERSION "\n", false, 0};
     return OpenWindow{};

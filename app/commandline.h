@@ -102,6 +102,6 @@ private:
 
 // A calculation in rows, as the command line prints it; or the message for
 // its input error.
-CommandLineOutcome Calculated(const Calculator& calculator, FieldTexts texts, const NumberFormat& format);
+CommandLineOutcome Calculated(const Calculator& calculator, const FieldTexts& texts, const NumberFormat& format);
 
 }  // namespace quotello::app

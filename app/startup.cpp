@@ -1,23 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
+#include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
 #include <QByteArray>
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QList>
 #include <QPalette>
 #include <QStringList>
+#include <QTimer>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
+#include "icon.h"
+#include "look.h"
+
 namespace quotello::app {
 
 namespace {
+
+#ifdef QUOTELLO_BUNDLED_FONTS
+// Whether the system has a face of the family, asked of fontconfig for that
+// family alone.
+bool SystemHasFamily(const QString& family) {
+    const QByteArray name = family.toUtf8();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* faces = FcFontList(nullptr, pattern, objects);
+    const bool found = faces != nullptr && faces->nfont > 0;
+    if (faces != nullptr) FcFontSetDestroy(faces);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return found;
+}
+#endif
+
+// Watches the window for its first paint, and gives the icon just after it,
+// once the frame has gone to the screen.
+class IconAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(ui::ProgramIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 
 constexpr int kCannotStart = 1;
 
@@ -142,6 +184,37 @@ void GiveNativeBackground(QWidget& window) {
     const std::uint32_t pixel = rgb;
     xcb_change_window_attributes(x11->connection(), static_cast<xcb_window_t>(window.winId()), XCB_CW_BACK_PIXEL,
                                  &pixel);
+}
+
+WindowFace::WindowFace()
+    : reader_([this] {
+          // fontconfig reads its configuration and its list of the system's
+          // faces once, for the whole program, and safely from any thread.
+          FcInit();
+#ifdef QUOTELLO_BUNDLED_FONTS
+          systemHasFace_ = SystemHasFamily(ui::kSansFamily);
+#endif
+      }) {
+}
+
+WindowFace::~WindowFace() {
+    if (reader_.joinable()) reader_.join();
+}
+
+void WindowFace::Ready() {
+    if (!reader_.joinable()) return;
+    reader_.join();
+    // Registered here, on the thread the window paints on, before it
+    // paints: message boxes, tooltips and menus use the face too.
+    if (!systemHasFace_) {
+        for (const char* face : {"Regular", "Bold", "BoldItalic"}) {
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face)));
+        }
+    }
+}
+
+void GiveIconAfterFirstPaint(QWidget& window) {
+    window.installEventFilter(new IconAfterFirstPaint(&window));
 }
 
 }  // namespace quotello::app

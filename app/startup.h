@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening the display. Qt ends a program that cannot open one with an abort
+// The window's start-up, in the order it runs: the face read on a thread of
+// its own, the display opened, and the icon given after the first frame.
+//
+// Opening the display: Qt ends a program that cannot open one with an abort
 // and advice to reinstall it; Quotello says what is wrong and ends with
 // status 1 instead.
 #pragma once
@@ -9,6 +12,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace quotello::app {
 
@@ -36,5 +40,36 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[], const QSt
 // leaves X windows without a background, to avoid flicker on resizes, which
 // a fixed-size window does not have. Does nothing off X.
 void GiveNativeBackground(QWidget& window);
+
+// Gives the program's icon to the application, and so to `window` and every
+// window after it, once `window` has painted its first frame. Drawn in five
+// sizes and sent to the X server, the icon is the slowest part of making the
+// window, and the window's first frame does not show it; the window manager
+// takes it up as soon as it comes.
+void GiveIconAfterFirstPaint(QWidget& window);
+
+// The face the window is laid out for, Liberation Sans, ready for the
+// window's first paint. That paint would first have fontconfig read its
+// configuration and its list of every face the system has, several
+// milliseconds of work that needs no display; made at the start, before the
+// QApplication, a WindowFace has that done on a thread of its own while the
+// display is opened and the window built. A build that carries the face
+// asks fontconfig there whether the system has one; where it has none, the
+// one carried is registered.
+class WindowFace {
+public:
+    WindowFace();
+    ~WindowFace();
+    WindowFace(const WindowFace&) = delete;
+    WindowFace& operator=(const WindowFace&) = delete;
+
+    // Waits for the reading, and registers the face carried where the system
+    // lacks it. Call before the window is shown.
+    void Ready();
+
+private:
+    bool systemHasFace_ = true;
+    std::thread reader_;  // last: it starts once the rest is made
+};
 
 }  // namespace quotello::app

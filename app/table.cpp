@@ -24,9 +24,9 @@ bool IsColumn(const Calculator& calculator, std::size_t field) {
     return !f.IsShare() || calculator.fields[f.shareOf].role == FieldRole::Result;
 }
 
-// The texts for one line's value, or the message why they cannot be had.
-std::variant<FieldTexts, std::string> TextsFor(const TableRequest& request, const std::string& line,
-                                               const NumberFormat& format) {
+// The values for one line's row, or the message why they cannot be had.
+std::variant<FieldTexts, std::string> ValuesFor(const TableRequest& request, const std::string& line,
+                                                const NumberFormat& format) {
     FieldTexts texts = request.texts;
     texts[request.lineField] = line;
     if (request.statutory) {
@@ -40,21 +40,21 @@ std::variant<FieldTexts, std::string> TextsFor(const TableRequest& request, cons
         if (const auto* error = std::get_if<StatutoryError>(&deductions)) return StatutoryMessage(*error, format);
         texts = StatutoryFieldTexts(line, std::get<StatutoryDeductions>(deductions), format.ZeroText(), format);
     }
-    if (const std::optional<FieldError> error = request.calculator->calculate(texts, format)) {
+    Calculation calculation = request.calculator->calculate(texts, format);
+    if (const std::optional<FieldError>& error = calculation.error) {
         const Field& field = request.calculator->fields[error->field];
         return InputErrorMessage(field.name, field.unit, texts[error->field], error->problem, format);
     }
-    return texts;
+    return std::move(calculation.values);
 }
 
-void AppendRow(std::string& row, const Calculator& calculator, const FieldTexts& texts, const NumberFormat& format) {
+void AppendRow(std::string& row, const Calculator& calculator, const FieldTexts& values) {
     bool first = true;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
         if (!IsColumn(calculator, i)) continue;
         if (!first) row += '\t';
         first = false;
-        const Field& field = calculator.fields[i];
-        row += field.role == FieldRole::Input ? InputValue(texts[i], format, field.unit) : CellText(texts[i]);
+        row += CellText(values[i]);
     }
     row += '\n';
 }
@@ -84,8 +84,8 @@ int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE*
         std::string line(raw, static_cast<std::size_t>(length));
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
         if (TrimWhitespace(line).empty()) continue;
-        std::variant<FieldTexts, std::string> texts = TextsFor(request, line, format);
-        if (auto* message = std::get_if<std::string>(&texts)) {
+        std::variant<FieldTexts, std::string> values = ValuesFor(request, line, format);
+        if (auto* message = std::get_if<std::string>(&values)) {
             // The rows before it are written first.
             if (!out.Flush()) break;
             Print({"quotello: Zeile " + std::to_string(number) + ": " + *message + "\n", true, kBadLine});
@@ -93,7 +93,7 @@ int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE*
             break;
         }
         row.clear();
-        AppendRow(row, *request.calculator, std::get<FieldTexts>(texts), format);
+        AppendRow(row, *request.calculator, std::get<FieldTexts>(values));
         if (!out.Add(row)) break;
     }
     std::free(raw);

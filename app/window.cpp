@@ -24,14 +24,14 @@ int main(int argc, char* argv[]) {
     const QString platform = app::ChosenPlatform(QString::fromStdString(commandLine.Platform()));
     if (const std::optional<int> status = app::PrepareDisplay(platform, display)) return *status;
 
-    ui::WindowFace face;
+    app::WindowFace face;
     const std::unique_ptr<QApplication> application = app::OpenApplication(argc, argv, platform, display);
     app::TraceStage("application");
     ui::SetUpApplication(*application, app::TraceStage);
-    ui::Form1 window(format, ui::Form1::Panels::OnFirstUse);
+    ui::Form1 window(format);
     window.CenterOnScreen();
     app::GiveNativeBackground(window);
-    ui::GiveIconAfterFirstPaint(window);
+    app::GiveIconAfterFirstPaint(window);
     app::TraceStage("window");
     face.Ready();
     app::TraceStage("fonts");

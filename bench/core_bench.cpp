@@ -34,23 +34,18 @@ void BM_FormatDisplay(benchmark::State& state) {
 BENCHMARK(BM_FormatDisplay);
 
 void BM_CalculateNetPrice(benchmark::State& state) {
-    for (auto _ : state) {
-        NetPriceFields f{"2500", "19", "0,00", "0,00"};
-        benchmark::DoNotOptimize(CalculateNetPrice(f, kGerman));
-        benchmark::DoNotOptimize(f);
-    }
+    const FieldTexts texts{"2500", "19", "0,00", "0,00"};
+    for (auto _ : state) benchmark::DoNotOptimize(CalculateNetPrice(texts, kGerman));
 }
 BENCHMARK(BM_CalculateNetPrice);
 
 void BM_CalculateSalaryShares(benchmark::State& state) {
-    SalaryFields input = SalaryFields::Initial(kGerman);
-    input.gross = "2345,67";
-    input.deductions = {"321,09", "191,23", "228,70", "76,23", "23,46", "28,90", "17,66", "50"};
-    for (auto _ : state) {
-        SalaryFields f = input;
-        benchmark::DoNotOptimize(CalculateSalaryShares(f, kGerman));
-        benchmark::DoNotOptimize(f);
-    }
+    FieldTexts texts = InitialSalary(kGerman);
+    const std::array<std::string, kDeductionCount> deductions{"321,09", "191,23", "228,70", "76,23",
+                                                              "23,46",  "28,90",  "17,66",  "50"};
+    texts[kGrossField] = "2345,67";
+    for (std::size_t k = 0; k < deductions.size(); ++k) texts[DeductionField(k)] = deductions[k];
+    for (auto _ : state) benchmark::DoNotOptimize(CalculateSalaryShares(texts, kGerman));
 }
 BENCHMARK(BM_CalculateSalaryShares);
 
@@ -90,9 +85,9 @@ void BM_StatutoryTable10000(benchmark::State& state) {
             const auto settings = std::get<StatutorySettings>(ReadStatutorySettings(texts, 2026, kGerman));
             const auto cents = std::get<std::int64_t>(ReadGrossCents(gross, kGerman));
             const auto deductions = std::get<StatutoryDeductions>(CalculateStatutory(cents, settings));
-            FieldTexts fields = StatutoryFieldTexts(gross, deductions, kGerman.ZeroText(), kGerman);
-            benchmark::DoNotOptimize(kSalary.calculate(fields, kGerman));
-            written += RowsAsText(CalculationRows(kSalary.fields, fields, kGerman)).size();
+            const FieldTexts fields = StatutoryFieldTexts(gross, deductions, kGerman.ZeroText(), kGerman);
+            const Calculation calculation = kSalary.calculate(fields, kGerman);
+            written += RowsAsText(CalculationRows(kSalary.fields, calculation.values)).size();
         }
         benchmark::DoNotOptimize(written);
     }

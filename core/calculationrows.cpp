@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculationrows.h"
 
-#include <optional>
 #include <utility>
 
 namespace quotello {
@@ -41,34 +40,16 @@ void AppendEscaped(std::string& out, std::string_view text) {
 
 }  // namespace
 
-std::string InputValue(std::string_view text, const NumberFormat& format, Unit unit) {
-    const ReadResult read = ReadInput(text, format, unit);
-    if (read.ok()) {
-        if (std::optional<std::string> written = NumberToText(read.value, format)) return *written;
-    }
-    return std::string(NumberPart(text, unit));
-}
-
-std::vector<CalculationRow> CalculationRows(std::span<const Field> table, const FieldTexts& texts,
-                                            const NumberFormat& format) {
+std::vector<CalculationRow> CalculationRows(std::span<const Field> table, const FieldTexts& values) {
     std::vector<CalculationRow> rows;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const Field& field = table[i];
         if (field.IsShare()) continue;
-        const std::string value = field.role == FieldRole::Input ? InputValue(texts[i], format, field.unit) : texts[i];
-        CalculationRow row = Row(field.rowCaption, value, UnitWord(field.unit));
-        if (const std::size_t share = ShareOf(table, i); share != kNoField) AddShare(row, texts[share]);
+        CalculationRow row = Row(field.rowCaption, values[i], UnitWord(field.unit));
+        if (const std::size_t share = ShareOf(table, i); share != kNoField) AddShare(row, values[share]);
         rows.push_back(std::move(row));
     }
     return rows;
-}
-
-std::vector<CalculationRow> NetPriceRows(const NetPriceFields& fields, const NumberFormat& format) {
-    return CalculationRows(kNetPriceTable, fields.Texts(), format);
-}
-
-std::vector<CalculationRow> SalaryRows(const SalaryFields& fields, const NumberFormat& format) {
-    return CalculationRows(kSalaryTable, fields.Texts(), format);
 }
 
 std::string CellText(std::string_view text) {

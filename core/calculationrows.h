@@ -3,20 +3,18 @@
 // clipboard, or printed by the command line. One row per row of its panel,
 // in the order they stand, each with the caption beside it, the value and
 // its unit; a salary deduction's row goes on with its share and "%", as the
-// panel shows it. An input's value is the number the calculation read,
-// written as the program writes numbers (no grouping, an ASCII minus, an
-// exponent only past 15 digits), so that a spreadsheet in the same locale
-// reads a number, and the copy and the calculation never disagree:
+// panel shows it. The values are a Calculation's: an input's is the number
+// the calculation read, written as the program writes numbers (no grouping,
+// an ASCII minus, an exponent only past 15 digits), so that a spreadsheet
+// in the same locale reads a number, and the copy and the calculation never
+// disagree:
 //
-//   NetPriceRows({"\u22122.500,- €", "19 %", "-2100,84", "-399,16"}, German) ->
+//   kNetPriceTable, values of {"\u22122.500,- €", "19 %", ...} ->
 //     {"Kaufpreis:", "-2500", "Euro"}, {"Mehrwertsteuersatz:", "19", "%"},
 //     {"Nettopreis:", "-2100,84", "Euro"}, {"Mehrwertsteuer:", "-399,16", "Euro"}
-//   SalaryRows: {"Bruttogehalt:", "3000", "Euro"},
+//   kSalaryTable: {"Bruttogehalt:", "3000", "Euro"},
 //     {"Lohnsteuer:", "450", "Euro", "15,00", "%"}, ...,
 //     {"Es verbleiben:", "2550,00", "Euro", "85,00", "%"}
-//
-// The rows are meant for calculated fields; an input that does not read is
-// given as it stands, without the blanks and unit around it.
 #pragma once
 
 #include <span>
@@ -25,9 +23,6 @@
 #include <vector>
 
 #include "calculator.h"
-#include "inputtext.h"
-#include "netprice.h"
-#include "salary.h"
 
 namespace quotello {
 
@@ -39,21 +34,8 @@ struct CalculationRow {
 };
 
 // A row for each field of the table but a share, which goes on the row of
-// its amount; an input's value as InputValue gives it.
-std::vector<CalculationRow> CalculationRows(std::span<const Field> table, const FieldTexts& texts,
-                                            const NumberFormat& format);
-
-// Price, rate, net price, VAT.
-std::vector<CalculationRow> NetPriceRows(const NetPriceFields& fields, const NumberFormat& format);
-
-// The gross salary; each deduction in euro with its share in percent; what
-// remains in euro with its share.
-std::vector<CalculationRow> SalaryRows(const SalaryFields& fields, const NumberFormat& format);
-
-// An input field's text as a row gives it: the number it reads as, written
-// plainly; a text that does not read, as it stands without blanks and unit.
-//   "\u22122.500,00 €" -> "-2500";  "1,5e3" -> "1500";  "12.50" -> "12.50"
-std::string InputValue(std::string_view text, const NumberFormat& format, Unit unit);
+// its amount; `values` as a Calculation gives them.
+std::vector<CalculationRow> CalculationRows(std::span<const Field> table, const FieldTexts& values);
 
 // A value as a cell holds it: tabs and line breaks within it become blanks,
 // so that it stays in its cell and row.   "1\t2" -> "1 2"

@@ -54,16 +54,41 @@ struct FieldError {
 // The texts of a calculator's fields, by their place in its table.
 using FieldTexts = std::vector<std::string>;
 
+// What a calculation did. On success, every field's text as it is now
+// shown, and each field's value as a copy of the calculation gives it: an
+// input's number as the calculation read it, written plainly, and a
+// result's text. On an input error, the error alone: the texts stay as they
+// were, and nothing is to be shown.
+//
+//   kNetPrice, {"2.500 €", "19 %", "0,00", "0,00"} ->
+//     texts  {"2.500 €", "19 %", "2100,84", "399,16"}
+//     values {"2500",    "19",   "2100,84", "399,16"}
+struct Calculation {
+    FieldTexts texts;
+    FieldTexts values;
+    std::optional<FieldError> error;
+};
+
 struct Calculator {
     std::span<const Field> fields;
     // The texts it opens with.
     FieldTexts (*initial)(const NumberFormat& format);
-    // Calculates in place; on an input error, returns it and leaves every
-    // text as it was.
-    std::optional<FieldError> (*calculate)(FieldTexts& texts, const NumberFormat& format);
-    // What "Neu" does to the texts.
-    void (*reset)(FieldTexts& texts, const NumberFormat& format);
+    // Calculates from the fields' texts, as typed.
+    Calculation (*calculate)(const FieldTexts& texts, const NumberFormat& format);
+    // What "Neu" makes of the texts.
+    FieldTexts (*reset)(FieldTexts texts, const NumberFormat& format);
 };
+
+// The fields as they stand when nothing was calculated (as the window opens,
+// after "Neu"): each input's value as InputValue reads it.
+Calculation Uncalculated(std::span<const Field> table, FieldTexts texts, const NumberFormat& format);
+
+// An input's text as a copy gives it: the number it reads as, written
+// plainly; a text that does not read, as it stands without blanks and unit.
+//   "\u22122.500,00 €" -> "-2500";  "1,5e3" -> "1500";  "12.50" -> "12.50"
+std::string InputValue(std::string_view text, const NumberFormat& format, Unit unit);
+// The same, for a text already read as `read`.
+std::string InputValue(std::string_view text, const ReadResult& read, const NumberFormat& format, Unit unit);
 
 // The place of the field's share in the table, or kNoField where it has
 // none:  kSalaryTable, 1 (Lohnsteuer) -> 9;  kNetPriceTable, 2 -> kNoField
@@ -71,24 +96,5 @@ std::size_t ShareOf(std::span<const Field> table, std::size_t field);
 
 // A unit as a row and the window write it:  Euro -> "Euro";  Percent -> "%".
 std::string_view UnitWord(Unit unit);
-
-// A calculator made from the functions over its own fields, which are read
-// from texts with Fields::FromTexts and written with Fields::Texts.
-template <typename Fields, std::optional<FieldError> (*calculate)(Fields&, const NumberFormat&),
-          void (*reset)(Fields&, const NumberFormat&)>
-constexpr Calculator CalculatorOver(std::span<const Field> table) {
-    return {table, [](const NumberFormat& format) { return Fields::Initial(format).Texts(); },
-            [](FieldTexts& texts, const NumberFormat& format) {
-                Fields fields = Fields::FromTexts(texts);
-                std::optional<FieldError> error = calculate(fields, format);
-                if (!error) texts = fields.Texts();
-                return error;
-            },
-            [](FieldTexts& texts, const NumberFormat& format) {
-                Fields fields = Fields::FromTexts(texts);
-                reset(fields, format);
-                texts = fields.Texts();
-            }};
-}
 
 }  // namespace quotello

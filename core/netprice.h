@@ -4,8 +4,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <string>
 
 #include "calculator.h"
 #include "numbertext.h"
@@ -29,27 +27,12 @@ struct NetPriceResult {
     enum : std::size_t { Net = 2, Vat = 3 };
 };
 
-// The four texts of the net price panel.
-struct NetPriceFields {
-    std::string price;  // input: purchase price in euro, VAT included
-    std::string rate;   // input: VAT rate in percent
-    std::string net;    // result: net price in euro
-    std::string vat;    // result: VAT amount in euro
+// The texts the panel opens with: "0,00", "19", "0,00", "0,00".
+FieldTexts InitialNetPrice(const NumberFormat& format);
 
-    // The texts the panel opens with: "0,00", "19", "0,00", "0,00".
-    static NetPriceFields Initial(const NumberFormat& format);
-
-    // The texts in the table's order, and back.
-    [[nodiscard]] FieldTexts Texts() const { return {price, rate, net, vat}; }
-    static NetPriceFields FromTexts(const FieldTexts& texts) { return {texts[0], texts[1], texts[2], texts[3]}; }
-
-    bool operator==(const NetPriceFields&) const = default;
-};
-
-using NetPriceError = FieldError;
-
-// net <- price / (100 + rate) x 100, written with 15 digits; vat <- price
-// minus the value of that 15-digit text; then both are rounded for display.
+// From the texts in the table's order: net <- price / (100 + rate) x 100,
+// written with 15 digits; vat <- price minus the value of that 15-digit
+// text; then both are rounded for display.
 //
 //   price "2500", rate "19"    -> net "2100,84", vat "399,16"
 //   price "119,00", rate "19"  -> net "100,00",  vat "19,00"
@@ -57,14 +40,13 @@ using NetPriceError = FieldError;
 //   price "abc"                -> {Price, NotANumber}
 //   rate "-100"                -> {Rate, ZeroDivisor}
 //
-// On error the fields are left exactly as they were. The rate is never
-// written.
-std::optional<NetPriceError> CalculateNetPrice(NetPriceFields& fields, const NumberFormat& format);
+// The inputs are never written.
+Calculation CalculateNetPrice(const FieldTexts& texts, const NumberFormat& format);
 
 // price, net and vat <- "0,00"; the rate keeps what the user typed.
-void ResetNetPrice(NetPriceFields& fields, const NumberFormat& format);
+FieldTexts ResetNetPrice(FieldTexts texts, const NumberFormat& format);
 
-// The table with those two.
+// The table with those three.
 extern const Calculator kNetPrice;
 
 }  // namespace quotello

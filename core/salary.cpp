@@ -1,96 +1,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salary.h"
 
+#include <array>
 #include <cmath>
-#include <utility>
+#include <optional>
+#include <string>
 
 #include "inputtext.h"
 #include "readproblem.h"
 
 namespace quotello {
 
-SalaryFields SalaryFields::Initial(const NumberFormat& format) {
-    SalaryFields f;
-    ResetSalary(f, format);
-    return f;
+FieldTexts InitialSalary(const NumberFormat& format) {
+    return FieldTexts(kSalaryTable.size(), format.ZeroText());
 }
 
-FieldTexts SalaryFields::Texts() const {
-    FieldTexts texts{gross};
-    texts.insert(texts.end(), deductions.begin(), deductions.end());
-    texts.insert(texts.end(), shares.begin(), shares.end());
-    texts.push_back(remaining);
-    texts.push_back(remainingShare);
-    return texts;
-}
+Calculation CalculateSalaryShares(const FieldTexts& texts, const NumberFormat& format) {
+    const auto failed = [&](std::size_t field, Problem problem) {
+        return Calculation{texts, {}, FieldError{field, problem}};
+    };
+    Calculation done{texts, texts, std::nullopt};
+    std::string& grossText = done.texts[kGrossField];
+    if (grossText == format.ZeroText()) grossText = format.GuardText();
+    const ReadResult grossRead = ReadInput(grossText, format, Unit::Euro);
+    if (!grossRead.ok()) return failed(kGrossField, ReadProblem(grossRead));
+    const double gross = grossRead.value;
+    if (gross == 0) return failed(kGrossField, Problem::ZeroDivisor);
+    done.values[kGrossField] = InputValue(grossText, grossRead, format, Unit::Euro);
 
-SalaryFields SalaryFields::FromTexts(const FieldTexts& texts) {
-    SalaryFields f;
-    f.gross = texts[kGrossField];
-    for (std::size_t k = 0; k < f.deductions.size(); ++k) {
-        f.deductions[k] = texts[DeductionField(k)];
-        f.shares[k] = texts[ShareField(k)];
+    std::array<double, kDeductionCount> deductions{};
+    for (std::size_t k = 0; k < deductions.size(); ++k) {
+        const std::string& text = texts[DeductionField(k)];
+        const ReadResult read = ReadInput(text, format, Unit::Euro);
+        if (!read.ok()) return failed(DeductionField(k), ReadProblem(read));
+        deductions[k] = read.value;
+        done.values[DeductionField(k)] = InputValue(text, read, format, Unit::Euro);
     }
-    f.remaining = texts[kRemainingField];
-    f.remainingShare = texts[kRemainingShareField];
-    return f;
-}
-
-std::optional<SalaryError> CalculateSalaryShares(SalaryFields& fields, const NumberFormat& format) {
-    // Work on a copy so that an error leaves every field as it was.
-    SalaryFields out = fields;
-    if (out.gross == format.ZeroText()) out.gross = format.GuardText();
-
-    const auto read = [&format](const std::string& text) { return ReadInput(text, format, Unit::Euro); };
-    const ReadResult gross = read(out.gross);
-    if (!gross.ok()) return SalaryError{0, ReadProblem(gross)};
-    if (gross.value == 0) return SalaryError{0, Problem::ZeroDivisor};
-    for (std::size_t k = 0; k < out.deductions.size(); ++k) {
-        const ReadResult d = read(out.deductions[k]);
-        if (!d.ok()) return SalaryError{DeductionField(k), ReadProblem(d)};
-    }
-
-    for (std::size_t k = 0; k < out.deductions.size(); ++k) {
-        const double deduction = read(out.deductions[k]).value;
-        const std::optional<std::string> share = NumberToText(deduction / read(out.gross).value * 100, format);
+    for (std::size_t k = 0; k < deductions.size(); ++k) {
+        const std::optional<std::string> share = NumberToText(deductions[k] / gross * 100, format);
         // A gross salary below 100 makes a share larger than its deduction.
         // When that makes it too large, the gross salary is to blame, unless
         // the deduction could not be written even on its own.
-        if (!share)
-            return SalaryError{NumberToText(deduction, format) ? 0 : DeductionField(k), Problem::ResultTooLarge};
-        out.shares[k] = *share;
+        if (!share) {
+            return failed(NumberToText(deductions[k], format) ? kGrossField : DeductionField(k),
+                          Problem::ResultTooLarge);
+        }
+        done.texts[ShareField(k)] = DisplayOf(*share, format);
     }
-
-    double remaining = read(out.gross).value;
-    for (std::size_t k = 0; k < out.deductions.size(); ++k) {
-        remaining -= read(out.deductions[k]).value;
-        if (!std::isfinite(remaining)) return SalaryError{DeductionField(k), Problem::ResultTooLarge};
+    double remaining = gross;
+    for (std::size_t k = 0; k < deductions.size(); ++k) {
+        remaining -= deductions[k];
+        if (!std::isfinite(remaining)) return failed(DeductionField(k), Problem::ResultTooLarge);
     }
     const std::optional<std::string> remainingText = NumberToText(remaining, format);
-    if (!remainingText) return SalaryError{0, Problem::ResultTooLarge};
-    out.remaining = *remainingText;
-
+    if (!remainingText) return failed(kGrossField, Problem::ResultTooLarge);
     const std::optional<std::string> remainingShare =
-        NumberToText(ReadNumber(out.remaining, format).value / read(out.gross).value * 100, format);
-    if (!remainingShare) return SalaryError{0, Problem::ResultTooLarge};
-    out.remainingShare = *remainingShare;
-
-    for (std::string& share : out.shares) share = DisplayOf(share, format);
-    out.remainingShare = DisplayOf(out.remainingShare, format);
-    out.remaining = DisplayOf(out.remaining, format);
-    fields = std::move(out);
-    return std::nullopt;
+        NumberToText(ReadNumber(*remainingText, format).value / gross * 100, format);
+    if (!remainingShare) return failed(kGrossField, Problem::ResultTooLarge);
+    done.texts[kRemainingField] = DisplayOf(*remainingText, format);
+    done.texts[kRemainingShareField] = DisplayOf(*remainingShare, format);
+    for (std::size_t i = ShareField(0); i < done.texts.size(); ++i) done.values[i] = done.texts[i];
+    return done;
 }
 
-void ResetSalary(SalaryFields& fields, const NumberFormat& format) {
-    const std::string zero = format.ZeroText();
-    fields.gross = zero;
-    fields.deductions.fill(zero);
-    fields.remaining = zero;
-    fields.shares.fill(zero);
-    fields.remainingShare = zero;
+FieldTexts ResetSalary(FieldTexts texts, const NumberFormat& format) {
+    texts.assign(kSalaryTable.size(), format.ZeroText());
+    return texts;
 }
 
-const Calculator kSalary = CalculatorOver<SalaryFields, CalculateSalaryShares, ResetSalary>(kSalaryTable);
+const Calculator kSalary{kSalaryTable, InitialSalary, CalculateSalaryShares, ResetSalary};
 
 }  // namespace quotello

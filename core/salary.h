@@ -5,8 +5,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
-#include <string>
 
 #include "calculator.h"
 #include "numbertext.h"
@@ -54,29 +52,10 @@ inline constexpr std::array<Field, 19> kSalaryTable{{
 }};
 static_assert(kSalaryTable[kRemainingShareField].shareOf == kRemainingField);
 
-// The nineteen texts of the salary deductions panel.
-struct SalaryFields {
-    std::string gross;
-    // Wage tax, health, pension, unemployment and care insurance, church
-    // tax, solidarity surcharge, other.
-    std::array<std::string, kDeductionCount> deductions;
-    std::array<std::string, kDeductionCount> shares;  // percent of gross
-    std::string remaining;                            // euro
-    std::string remainingShare;                       // percent of gross
+// Every field "0,00".
+FieldTexts InitialSalary(const NumberFormat& format);
 
-    // Every field "0,00".
-    static SalaryFields Initial(const NumberFormat& format);
-
-    // The texts in the table's order, and back.
-    [[nodiscard]] FieldTexts Texts() const;
-    static SalaryFields FromTexts(const FieldTexts& texts);
-
-    bool operator==(const SalaryFields&) const = default;
-};
-
-// Names the gross salary (0) or a deduction (1 ... 8).
-using SalaryError = FieldError;
-
+// From the texts in the table's order:
 // 1. A gross text of exactly "0,00" becomes "0,01" (any other text, " 0,00"
 //    or "0" included, stays as it is).
 // 2. share k <- deduction k / gross x 100, for k = 1 ... 8.
@@ -89,16 +68,16 @@ using SalaryError = FieldError;
 //   gross "1000", d1 "600", d2 "500"
 //               -> shares "60,00", "50,00", remaining "-100,00",
 //                  remaining share "-10,00"
-//   gross "0"   -> {0, ZeroDivisor}
-//   d3 "x"      -> {3, NotANumber}
+//   gross "0"   -> {kGrossField, ZeroDivisor}
+//   d3 "x"      -> {DeductionField(2), NotANumber}
 //
-// Either every field is written or, on error, none (the guard included).
-std::optional<SalaryError> CalculateSalaryShares(SalaryFields& fields, const NumberFormat& format);
+// The guard is the one input a calculation writes.
+Calculation CalculateSalaryShares(const FieldTexts& texts, const NumberFormat& format);
 
 // Every field <- "0,00".
-void ResetSalary(SalaryFields& fields, const NumberFormat& format);
+FieldTexts ResetSalary(FieldTexts texts, const NumberFormat& format);
 
-// The table with those two.
+// The table with those three.
 extern const Calculator kSalary;
 
 }  // namespace quotello

@@ -7,6 +7,7 @@
 
 #include "announcer.h"
 #include "controls.h"
+#include "inputfield.h"
 
 namespace quotello::ui {
 

@@ -10,9 +10,8 @@
 #include <QStringList>
 #include <utility>
 
-#include "accessibility.h"
 #include "calculationrows.h"
-#include "keys.h"
+#include "inputfield.h"
 #include "look.h"
 #include "utf8.h"
 #include "warning.h"
@@ -51,29 +50,31 @@ QString UnitCaption(std::span<const Field> table, std::size_t field) {
 }  // namespace
 
 CalculatorPanel::CalculatorPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format,
-                                 const Calculator& calculator, const PanelLayout& layout)
+                                 const Calculator& calculator, const PanelLayout& layout, const PanelCommands& commands)
     : QFrame(parent),
       announcer_(announcer),
       format_(std::move(format)),
       calculator_(calculator),
-      overlays_(overlays),
-      layout_(layout),
-      controls_(calculator.fields.size(), nullptr) {
+      resetSaid_(layout.resetSaid),
+      controls_(calculator.fields.size(), nullptr),
+      shown_(Uncalculated(calculator.fields, calculator.initial(format_), format_)) {
     setObjectName(QLatin1String(layout.control));
     setAccessibleName(QString::fromUtf8(layout.name));
     SetUpPanel(this, layout.geometry, kYellow);
-    BuildFields(layout);
+    BuildFields(layout, commands);
     BuildButtons(layout);
-    Settled(Read());
+    // Made after every other control of the panel, the help lies in front
+    // of them.
+    BuildHelp(layout, overlays);
+    addActions({commands.calculate, commands.copy});
 }
 
-void CalculatorPanel::BuildFields(const PanelLayout& layout) {
+void CalculatorPanel::BuildFields(const PanelLayout& layout, const PanelCommands& commands) {
     const std::span<const Field> table = calculator_.fields;
-    const FieldTexts initial = calculator_.initial(format_);
     for (const FieldPlace& place : layout.places) {
         const Field& field = table[place.field];
         const QString name = TextOf(field.name);
-        const QString text = TextOf(initial[place.field]);
+        const QString text = TextOf(shown_.texts[place.field]);
         if (place.caption != nullptr) {
             Named(MakeCaption(this, TextOf(field.caption), place.captionBox, Qt::AlignRight), place.caption);
         }
@@ -86,11 +87,10 @@ void CalculatorPanel::BuildFields(const PanelLayout& layout) {
             control = input;
         } else {
             auto* result = new ResultLabel(this, text, place.box, name);
-            connect(result, &ResultLabel::CalculationCopyRequested, this, &CalculatorPanel::CopyCalculation);
+            result->addAction(commands.copy);
             control = result;
         }
         controls_[place.field] = Named(control, place.control);
-        if (place.tabIndex >= 0) tabStops_.append({place.tabIndex, control});
         Named(MakeCaption(this, UnitCaption(table, place.field), place.unitBox, Qt::AlignLeft), place.unit);
     }
 }
@@ -104,34 +104,26 @@ void CalculatorPanel::BuildButtons(const PanelLayout& layout) {
         buttons_[i] = Named(new CaptionButton(this, captions[i], box, kCyan), layout.buttons[i]);
         buttons_[i]->setAccessibleDescription(name);
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { Pressed(i); });
-        tabStops_.append({layout.buttonTabs[i], buttons_[i]});
     }
 }
 
-void CalculatorPanel::BuildHelp() {
-    if (help_ != nullptr) return;
-    // Made after every other control of the panel, it lies in front of them.
-    const Unannounced quiet;
-    const QString helpName = QString::fromUtf8(layout_.helpName);
-    help_ = Named(new OverlayPanel(this, overlays_, layout_.helpBoxes[0], kCyan), layout_.helpControls[0]);
+void CalculatorPanel::BuildHelp(const PanelLayout& layout, Overlays& overlays) {
+    const QString helpName = QString::fromUtf8(layout.helpName);
+    help_ = Named(new OverlayPanel(this, overlays, layout.helpBoxes[0], kCyan), layout.helpControls[0]);
     help_->setAccessibleName(helpName);
-    helpText_ = Named(help_->AddText(QString::fromUtf16(layout_.helpText), layout_.helpBoxes[1], SansFont(kTextPoints),
+    helpText_ = Named(help_->AddText(QString::fromUtf16(layout.helpText), layout.helpBoxes[1], SansFont(kTextPoints),
                                      kCyan, helpName),
-                      layout_.helpControls[1]);
-    helpClose_ = Named(help_->AddCloseButton(layout_.helpBoxes[2], kYellow, helpName), layout_.helpControls[2]);
+                      layout.helpControls[1]);
+    helpClose_ = Named(help_->AddCloseButton(layout.helpBoxes[2], kYellow, helpName), layout.helpControls[2]);
     connect(helpClose_, &QPushButton::clicked, this, [this] { Pressed(buttons_.size()); });
-    tabStops_.append({layout_.helpTabs[0], helpClose_});
-    tabStops_.append({layout_.helpTabs[1], helpText_});
-    Q_EMIT HelpBuilt();
 }
 
 void CalculatorPanel::OpenHelp() {
-    BuildHelp();
     help_->Open();
 }
 
 void CalculatorPanel::CloseHelp() {
-    if (help_ != nullptr) help_->Close();
+    help_->Close();
 }
 
 QLineEdit* CalculatorPanel::InputAt(std::size_t field) const {
@@ -142,21 +134,16 @@ ResultLabel* CalculatorPanel::ResultAt(std::size_t field) const {
     return static_cast<ResultLabel*>(controls_[field]);
 }
 
-FieldTexts CalculatorPanel::Read() const {
-    FieldTexts texts;
+FieldTexts CalculatorPanel::Typed() const {
+    FieldTexts texts = shown_.texts;
     for (std::size_t i = 0; i < controls_.size(); ++i) {
-        const bool input = calculator_.fields[i].role == FieldRole::Input;
-        texts.push_back(Utf8Of(input ? InputAt(i)->text() : ResultAt(i)->Result()));
+        if (calculator_.fields[i].role == FieldRole::Input) texts[i] = Utf8Of(InputAt(i)->text());
     }
     return texts;
 }
 
-FieldTexts CalculatorPanel::InputsOf(const FieldTexts& texts) const {
-    FieldTexts inputs;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (calculator_.fields[i].role == FieldRole::Input) inputs.push_back(texts[i]);
-    }
-    return inputs;
+bool CalculatorPanel::InputsChanged() const {
+    return Typed() != shown_.texts;
 }
 
 void CalculatorPanel::Show(const FieldTexts& texts) {
@@ -176,32 +163,27 @@ void CalculatorPanel::MarkInputs(bool programText) {
     }
 }
 
-void CalculatorPanel::Settled(const FieldTexts& texts) {
-    settledInputs_ = InputsOf(texts);
-    beforeReset_.reset();
+void CalculatorPanel::ReportError(const FieldError& error) {
+    ReportInputError(InputAt(error.field), calculator_.fields[error.field], error.problem, format_);
 }
 
 CalculatorPanel::Outcome CalculatorPanel::Calculate() {
-    return Calculate(Read());
+    Outcome outcome{calculator_.calculate(Typed(), format_), QString()};
+    if (outcome.calculation.error) return outcome;
+    Show(outcome.calculation.texts);
+    shown_ = outcome.calculation;
+    beforeReset_.reset();
+    outcome.said = ResultsSaid(calculator_.fields, shown_.texts);
+    return outcome;
 }
 
-CalculatorPanel::Outcome CalculatorPanel::Calculate(FieldTexts texts) {
-    Outcome outcome{std::move(texts), std::nullopt};
-    outcome.error = calculator_.calculate(outcome.texts, format_);
-    if (outcome.error) {
-        ReportInputError(InputAt(outcome.error->field), calculator_.fields[outcome.error->field],
-                         outcome.error->problem, format_);
-        return outcome;
-    }
-    Show(outcome.texts);
-    Settled(outcome.texts);
-    const QString said = ResultsSaid(calculator_.fields, outcome.texts);
-    if (heldAnnouncement_) {
-        heldAnnouncement_ = said;
+void CalculatorPanel::CalculateAndReport() {
+    const Outcome outcome = Calculate();
+    if (outcome.calculation.error) {
+        ReportError(*outcome.calculation.error);
     } else {
-        announcer_.Say(said);
+        announcer_.Say(outcome.said);
     }
-    return outcome;
 }
 
 void CalculatorPanel::PressCalculate() {
@@ -216,17 +198,15 @@ void CalculatorPanel::FocusFirstField() {
 
 bool CalculatorPanel::CopyCalculation() {
     QString said;
-    FieldTexts texts = Read();
-    if (InputsOf(texts) != settledInputs_) {
-        heldAnnouncement_ = QString();
-        Outcome outcome = Calculate(std::move(texts));
-        said = std::exchange(heldAnnouncement_, std::nullopt).value_or(QString());
-        // An input error was shown, and nothing calculated.
-        if (outcome.error) return false;
-        texts = std::move(outcome.texts);
-        said += QLatin1Char(' ');
+    if (InputsChanged()) {
+        const Outcome outcome = Calculate();
+        if (outcome.calculation.error) {
+            ReportError(*outcome.calculation.error);
+            return false;
+        }
+        said = outcome.said + QLatin1Char(' ');
     }
-    const std::vector<CalculationRow> rows = CalculationRows(calculator_.fields, texts, format_);
+    const std::vector<CalculationRow> rows = CalculationRows(calculator_.fields, shown_.values);
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(RowsAsText(rows)));
     data->setHtml(QString::fromStdString(RowsAsHtml(rows)));
@@ -237,26 +217,25 @@ bool CalculatorPanel::CopyCalculation() {
 }
 
 void CalculatorPanel::ResetFields() {
-    BeforeReset before{Read(), settledInputs_};
+    BeforeReset before{Typed(), shown_};
     std::optional<BeforeReset> earlier = std::move(beforeReset_);
-    FieldTexts texts = before.texts;
-    calculator_.reset(texts, format_);
+    const FieldTexts texts = calculator_.reset(before.typed, format_);
     Show(texts);
     MarkInputs(true);
-    Settled(texts);
-    announcer_.Say(QString::fromUtf8(layout_.resetSaid).arg(TextOf(texts[0])));
+    shown_ = Uncalculated(calculator_.fields, texts, format_);
+    announcer_.Say(QString::fromUtf8(resetSaid_).arg(TextOf(texts[0])));
     // A "Neu" that changed nothing leaves an earlier one to be undone.
-    const bool changed = before.texts != texts;
+    const bool changed = before.typed != texts;
     beforeReset_ = changed ? std::optional(std::move(before)) : std::move(earlier);
 }
 
 bool CalculatorPanel::UndoReset() {
     if (!beforeReset_) return false;
-    const BeforeReset before = std::move(*beforeReset_);
+    BeforeReset before = std::move(*beforeReset_);
     beforeReset_.reset();
-    Show(before.texts);
+    Show(before.typed);
     MarkInputs(false);
-    settledInputs_ = before.settledInputs;
+    shown_ = std::move(before.shown);
     announcer_.Say(QStringLiteral("„Neu“ rückgängig gemacht: alle Felder wie zuvor."));
     return true;
 }
@@ -278,12 +257,7 @@ bool CalculatorPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CalculatorPanel::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    const QAction* calculate = menu.addAction(MenuText(QStringLiteral("&Berechnen"), CalculateKeys().constFirst()));
-    const QAction* copy = menu.addAction(MenuText(QStringLiteral("&Rechnung kopieren"), CopyCalculationKeys()));
-    const QAction* chosen = menu.exec(event->globalPos());
-    if (chosen == calculate) PressCalculate();
-    if (chosen == copy) CopyCalculation();
+    QMenu::exec(actions(), event->globalPos(), nullptr, this);
 }
 
 }  // namespace quotello::ui

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QShortcut>
 #include <algorithm>
 #include <utility>
 
@@ -13,11 +12,18 @@
 #include "author.h"
 #include "keys.h"
 #include "look.h"
+#include "taborder.h"
 
 namespace quotello::ui {
 
-Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
-    : QWidget(parent), format_(std::move(format)), announcer_(new Announcer(this)), overlays_(this, *announcer_) {
+Form1::Form1(NumberFormat format, QWidget* parent)
+    : QWidget(parent),
+      format_(std::move(format)),
+      announcer_(new Announcer(this)),
+      overlays_(this, *announcer_),
+      CalculateAction(new QAction(QStringLiteral("&Berechnen"), this)),
+      CopyAction(new QAction(QStringLiteral("&Rechnung kopieren"), this)),
+      UndoAction(new QAction(QStringLiteral("&Rückgängig"), this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quotello"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -29,20 +35,18 @@ Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
     setAutoFillBackground(true);
     setFont(SansFont(kDefaultPoints));
 
-    // Created back to front: the home screen, the top row, the panels, and
-    // the instructions overlay in front of everything.
+    // Created back to front: the home screen, the top row; the panels and
+    // the instructions overlay follow as they first open.
     BuildHomeScreen();
     const QRect button = TwipsRect(0, 360, 1215, 615);
-    const auto topButton = [&](const char* name, const QString& caption, int x, int tabIndex) {
-        auto* b = Named(new CaptionButton(this, caption, button.translated(Twips(x), 0), kYellow), name);
-        topRowStops_.append({tabIndex, b});
-        return b;
+    const auto topButton = [&](const char* name, const QString& caption, int x) {
+        return Named(new CaptionButton(this, caption, button.translated(Twips(x), 0), kYellow), name);
     };
-    Command2 = topButton("Command2", QStringLiteral("Gehaltsabzüge"), 360, 1);
-    Command1 = topButton("Command1", QStringLiteral("Nettopreis"), 1920, 0);
-    Command12 = topButton("Command12", QStringLiteral("Anleitung"), 3480, 27);
-    Command10 = topButton("Command10", QStringLiteral("Autor"), 5040, 26);
-    Command4 = topButton("Command4", QStringLiteral("Ende"), 6600, 2);
+    Command2 = topButton("Command2", QStringLiteral("Gehaltsabzüge"), 360);
+    Command1 = topButton("Command1", QStringLiteral("Nettopreis"), 1920);
+    Command12 = topButton("Command12", QStringLiteral("Anleitung"), 3480);
+    Command10 = topButton("Command10", QStringLiteral("Autor"), 5040);
+    Command4 = topButton("Command4", QStringLiteral("Ende"), 6600);
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -51,77 +55,51 @@ Form1::Form1(NumberFormat format, Panels panels, QWidget* parent)
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     Command1->setFocus();
 
-    // The open calculator's keys, wherever the focus is in the window: the
-    // top row included. A field that has Ctrl+Z for its own undo keeps it.
-    auto* copy = new QShortcut(CopyCalculationKeys(), this);
-    connect(copy, &QShortcut::activated, this, [this] {
-        if (CalculatorPanel* open = OpenCalculator()) open->CopyCalculation();
-    });
-    auto* undo = new QShortcut(QKeySequence::Undo, this);
-    connect(undo, &QShortcut::activated, this, [this] {
-        if (CalculatorPanel* open = OpenCalculator()) open->UndoReset();
-    });
-    for (const QKeySequence& keys : CalculateKeys()) {
-        auto* calculate = new QShortcut(keys, this);
-        connect(calculate, &QShortcut::activated, this, [this] {
-            if (CalculatorPanel* open = OpenCalculator()) open->PressCalculate();
+    // The open calculator's commands, wherever the focus is in the window:
+    // the top row included. A field that has Ctrl+Z for its own undo keeps
+    // it (CalculatorPanel::eventFilter).
+    CalculateAction->setShortcuts(CalculateKeys());
+    CopyAction->setShortcut(CopyCalculationKeys());
+    UndoAction->setShortcut(QKeySequence::Undo);
+    const auto onOpen = [this](QAction* action, auto run) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, run] {
+            if (CalculatorPanel* open = OpenCalculator()) (open->*run)();
         });
-    }
-
-    if (panels == Panels::Now) {
-        BuildSalary();
-        BuildNetPrice();
-        BuildInstructions();
-        Frame3->BuildHelp();
-        Frame2->BuildHelp();
-    }
+    };
+    onOpen(CalculateAction, &CalculatorPanel::PressCalculate);
+    onOpen(CopyAction, &CalculatorPanel::CopyCalculation);
+    onOpen(UndoAction, &CalculatorPanel::UndoReset);
     SetTabOrder();
 }
 
-Form1::~Form1() {
-    // The panels refer to overlays_: they go before it does.
-    delete Frame5;
-    qDeleteAll(calculators_);
+template <typename T, typename Make>
+T* Form1::Built(Part<T>& part, Make make) {
+    if (part == nullptr) {
+        // A screen reader hears of a part as it opens, not as it is made.
+        const Unannounced quiet;
+        part.part_.reset(make());
+        // The instructions lie in front of everything.
+        if (Frame5 != nullptr) Frame5->raise();
+        SetTabOrder();
+    }
+    return part;
 }
 
-void Form1::BuildNetPrice() {
-    if (Frame2 != nullptr) return;
-    const Unannounced quiet;
-    Frame2 = new NetPricePanel(this, overlays_, *announcer_, format_);
-    AddCalculator(Frame2, Command1);
-}
-
-void Form1::BuildSalary() {
-    if (Frame3 != nullptr) return;
-    const Unannounced quiet;
-    Frame3 = new SalaryPanel(this, overlays_, *announcer_, format_);
-    AddCalculator(Frame3, Command2);
-}
-
-void Form1::BuildInstructions() {
-    if (Frame5 != nullptr) return;
-    // Made last of all, it lies in front of everything.
-    const Unannounced quiet;
-    Frame5 = new InstructionsOverlay(this, overlays_);
-    SetTabOrder();
-}
-
-void Form1::AddCalculator(CalculatorPanel* calculator, QWidget* opener) {
-    calculator->hide();
-    if (Frame5 != nullptr) calculator->stackUnder(Frame5);
-    calculators_.append(calculator);
-    connect(calculator, &CalculatorPanel::HelpBuilt, this, &Form1::SetTabOrder);
-    // Closing a panel gives the focus, if it was in the panel, to the top
-    // row's button that opens it.
-    connect(calculator, &CalculatorPanel::CloseRequested, this, [this, opener] { CloseCalculators(opener); });
-    connect(calculator, &CalculatorPanel::CalculationCopied, this, [this, calculator] {
-        if (copyNote_ == nullptr) {
-            copyNote_ = new CopyNote(this);
-            if (Frame5 != nullptr) copyNote_->stackUnder(Frame5);
-        }
-        copyNote_->ShowOver(calculator);
+template <typename Panel>
+Panel* Form1::Calculator(Part<Panel>& panel, QWidget* opener) {
+    return Built(panel, [this, opener] {
+        auto* made = new Panel(this, overlays_, *announcer_, format_, PanelCommands{CalculateAction, CopyAction});
+        made->hide();
+        calculators_.append(made);
+        // Closing a panel gives the focus, if it was in the panel, to the
+        // top row's button that opens it.
+        connect(made, &CalculatorPanel::CloseRequested, this, [this, opener] { CloseCalculators(opener); });
+        connect(made, &CalculatorPanel::CalculationCopied, this,
+                [this, made] { Built(copyNote_, [this] { return new CopyNote(this); })->ShowOver(made); });
+        return made;
     });
-    SetTabOrder();
 }
 
 void Form1::BuildHomeScreen() {
@@ -156,13 +134,13 @@ void Form1::BuildHomeScreen() {
 }
 
 void Form1::SetTabOrder() {
-    // The order runs across both panels and the top row, as the window has
-    // always had it: each part says where its controls stand in it.
-    QList<TabStop> stops = topRowStops_;
-    for (const CalculatorPanel* c : calculators_) stops += c->TabStops();
-    if (Frame5 != nullptr) stops += Frame5->TabStops();
-    std::ranges::sort(stops, {}, &TabStop::index);
-    for (qsizetype i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1].control, stops[i].control);
+    QWidget* previous = nullptr;
+    for (const char* name : kTabOrder) {
+        auto* control = findChild<QWidget*>(QLatin1String(name));
+        if (control == nullptr) continue;
+        if (previous != nullptr) QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 QString Form1::AuthorLine() {
@@ -207,20 +185,17 @@ void Form1::ShowCalculator(CalculatorPanel* shown) {
 }
 
 void Form1::Command1_Click() {
-    BuildNetPrice();
-    ShowCalculator(Frame2);
+    ShowCalculator(Calculator(Frame2, Command1));
     Frame2->FocusFirstField();
 }
 
 void Form1::Command2_Click() {
-    BuildSalary();
-    ShowCalculator(Frame3);
+    ShowCalculator(Calculator(Frame3, Command2));
     Frame3->FocusFirstField();
 }
 
 void Form1::Command12_Click() {
-    BuildInstructions();
-    Frame5->Open();
+    Built(Frame5, [this] { return new InstructionsOverlay(this, overlays_); })->Open();
 }
 
 void Form1::CloseCalculators(QWidget* focusAfter) {

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window: the top row of buttons, the home screen of red
 // percent signs, the two calculator panels and the instructions overlay.
+//
+// The panels and the overlay are built the first time they open, which
+// lets the window show sooner and take less memory.
 #pragma once
 
+#include <QAction>
 #include <QLabel>
 #include <QList>
 #include <QWidget>
+#include <memory>
 
 #include "announcer.h"
+#include "calculatorpanel.h"
 #include "controls.h"
 #include "copynote.h"
 #include "instructionsoverlay.h"
@@ -17,20 +23,33 @@
 
 namespace quotello::ui {
 
+// A part of the window that is built the first time it is needed, and owned
+// by the window from then on: used as its pointer, null until then.
+template <typename T>
+class Part {
+public:
+    operator T*() const { return part_.get(); }  // NOLINT(*-explicit-*): used as the pointer it is
+    T* operator->() const { return part_.get(); }
+
+private:
+    friend class Form1;
+    std::unique_ptr<T> part_;
+};
+
 class Form1 : public QWidget {
     Q_OBJECT
-public:
-    enum class Panels {
-        Now,         // every panel and overlay built with the window
-        OnFirstUse,  // each, and each panel's help, built the first time it
-                     // opens, and kept: the window shows sooner and takes
-                     // less memory
-    };
 
-    explicit Form1(NumberFormat format, Panels panels = Panels::Now, QWidget* parent = nullptr);
-    ~Form1() override;
-    Form1(const Form1&) = delete;
-    Form1& operator=(const Form1&) = delete;
+    // Set before anything is made that sends the window events: event()
+    // reads it.
+    bool centreWithFrame_ = false;  // centred before the frame was known
+    // Before the parts: the parts refer to them, and so are destroyed
+    // before them.
+    NumberFormat format_;
+    Announcer* announcer_;  // made with the window, for the overlays and panels
+    Overlays overlays_;
+
+public:
+    explicit Form1(NumberFormat format, QWidget* parent = nullptr);
 
     // The author line of the "Autor" box: name, street, postcode and town.
     static QString AuthorLine();
@@ -48,10 +67,17 @@ public:
     CaptionButton* Command10;  // "Autor"
     CaptionButton* Command4;   // "Ende"
 
-    // Null until first opened, where the window builds them on first use.
-    SalaryPanel* Frame3 = nullptr;
-    NetPricePanel* Frame2 = nullptr;
-    InstructionsOverlay* Frame5 = nullptr;
+    // The window's commands on the open calculator, each with its keys,
+    // wherever the focus is in the window; the panels' menus offer the
+    // first two.
+    QAction* const CalculateAction;  // "Berechnen"
+    QAction* const CopyAction;       // the whole calculation to the clipboard
+    QAction* const UndoAction;       // what "Neu" cleared, brought back
+
+    // Null until first opened.
+    Part<SalaryPanel> Frame3;
+    Part<NetPricePanel> Frame2;
+    Part<InstructionsOverlay> Frame5;
 
     // The calculator open in front, if any: none on the home screen and
     // while the instructions cover the window.
@@ -68,13 +94,12 @@ protected:
 
 private:
     void BuildHomeScreen();
-    // Each builds its panel or overlay, if it is not built yet.
-    void BuildNetPrice();
-    void BuildSalary();
-    void BuildInstructions();
-    // Takes a calculator panel just built into the window, behind the
-    // instructions; `opener` is the top row's button that opens it.
-    void AddCalculator(CalculatorPanel* calculator, QWidget* opener);
+    // Builds a part the first time it is asked for; returns it.
+    template <typename T, typename Make>
+    T* Built(Part<T>& part, Make make);
+    // The calculator panel that `opener` in the top row opens.
+    template <typename Panel>
+    Panel* Calculator(Part<Panel>& panel, QWidget* opener);
     void SetTabOrder();
     // Shows one calculator panel, without its help, and hides the others.
     void ShowCalculator(CalculatorPanel* shown);
@@ -82,15 +107,8 @@ private:
     // `focusAfter`.
     void CloseCalculators(QWidget* focusAfter);
 
-    // Set before anything is made that sends the window events: event()
-    // reads it.
-    bool centreWithFrame_ = false;  // centred before the frame was known
-    NumberFormat format_;
-    Announcer* announcer_;  // made with the window, for the overlays and panels
-    Overlays overlays_;
-    QList<TabStop> topRowStops_;
     QList<CalculatorPanel*> calculators_;  // those built: either is shown alone
-    CopyNote* copyNote_ = nullptr;         // made on the first copy
+    Part<CopyNote> copyNote_;              // made on the first copy
 };
 
 }  // namespace quotello::ui

@@ -24,10 +24,6 @@ InstructionsOverlay::InstructionsOverlay(QWidget* parent, Overlays& overlays)
     connect(Command16, &QPushButton::clicked, this, &InstructionsOverlay::Command16_Click);
 }
 
-QList<TabStop> InstructionsOverlay::TabStops() const {
-    return {{28, Command16}, {29, Text14}, {30, Text15}, {31, Text16}};
-}
-
 void InstructionsOverlay::Command16_Click() {
     Close();
 }

@@ -3,7 +3,6 @@
 // is for, in front of the whole window.
 #pragma once
 
-#include <QList>
 #include <QTextEdit>
 
 #include "controls.h"
@@ -22,9 +21,6 @@ public:
     CaptionButton* Command16;  // "Schließen"
 
     void Command16_Click();
-
-    // The overlay's controls that the Tab key stops at.
-    [[nodiscard]] QList<TabStop> TabStops() const;
 };
 
 }  // namespace quotello::ui

@@ -5,7 +5,8 @@
 
 namespace quotello::ui {
 
-NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format)
-    : CalculatorPanel(parent, overlays, announcer, std::move(format), kNetPrice, kNetPriceLayout) {}
+NetPricePanel::NetPricePanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format,
+                             const PanelCommands& commands)
+    : CalculatorPanel(parent, overlays, announcer, std::move(format), kNetPrice, kNetPriceLayout, commands) {}
 
 }  // namespace quotello::ui

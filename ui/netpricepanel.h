@@ -19,7 +19,8 @@ namespace quotello::ui {
 class NetPricePanel : public CalculatorPanel {
     Q_OBJECT
 public:
-    NetPricePanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format);
+    NetPricePanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format,
+                  const PanelCommands& commands);
 
     QLineEdit* const Text1 = InputAt(NetPriceInput::Price);     // price
     QLineEdit* const Text2 = InputAt(NetPriceInput::Rate);      // rate
@@ -30,12 +31,12 @@ public:
     CaptionButton* const Command14 = ButtonAt(2);               // "Hilfe"
     CaptionButton* const Command8 = ButtonAt(3);                // "Fenster schließen"
 
-    // The help, null until it first opens.
-    OverlayPanel* const& Frame4 = Help();  // help overlay
-    QTextEdit* const& Text13 = HelpText();
-    CaptionButton* const& Command15 = HelpClose();  // "Schließen"
+    // The help overlay, in front of the panel while it is open.
+    OverlayPanel* const Frame4 = Help();  // help overlay
+    QTextEdit* const Text13 = HelpText();
+    CaptionButton* const Command15 = HelpClose();  // "Schließen"
 
-    void Command5_Click() { Calculate(); }
+    void Command5_Click() { CalculateAndReport(); }
     void Command13_Click() { ResetFields(); }
     void Command14_Click() { OpenHelp(); }
     void Command8_Click() { Close(); }

@@ -18,7 +18,8 @@ namespace quotello::ui {
 class SalaryPanel : public CalculatorPanel {
     Q_OBJECT
 public:
-    SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format);
+    SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announcer, NumberFormat format,
+                const PanelCommands& commands);
 
     QLineEdit* const Text3 = InputAt(kGrossField);                // gross salary
     std::array<QLineEdit*, kDeductionCount> Deductions;           // Text4 ... Text11
@@ -30,12 +31,12 @@ public:
     CaptionButton* const Command9 = ButtonAt(2);                  // "Hilfe"
     CaptionButton* const Command7 = ButtonAt(3);                  // "Fenster schließen"
 
-    // The help, null until it first opens.
-    OverlayPanel* const& Frame1 = Help();  // help overlay
-    QTextEdit* const& Text12 = HelpText();
-    CaptionButton* const& Command11 = HelpClose();  // "Schließen"
+    // The help overlay, in front of the panel while it is open.
+    OverlayPanel* const Frame1 = Help();  // help overlay
+    QTextEdit* const Text12 = HelpText();
+    CaptionButton* const Command11 = HelpClose();  // "Schließen"
 
-    void Command6_Click() { Calculate(); }
+    void Command6_Click() { CalculateAndReport(); }
     void Command3_Click() { ResetFields(); }
     void Command9_Click() { OpenHelp(); }
     void Command7_Click() { Close(); }

@@ -3,10 +3,26 @@
 // says which row it was: INSTANTIATE_TEST_SUITE_P(Rows, Test, Values(...), RowTag).
 #pragma once
 
+#include <ostream>
 #include <string>
 
 namespace quotello {
 
 inline constexpr auto RowTag = [](const auto& info) { return std::string(info.param.tag); };
+
+// A row with a tag, as GoogleTest prints it in a failure: by its tag alone,
+// not as a dump of its bytes. In the same unnamed namespace as the tests'
+// own rows, where GoogleTest looks for it.
+namespace {
+
+template <typename Row>
+requires requires(const Row& row) {
+    row.tag;
+}
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.tag;
+}
+
+}  // namespace
 
 }  // namespace quotello

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "netprice.h"
 #include "rowtag.h"
+#include "salary.h"
 #include "testformats.h"
 
 namespace quotello {
@@ -15,7 +17,8 @@ using formats::kSwitzerland;
 using formats::kUnitedStates;
 
 TEST(CalculationRows, NetPriceInPanelOrderAsTextAndHtml) {
-    const auto rows = NetPriceRows({"\uFEFF 2.500 €\r\n", "19 %", "2100,84", "399,16"}, kGerman);
+    const Calculation c = CalculateNetPrice({"\uFEFF 2.500 €\r\n", "19 %", "0,00", "0,00"}, kGerman);
+    const auto rows = CalculationRows(kNetPriceTable, c.values);
     EXPECT_EQ(RowsAsText(rows),
               "Kaufpreis:\t2500\tEuro\n"
               "Mehrwertsteuersatz:\t19\t%\n"
@@ -39,10 +42,6 @@ struct ValueRow {
     const char* typed;
     const char* copied;
 };
-
-void PrintTo(const ValueRow& r, std::ostream* os) {
-    *os << r.tag;
-}
 
 class InputValues : public testing::TestWithParam<ValueRow> {};
 
@@ -69,13 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
     RowTag);
 
 TEST(CalculationRows, SalaryRowsAreThePanelsRows) {
-    SalaryFields f = SalaryFields::Initial(kGerman);
-    f.gross = "3.000 €";
-    f.deductions[3] = "\u2212600 EUR";
-    f.shares[3] = "-20,00";
-    f.remaining = "3600,00";
-    f.remainingShare = "120,00";
-    const auto rows = SalaryRows(f, kGerman);
+    FieldTexts texts = InitialSalary(kGerman);
+    texts[kGrossField] = "3.000 €";
+    texts[DeductionField(3)] = "\u2212600 EUR";
+    const auto rows = CalculationRows(kSalaryTable, CalculateSalaryShares(texts, kGerman).values);
     ASSERT_EQ(rows.size(), 10U);
     EXPECT_EQ(rows[0], (CalculationRow{{"Bruttogehalt:", "3000", "Euro"}}));
     EXPECT_EQ(rows[1], (CalculationRow{{"Lohnsteuer:", "0", "Euro", "0,00", "%"}}));
@@ -87,9 +83,9 @@ TEST(CalculationRows, SalaryRowsAreThePanelsRows) {
 
 // A cell never spills into the next cell or row, and markup stays text.
 TEST(CalculationRows, CellsStayCells) {
-    SalaryFields pasted;
-    pasted.gross = "1\t000\n";
-    EXPECT_EQ(SalaryRows(pasted, kGerman)[0].cells[1], "1 000");
+    FieldTexts pasted = InitialSalary(kGerman);
+    pasted[kGrossField] = "1\t000\n";
+    EXPECT_EQ(CalculationRows(kSalaryTable, Uncalculated(kSalaryTable, pasted, kGerman).values)[0].cells[1], "1 000");
     const std::vector<CalculationRow> rows{{{"a<b", "1 & 2", "\"x\">"}}};
     EXPECT_NE(RowsAsHtml(rows).find("<tr><td>a&lt;b</td><td>1 &amp; 2</td><td>&quot;x&quot;&gt;</td></tr>"),
               std::string::npos);

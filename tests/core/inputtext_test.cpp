@@ -30,10 +30,6 @@ struct InputRow {
     double value;
 };
 
-void PrintTo(const InputRow& r, std::ostream* os) {
-    *os << r.tag;
-}
-
 class ReadInputRows : public testing::TestWithParam<InputRow> {};
 
 TEST_P(ReadInputRows, ReadsOrRefuses) {

@@ -11,14 +11,6 @@ namespace {
 
 using formats::kGerman;
 
-}  // namespace
-
-void PrintTo(const NetPriceFields& f, std::ostream* os) {
-    *os << '{' << f.price << " | " << f.rate << " | " << f.net << " | " << f.vat << '}';
-}
-
-namespace {
-
 struct NetRow {
     const char* tag;
     const char* price;
@@ -27,20 +19,17 @@ struct NetRow {
     const char* vat;
 };
 
-void PrintTo(const NetRow& r, std::ostream* os) {
-    *os << r.tag;
-}
-
 class CalculateNetPriceRows : public testing::TestWithParam<NetRow> {};
 
 TEST_P(CalculateNetPriceRows, ShowsNetAndVat) {
     const NetRow& row = GetParam();
-    NetPriceFields f{row.price, row.rate, "0,00", "0,00"};
-    ASSERT_EQ(CalculateNetPrice(f, kGerman), std::nullopt);
-    EXPECT_EQ(f, (NetPriceFields{row.price, row.rate, row.net, row.vat}));
+    const Calculation once = CalculateNetPrice({row.price, row.rate, "0,00", "0,00"}, kGerman);
+    ASSERT_EQ(once.error, std::nullopt);
+    EXPECT_EQ(once.texts, (FieldTexts{row.price, row.rate, row.net, row.vat}));
     // Calculating again gives the same texts.
-    ASSERT_EQ(CalculateNetPrice(f, kGerman), std::nullopt);
-    EXPECT_EQ(f, (NetPriceFields{row.price, row.rate, row.net, row.vat}));
+    const Calculation twice = CalculateNetPrice(once.texts, kGerman);
+    ASSERT_EQ(twice.error, std::nullopt);
+    EXPECT_EQ(twice.texts, once.texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CalculateNetPriceRows,
@@ -68,21 +57,17 @@ struct NetErrorRow {
     const char* tag;
     const char* price;
     const char* rate;
-    NetPriceError error;
+    FieldError error;
 };
-
-void PrintTo(const NetErrorRow& r, std::ostream* os) {
-    *os << r.tag;
-}
 
 class CalculateNetPriceErrors : public testing::TestWithParam<NetErrorRow> {};
 
 TEST_P(CalculateNetPriceErrors, NamesTheFieldAndChangesNothing) {
     const NetErrorRow& row = GetParam();
-    const NetPriceFields before{row.price, row.rate, "1,00", "2,00"};
-    NetPriceFields f = before;
-    EXPECT_EQ(CalculateNetPrice(f, kGerman), row.error);
-    EXPECT_EQ(f, before);
+    const FieldTexts before{row.price, row.rate, "1,00", "2,00"};
+    const Calculation c = CalculateNetPrice(before, kGerman);
+    EXPECT_EQ(c.error, row.error);
+    EXPECT_EQ(c.texts, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,28 +94,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalculateNetPrice, DividesBeforeMultiplying) {
     // 1E+307 x 100 would overflow before the division by 100 + 0.
-    NetPriceFields f{"1E+307", "0", "0,00", "0,00"};
-    ASSERT_EQ(CalculateNetPrice(f, kGerman), std::nullopt);
-    EXPECT_EQ(f.net, "1" + std::string(307, '0') + ",00");
-    EXPECT_EQ(f.vat, "0,00");
+    const Calculation c = CalculateNetPrice({"1E+307", "0", "0,00", "0,00"}, kGerman);
+    ASSERT_EQ(c.error, std::nullopt);
+    EXPECT_EQ(c.texts[NetPriceResult::Net], "1" + std::string(307, '0') + ",00");
+    EXPECT_EQ(c.texts[NetPriceResult::Vat], "0,00");
 }
 
 TEST(ResetNetPrice, ClearsPriceAndResultsButKeepsTheRate) {
-    NetPriceFields f{"2500", "7", "2100,84", "399,16"};
-    ResetNetPrice(f, kGerman);
-    EXPECT_EQ(f, (NetPriceFields{"0,00", "7", "0,00", "0,00"}));
+    EXPECT_EQ(ResetNetPrice({"2500", "7", "2100,84", "399,16"}, kGerman), (FieldTexts{"0,00", "7", "0,00", "0,00"}));
 }
 
-TEST(NetPriceFields, InitialTexts) {
-    EXPECT_EQ(NetPriceFields::Initial(kGerman), (NetPriceFields{"0,00", "19", "0,00", "0,00"}));
-    EXPECT_EQ(NetPriceFields::Initial(formats::kUnitedStates), (NetPriceFields{"0.00", "19", "0.00", "0.00"}));
+TEST(InitialNetPrice, Texts) {
+    EXPECT_EQ(InitialNetPrice(kGerman), (FieldTexts{"0,00", "19", "0,00", "0,00"}));
+    EXPECT_EQ(InitialNetPrice(formats::kUnitedStates), (FieldTexts{"0.00", "19", "0.00", "0.00"}));
 }
 
 TEST(CalculateNetPrice, WorksInAPeriodLocale) {
-    NetPriceFields f{"2,500", "19", "0.00", "0.00"};
-    ASSERT_EQ(CalculateNetPrice(f, formats::kUnitedStates), std::nullopt);
-    EXPECT_EQ(f.net, "2100.84");
-    EXPECT_EQ(f.vat, "399.16");
+    const Calculation c = CalculateNetPrice({"2,500", "19", "0.00", "0.00"}, formats::kUnitedStates);
+    ASSERT_EQ(c.error, std::nullopt);
+    EXPECT_EQ(c.texts[NetPriceResult::Net], "2100.84");
+    EXPECT_EQ(c.texts[NetPriceResult::Vat], "399.16");
+    // A copy has the price as read, in the locale's own writing.
+    EXPECT_EQ(c.values[NetPriceInput::Price], "2500");
 }
 
 }  // namespace

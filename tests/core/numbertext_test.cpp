@@ -24,10 +24,6 @@ struct ReadRow {
     double value;
 };
 
-void PrintTo(const ReadRow& r, std::ostream* os) {
-    *os << r.tag;
-}
-
 class ReadNumberGerman : public testing::TestWithParam<ReadRow> {};
 
 TEST_P(ReadNumberGerman, ReadsOrRejects) {
@@ -118,10 +114,6 @@ struct TextRow {
     const char* text;
 };
 
-void PrintTo(const TextRow& r, std::ostream* os) {
-    *os << r.tag;
-}
-
 class NumberToTextGerman : public testing::TestWithParam<TextRow> {};
 
 TEST_P(NumberToTextGerman, WritesFifteenDigits) {
@@ -162,10 +154,6 @@ struct DisplayRow {
     std::string text;
     const char* display;  // nullptr: rejected
 };
-
-void PrintTo(const DisplayRow& r, std::ostream* os) {
-    *os << r.tag;
-}
 
 class FormatDisplayGerman : public testing::TestWithParam<DisplayRow> {};
 

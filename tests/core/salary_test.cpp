@@ -11,14 +11,21 @@ namespace {
 
 using formats::kGerman;
 
-SalaryFields With(const std::string& gross, std::array<std::string, kDeductionCount> deductions) {
-    SalaryFields f = SalaryFields::Initial(kGerman);
-    f.gross = gross;
-    f.deductions = std::move(deductions);
-    return f;
+using Eight = std::array<std::string, kDeductionCount>;
+
+FieldTexts With(const std::string& gross, const Eight& deductions) {
+    FieldTexts texts = InitialSalary(kGerman);
+    texts[kGrossField] = gross;
+    for (std::size_t k = 0; k < deductions.size(); ++k) texts[DeductionField(k)] = deductions[k];
+    return texts;
 }
 
-using Eight = std::array<std::string, kDeductionCount>;
+// The eight texts that start at `first`: the deductions' or the shares'.
+Eight EightFrom(const FieldTexts& texts, std::size_t first) {
+    Eight eight;
+    for (std::size_t k = 0; k < eight.size(); ++k) eight[k] = texts[first + k];
+    return eight;
+}
 
 struct SalaryRow {
     const char* tag;
@@ -30,25 +37,21 @@ struct SalaryRow {
     std::string remainingShare;
 };
 
-void PrintTo(const SalaryRow& r, std::ostream* os) {
-    *os << r.tag;
-}
-
 class CalculateSalaryRows : public testing::TestWithParam<SalaryRow> {};
 
 TEST_P(CalculateSalaryRows, ShowsSharesAndRemainder) {
     const SalaryRow& row = GetParam();
-    SalaryFields f = With(row.gross, row.deductions);
-    ASSERT_EQ(CalculateSalaryShares(f, kGerman), std::nullopt);
-    EXPECT_EQ(f.gross, row.grossAfter);
-    EXPECT_EQ(f.deductions, row.deductions);
-    EXPECT_EQ(f.shares, row.shares);
-    EXPECT_EQ(f.remaining, row.remaining);
-    EXPECT_EQ(f.remainingShare, row.remainingShare);
+    const Calculation once = CalculateSalaryShares(With(row.gross, row.deductions), kGerman);
+    ASSERT_EQ(once.error, std::nullopt);
+    EXPECT_EQ(once.texts[kGrossField], row.grossAfter);
+    EXPECT_EQ(EightFrom(once.texts, DeductionField(0)), row.deductions);
+    EXPECT_EQ(EightFrom(once.texts, ShareField(0)), row.shares);
+    EXPECT_EQ(once.texts[kRemainingField], row.remaining);
+    EXPECT_EQ(once.texts[kRemainingShareField], row.remainingShare);
     // Calculating again gives the same texts.
-    const SalaryFields once = f;
-    ASSERT_EQ(CalculateSalaryShares(f, kGerman), std::nullopt);
-    EXPECT_EQ(f, once);
+    const Calculation twice = CalculateSalaryShares(once.texts, kGerman);
+    ASSERT_EQ(twice.error, std::nullopt);
+    EXPECT_EQ(twice.texts, once.texts);
 }
 
 const std::string k0 = "0,00";
@@ -123,27 +126,21 @@ struct SalaryErrorRow {
     const char* gross;
     int badField;  // 1 ... 8: that deduction gets `badText`; 0: none
     const char* badText;
-    SalaryError error;
+    FieldError error;
     const char* otherDeductions = "1";
 };
-
-void PrintTo(const SalaryErrorRow& r, std::ostream* os) {
-    *os << r.tag;
-}
 
 class CalculateSalaryErrors : public testing::TestWithParam<SalaryErrorRow> {};
 
 TEST_P(CalculateSalaryErrors, NamesTheFieldAndChangesNothing) {
     const SalaryErrorRow& row = GetParam();
-    SalaryFields before = SalaryFields::Initial(kGerman);
-    before.gross = row.gross;
-    before.deductions.fill(row.otherDeductions);
-    if (row.badField > 0) before.deductions[row.badField - 1] = row.badText;
-    before.shares.fill("9,99");
-    before.remaining = "9,99";
-    SalaryFields f = before;
-    EXPECT_EQ(CalculateSalaryShares(f, kGerman), row.error);
-    EXPECT_EQ(f, before);
+    FieldTexts before(kSalaryTable.size(), "9,99");
+    before[kGrossField] = row.gross;
+    for (std::size_t k = 0; k < kDeductionCount; ++k) before[DeductionField(k)] = row.otherDeductions;
+    if (row.badField > 0) before[row.badField] = row.badText;
+    const Calculation c = CalculateSalaryShares(before, kGerman);
+    EXPECT_EQ(c.error, row.error);
+    EXPECT_EQ(c.texts, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,24 +169,19 @@ INSTANTIATE_TEST_SUITE_P(
     RowTag);
 
 TEST(ResetSalary, SetsAllNineteenFieldsToZero) {
-    SalaryFields f = With("0,01", {"1", "2", "3", "4", "5", "6", "7", "8"});
-    f.shares.fill("5,00");
-    f.remaining = "-3,00";
-    f.remainingShare = "7,00";
-    ResetSalary(f, kGerman);
-    EXPECT_EQ(f.gross, "0,00");
-    EXPECT_EQ(f.deductions, kNoDeductions);
-    EXPECT_EQ(f.shares, kNoDeductions);
-    EXPECT_EQ(f.remaining, "0,00");
-    EXPECT_EQ(f.remainingShare, "0,00");
+    FieldTexts texts(kSalaryTable.size(), "5,00");
+    texts[kGrossField] = "0,01";
+    EXPECT_EQ(ResetSalary(texts, kGerman), FieldTexts(kSalaryTable.size(), "0,00"));
 }
 
 TEST(CalculateSalaryShares, GuardsTheZeroOfAPeriodLocale) {
     const NumberFormat english{".", ","};
-    SalaryFields f = SalaryFields::Initial(english);
-    ASSERT_EQ(CalculateSalaryShares(f, english), std::nullopt);
-    EXPECT_EQ(f.gross, "0.01");
-    EXPECT_EQ(f.remainingShare, "100.00");
+    const Calculation c = CalculateSalaryShares(InitialSalary(english), english);
+    ASSERT_EQ(c.error, std::nullopt);
+    EXPECT_EQ(c.texts[kGrossField], "0.01");
+    EXPECT_EQ(c.texts[kRemainingShareField], "100.00");
+    // A copy has the guarded gross that was calculated with.
+    EXPECT_EQ(c.values[kGrossField], "0.01");
 }
 
 }  // namespace

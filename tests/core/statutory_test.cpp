@@ -57,10 +57,6 @@ Decimal Number(const std::string& text) {
 std::int64_t Cents(const std::string& text) {
     return std::stoll(text);
 }
-
-void PrintTo(const CaseLine& c, std::ostream* os) {
-    *os << c.tag;
-}
 const auto kCaseTag = [](const auto& info) { return info.param.tag; };
 
 // The ministry's interface, 2026: the plan's own inputs
@@ -122,10 +118,6 @@ struct ContributionRow {
     CareInsurance care;
     Contributions expected;
 };
-
-void PrintTo(const ContributionRow& r, std::ostream* os) {
-    *os << r.tag;
-}
 
 class ContributionRows : public testing::TestWithParam<ContributionRow> {};
 
@@ -229,10 +221,6 @@ struct SettingsRow {
     StatutoryProblem problem;
     const char* given;
 };
-
-void PrintTo(const SettingsRow& r, std::ostream* os) {
-    *os << r.tag;
-}
 
 class RefusedSettings : public testing::TestWithParam<SettingsRow> {};
 

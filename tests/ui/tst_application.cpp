@@ -7,10 +7,12 @@
 #include "icon.h"
 #include "localeformat.h"
 #include "qtlocaleformat.h"
+#include "startup.h"
 #include "uitest.h"
 
 using namespace quotello::ui;
 using quotello::app::FormatFromLocale;
+using quotello::app::GiveIconAfterFirstPaint;
 
 class TestApplication : public QObject {
     Q_OBJECT
@@ -121,6 +123,7 @@ private Q_SLOTS:
 
     void windowInAnEnglishLocaleUsesItsPresets() {
         Form1 w(FormatFromLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
+        test::BuildEveryPart(w);
         QCOMPARE(w.Frame2->Text1->text(), QStringLiteral("0.00"));
         QCOMPARE(w.Frame2->Text2->text(), QStringLiteral("19"));
         w.Frame2->Text1->setText(QStringLiteral("2,500"));

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "announcer.h"
+#include "inputfield.h"
 #include "keys.h"
 #include "messages.h"
 #include "testformats.h"
@@ -218,6 +219,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, saying);
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         QVERIFY(test::ShowActive(w));
         (salary ? w.Command2 : w.Command1)->click();
         auto* edit = w.findChild<QLineEdit*>(field);
@@ -552,6 +554,7 @@ private Q_SLOTS:
         QFETCH(QString, otherText);
         QFETCH(QString, message);
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         QVERIFY(test::ShowActive(w));
         (salary ? w.Command2 : w.Command1)->click();
         w.findChild<QLineEdit*>(field)->setText(text);
@@ -699,6 +702,7 @@ private Q_SLOTS:
 
     void panelsAreGroupsNotWindows() {
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         for (QWidget* panel :
              std::initializer_list<QWidget*>{w.Frame2, w.Frame3, w.Frame2->Frame4, w.Frame3->Frame1, w.Frame5}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(panel);
@@ -716,6 +720,7 @@ private Q_SLOTS:
 
     void resultsCanBeCopiedButNotEdited() {
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         ResultLabel* net = w.Frame2->Label4;
         QVERIFY(net->textInteractionFlags() & Qt::TextSelectableByMouse);
         QVERIFY(net->textInteractionFlags() & Qt::TextSelectableByKeyboard);
@@ -725,6 +730,7 @@ private Q_SLOTS:
 
     void accessibleNamesAndValues() {
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         QVERIFY(test::ShowExposed(w));
         w.Command1->click();
         w.Frame2->Text1->setText(QStringLiteral("2500"));

@@ -226,6 +226,7 @@ private Q_SLOTS:
         QFETCH(int, row);
         const Placed& p = kControls[row];
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         auto* control = w.findChild<QWidget*>(QLatin1String(p.name));
         QVERIFY(control != nullptr);
         QCOMPARE(control->parentWidget()->objectName(), QLatin1String(p.parent));
@@ -248,6 +249,7 @@ private Q_SLOTS:
 
     void longTextsAreExact() {
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         const auto shown = [](const char16_t* text) {
             return QString::fromUtf16(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         };
@@ -305,6 +307,7 @@ private Q_SLOTS:
 
     void coloursAndFonts() {
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         for (QPushButton* b :
              {w.Command1, w.Command2, w.Command4, w.Command10, w.Command12, w.Frame2->Command15, w.Frame3->Command11}) {
             QCOMPARE(b->palette().color(QPalette::Button), kYellow);
@@ -486,6 +489,7 @@ private Q_SLOTS:
 
     void readOnlyTextsNeverScroll() {
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         QVERIFY(test::ShowExposed(w));
         w.Command2->click();
         w.Frame3->Command9->click();

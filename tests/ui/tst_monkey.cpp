@@ -58,6 +58,7 @@ private Q_SLOTS:
                                  : 20261212u;
         QRandomGenerator rng(seed);
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         QVERIFY(test::ShowActive(w));
         const QList<QLineEdit*> fields = w.findChildren<QLineEdit*>();
         const QList<ResultLabel*> results = w.findChildren<ResultLabel*>();

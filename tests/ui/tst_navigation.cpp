@@ -33,8 +33,10 @@ struct Flags {
 };
 
 Flags Read(const Form1& w) {
-    return {!w.Frame2->isHidden(), !w.Frame2->Frame4->isHidden(), !w.Frame3->isHidden(), !w.Frame3->Frame1->isHidden(),
-            !w.Frame5->isHidden()};
+    // A part not built yet was never shown.
+    const auto shown = [](const QWidget* part) { return part != nullptr && !part->isHidden(); };
+    return {shown(w.Frame2), w.Frame2 != nullptr && shown(w.Frame2->Frame4), shown(w.Frame3),
+            w.Frame3 != nullptr && shown(w.Frame3->Frame1), shown(w.Frame5)};
 }
 
 // The handlers that only show and hide, with the effect each one has.
@@ -88,6 +90,7 @@ std::map<Flags, QList<int>> ReachableStates() {
     while (!queue.isEmpty()) {
         const Flags state = queue.takeFirst();
         Form1 w(quotello::NumberFormat::German());
+        test::BuildEveryPart(w);
         for (int i : paths[state]) kHandlers[i].button(w)->click();
         for (int i = 0; i < int(std::size(kHandlers)); ++i) {
             if (!Clickable(w, kHandlers[i].button(w))) continue;
@@ -164,6 +167,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, path);
         QFETCH(int, handler);
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         QVERIFY(test::ShowExposed(w));
         for (int i : path) ClickAt(w, kHandlers[i].button(w));
         Flags expected = Read(w);
@@ -240,18 +244,18 @@ private Q_SLOTS:
     }
 
     void tabOrder_data() {
-        QTest::addColumn<Form1::Panels>("panels");
+        QTest::addColumn<bool>("everyPartBuilt");
         QTest::addColumn<QList<int>>("path");
         QTest::addColumn<QStringList>("cycle");
         const QStringList top{"Command1", "Command2", "Command4"};
         const QStringList bottom{"Command10", "Command12"};
         const QStringList net{"Command5", "Text1", "Text2", "Command8", "Command13", "Command14"};
         const QStringList instructions{"Command16", "Text14", "Text15", "Text16"};
-        // Each row as the tests build the window, with every panel at once,
-        // and as the program does, each panel the first time it opens.
+        // Each row with every part opened and closed before, and with each
+        // part built as the path first opens it.
         const auto newRow = [](const char* tag, const QList<int>& path, const QStringList& cycle) {
-            QTest::addRow("%s, built at start", tag) << Form1::Panels::Now << path << cycle;
-            QTest::addRow("%s, built on first use", tag) << Form1::Panels::OnFirstUse << path << cycle;
+            QTest::addRow("%s, every part built", tag) << true << path << cycle;
+            QTest::addRow("%s, built on first use", tag) << false << path << cycle;
         };
         newRow("home", {}, top + bottom);
         newRow("net", {0}, top + net + bottom);
@@ -278,11 +282,12 @@ private Q_SLOTS:
     }
 
     void tabOrder() {
-        QFETCH(Form1::Panels, panels);
+        QFETCH(bool, everyPartBuilt);
         QFETCH(QList<int>, path);
         QFETCH(QStringList, cycle);
-        Form1 w(test::German(), panels);
+        Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
+        if (everyPartBuilt) test::BuildEveryPart(w);
         QCOMPARE(QApplication::focusWidget(), w.Command1);
         for (int i : path) kHandlers[i].button(w)->click();
         QApplication::focusWidget()->clearFocus();
@@ -293,6 +298,7 @@ private Q_SLOTS:
 
     void coveredFieldsCannotBeTypedInto() {
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         QVERIFY(test::ShowActive(w));
         w.Command1->click();
         w.Frame2->Command14->click();
@@ -305,6 +311,7 @@ private Q_SLOTS:
 
     void overlayTakesTheFocusAndGivesItBack() {
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         QVERIFY(test::ShowActive(w));
         w.Command12->setFocus();
         QTest::keyClick(w.Command12, Qt::Key_Space);
@@ -344,7 +351,7 @@ private Q_SLOTS:
     }
 
     void eachPanelIsBuiltTheFirstTimeItOpens() {
-        Form1 w(test::German(), Form1::Panels::OnFirstUse);
+        Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
         QCoreApplication::processEvents();
         QVERIFY(w.Frame2 == nullptr && w.Frame3 == nullptr && w.Frame5 == nullptr);
@@ -357,10 +364,10 @@ private Q_SLOTS:
         QVERIFY(w.Frame2 == nullptr && w.Frame5 == nullptr);
         SalaryPanel* salary = w.Frame3;
         QVERIFY(salary != nullptr && salary->isVisible());
-        // Its help, too, when it first opens.
-        QVERIFY(salary->Frame1 == nullptr);
+        // Its help with it, hidden until asked for.
+        QVERIFY(salary->Frame1->isHidden());
         salary->Command9->click();
-        QVERIFY(salary->Frame1 != nullptr && salary->Frame1->isVisible());
+        QVERIFY(salary->Frame1->isVisible());
         salary->Command11->click();
         w.Command12->click();
         QVERIFY(w.Frame5 != nullptr && w.Frame5->isVisible());
@@ -395,12 +402,16 @@ private Q_SLOTS:
         // screen, with its role, name and description, and how it stands.
         QFETCH(QList<int>, path);
         QStringList told[2];
-        const Form1::Panels ways[2] = {Form1::Panels::Now, Form1::Panels::OnFirstUse};
         for (int i = 0; i < 2; ++i) {
-            Form1 w(test::German(), ways[i]);
+            Form1 w(test::German());
             QVERIFY(test::ShowActive(w));
+            if (i == 0) test::BuildEveryPart(w);
             for (int step : path) kHandlers[step].button(w)->click();
             told[i] = ShownToScreenReader(QAccessible::queryAccessibleInterface(&w));
+            // Where the announcer is an object on screen, it holds what was
+            // last said, also on the way there.
+            const QString said = w.findChild<Announcer*>()->Message();
+            told[i].removeIf([&](const QString& t) { return !said.isEmpty() && t.contains(said); });
         }
         QVERIFY(told[0].size() > 10);
         QCOMPARE(told[1], told[0]);
@@ -447,7 +458,8 @@ private Q_SLOTS:
     void openingACalculatorPutsTheFocusIntoItsFirstField() {
         QFETCH(bool, salary);
         QFETCH(bool, bySpace);
-        Form1 w(test::German(), Form1::Panels::OnFirstUse);
+        Form1 w(test::German());
+        test::BuildEveryPart(w);
         QVERIFY(test::ShowActive(w));
         QPushButton* opener = salary ? w.Command2 : w.Command1;
         if (bySpace) {
@@ -522,7 +534,7 @@ private Q_SLOTS:
     // The home screen's percent signs are decoration: one picture, named by
     // the title, not 66 labels a review reads out one by one.
     void homeScreenIsOnePictureToAScreenReader() {
-        Form1 w(test::German(), Form1::Panels::OnFirstUse);
+        Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
         const QStringList told = ShownToScreenReader(QAccessible::queryAccessibleInterface(&w));
         QVERIFY2(!told.join(QLatin1Char('\n')).contains(QStringLiteral("\"%\"")),

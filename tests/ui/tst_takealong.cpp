@@ -41,7 +41,12 @@ QStringList UseMenu(QWidget* control, const QString& choose = QString()) {
     QTimer::singleShot(0, control, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr) return;
-        for (QAction* a : menu->actions()) entries << a->text();
+        // Each entry as the menu shows it, with its keys after a tab.
+        for (const QAction* a : menu->actions()) {
+            const QKeySequence keys = a->shortcut();
+            entries << (keys.isEmpty() ? a->text()
+                                       : a->text() + QLatin1Char('\t') + keys.toString(QKeySequence::NativeText));
+        }
         for (QAction* a : menu->actions()) {
             if (!choose.isEmpty() && a->text().startsWith(choose)) {
                 menu->setActiveAction(a);
@@ -75,6 +80,7 @@ class TakeAlong : public QObject {
 private Q_SLOTS:
     void copiesTheCalculationAsTextAndTable() {
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         ShowNetPriceFor(w, QStringLiteral("2500"));
         QGuiApplication::clipboard()->clear();
         QTest::keySequence(w.Frame2->Text2, kCopyAll);
@@ -88,6 +94,7 @@ private Q_SLOTS:
     // Results that no longer belong to the inputs are never copied.
     void copyingCalculatesAnEditedInputFirst() {
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         ShowNetPriceFor(w, QStringLiteral("1190"));
         Type(w.Frame2->Text1, QStringLiteral("2500"));
         QTest::keySequence(w.Frame2->Text1, kCopyAll);
@@ -149,6 +156,7 @@ private Q_SLOTS:
         QFETCH(bool, salary);
         QFETCH(bool, bySpace);
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         QVERIFY(test::ShowActive(w));
         CaptionButton* top = salary ? w.Command2 : w.Command1;
         QGuiApplication::clipboard()->clear();
@@ -189,6 +197,7 @@ private Q_SLOTS:
     // panel, that takes no focus, covers nothing and goes by itself.
     void copyShowsANoteForAMoment() {
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         ShowNetPriceFor(w, QStringLiteral("2500"));
         w.Frame2->Command5->setFocus();
         test::SaveScreenshot(&w, QStringLiteral("copy-note-before.png"));
@@ -298,6 +307,7 @@ private Q_SLOTS:
     // has the panel's background.
     void menusCopyAResultOrTheCalculation() {
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         ShowNetPriceFor(w, QStringLiteral("2500"));
         const QStringList entries = UseMenu(w.Frame2->Label5, QStringLiteral("&Kopieren"));
         QCOMPARE(entries.size(), 2);
@@ -328,6 +338,7 @@ private Q_SLOTS:
 
     void ctrlCCopiesAFocusedResultWhole() {
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         ShowNetPriceFor(w, QStringLiteral("2500"));
         QTest::mouseClick(w.Frame2->Label4, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), w.Frame2->Label4);
@@ -360,6 +371,7 @@ private Q_SLOTS:
     void undoBringsBackWhatNeuCleared() {
         QFETCH(bool, salary);
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         QVERIFY(test::ShowActive(w));
         (salary ? w.Command2 : w.Command1)->click();
         CalculatorPanel* panel = salary ? static_cast<CalculatorPanel*>(w.Frame3) : w.Frame2;

@@ -9,9 +9,11 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <type_traits>
 
 #include "application.h"
 #include "form1.h"
+#include "startup.h"
 #include "testformats.h"
 
 namespace quotello::ui::test {
@@ -41,6 +43,28 @@ inline bool ShowActive(QWidget& window) {
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
+}
+
+// Opens a calculator as a user does, by its button in the top row, and
+// returns it:  NetPricePanel& p = test::Open(w, &Form1::Frame2);
+template <typename Panel>
+Panel& Open(Form1& w, Part<Panel> Form1::*panel) {
+    if constexpr (std::is_same_v<Panel, NetPricePanel>) {
+        w.Command1->click();
+    } else {
+        w.Command2->click();
+    }
+    return *(w.*panel);
+}
+
+// Opens each part of the window once, as a user does, and closes it again:
+// the window is as it opened, with every part built.
+inline void BuildEveryPart(Form1& w) {
+    Open(w, &Form1::Frame2);
+    Open(w, &Form1::Frame3).Command7->click();
+    w.Command12->click();
+    w.Frame5->Command16->click();
+    w.Command1->setFocus();
 }
 
 // Types the text into the field as a person does, over what it held.
@@ -106,7 +130,7 @@ inline BoxSeen AnswerBox(const std::function<void()>& action, const std::functio
 #define QUOTELLO_UI_TEST_MAIN(TestClass)        \
     int main(int argc, char* argv[]) {          \
         QApplication app(argc, argv);           \
-        quotello::ui::WindowFace face;          \
+        quotello::app::WindowFace face;         \
         quotello::ui::SetUpApplication(app);    \
         face.Ready();                           \
         TestClass test;                         \
