@@ -60,8 +60,7 @@ class WindowFace {
 public:
     WindowFace();
     ~WindowFace();
-    WindowFace(const WindowFace&) = delete;
-    WindowFace& operator=(const WindowFace&) = delete;
+    Q_DISABLE_COPY_MOVE(WindowFace)
 
     // Waits for the reading, and registers the face carried where the system
     // lacks it. Call before the window is shown.

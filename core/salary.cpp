@@ -12,7 +12,7 @@
 namespace quotello {
 
 FieldTexts InitialSalary(const NumberFormat& format) {
-    return FieldTexts(kSalaryTable.size(), format.ZeroText());
+    return ResetSalary({}, format);
 }
 
 Calculation CalculateSalaryShares(const FieldTexts& texts, const NumberFormat& format) {

@@ -81,36 +81,17 @@ private:
     void MZTABFB() {
         Decimal anp = W(0);
         if (in_.taxClass < 6 && zre4_ > W(0)) anp = zre4_ < W(1230) ? Ceil(zre4_, 0) : W(1230);
-        kztab_ = 1;
-        Decimal efa = W(0);
-        Decimal sap = W(0);
-        switch (in_.taxClass) {
-            case 1:
-                sap = W(36);
-                kfb_ = Floor(in_.zkf * y_.childAllowance, 0);
-                break;
-            case 2:
-                efa = W(4260);
-                sap = W(36);
-                kfb_ = Floor(in_.zkf * y_.childAllowance, 0);
-                break;
-            case 3:
-                kztab_ = 2;
-                sap = W(36);
-                kfb_ = Floor(in_.zkf * y_.childAllowance, 0);
-                break;
-            case 4:
-                sap = W(36);
-                kfb_ = Floor(in_.zkf * y_.childAllowanceIV, 0);
-                break;
-            case 5:
-                sap = W(36);
-                kfb_ = W(0);
-                break;
-            default:
-                kfb_ = W(0);
-                break;
-        }
+        const int taxClass = in_.taxClass;
+        // The allowance for special expenses, in classes I to V; the relief
+        // for single parents, in class II; the splitting table, in class III.
+        const Decimal sap = taxClass < 6 ? W(36) : W(0);
+        const Decimal efa = taxClass == 2 ? W(4260) : W(0);
+        kztab_ = taxClass == 3 ? 2 : 1;
+        // The child allowances: in full in classes I to III, half of them
+        // in class IV, none in classes V and VI.
+        kfb_ = W(0);
+        if (taxClass <= 3) kfb_ = Floor(in_.zkf * y_.childAllowance, 0);
+        if (taxClass == 4) kfb_ = Floor(in_.zkf * y_.childAllowanceIV, 0);
         ztabfb_ = Floor(efa + anp + sap, 2);
     }
 

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QLineEdit>
 #include <QRect>
 #include <QString>
 #include <QTextEdit>

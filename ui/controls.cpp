@@ -16,17 +16,11 @@
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QTextOption>
-#include <QValidator>
 #include <QWheelEvent>
-#include <functional>
-#include <limits>
 #include <utility>
 
 #include "keys.h"
 #include "look.h"
-#include "messages.h"
-#include "utf8.h"
-#include "warning.h"
 
 namespace quotello::ui {
 
@@ -187,16 +181,16 @@ void ResultLabel::SetResult(const QString& text) {
     }
 }
 
-void ResultLabel::focusInEvent(QFocusEvent* event) {
-    setPalette(FocusedResultPalette(parentWidget()->palette()));
-    setAutoFillBackground(true);
-    QLabel::focusInEvent(event);
-}
-
-void ResultLabel::focusOutEvent(QFocusEvent* event) {
-    setAutoFillBackground(false);
-    setPalette(QPalette());
-    QLabel::focusOutEvent(event);
+bool ResultLabel::event(QEvent* event) {
+    // Drawn in reverse while it has the focus.
+    if (event->type() == QEvent::FocusIn) {
+        setPalette(FocusedResultPalette(parentWidget()->palette()));
+        setAutoFillBackground(true);
+    } else if (event->type() == QEvent::FocusOut) {
+        setAutoFillBackground(false);
+        setPalette(QPalette());
+    }
+    return QLabel::event(event);
 }
 
 void ResultLabel::CopyResult() const {

@@ -2,17 +2,13 @@
 // The kinds of control the window is built from.
 #pragma once
 
-#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
-#include <string>
 
-#include "inputtext.h"
 #include "style.h"
 
 namespace quotello::ui {
@@ -100,8 +96,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     [[nodiscard]] bool IsCutShort() const { return text() != result_; }

@@ -32,13 +32,13 @@ struct PanelLayout {
     // "Berechnen", "Neu", "Hilfe", "Fenster schließen", in a row.
     int buttonsY;
     std::array<const char*, 4> buttons;
+    // What a screen reader hears after "Neu", with the first field's text.
+    const char* resetSaid;  // "Alle Felder auf %1 gesetzt."
     // The help overlay, its text and its "Schließen" button.
     std::array<const char*, 3> helpControls;
     const char* helpName;
     const char16_t* helpText;
     std::array<QRect, 3> helpBoxes;
-    // What a screen reader hears after "Neu", with the first field's text.
-    const char* resetSaid;  // "Alle Felder auf %1 gesetzt."
 };
 
 extern const PanelLayout& kNetPriceLayout;

@@ -353,7 +353,7 @@ private Q_SLOTS:
     void buttonFacesAreTheirColour() {
         Form1 w(test::German());
         QVERIFY(test::ShowExposed(w));
-        w.Command1->click();
+        test::Open(w, &Form1::Frame2);
         w.Frame2->Command14->click();
         w.Command10->setFocus();
         for (CaptionButton* b : w.findChildren<CaptionButton*>()) {
@@ -399,7 +399,7 @@ private Q_SLOTS:
         QFETCH(QString, control);
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        w.Command1->click();
+        test::Open(w, &Form1::Frame2);
         if (control == QStringLiteral("Text14")) w.Command12->click();
         auto* c = w.findChild<QWidget*>(control);
         QVERIFY(c != nullptr);
@@ -430,7 +430,7 @@ private Q_SLOTS:
     void bevelsAreClean() {
         Form1 w(test::German());
         QVERIFY(test::ShowExposed(w));
-        w.Command1->click();
+        test::Open(w, &Form1::Frame2);
         for (CaptionButton* b : {w.Command2, w.Frame2->Command5}) {
             const QRgb face = b->palette().color(QPalette::Button).rgb();
             const QRgb dark = b->palette().color(QPalette::Button).darker(Style::kBevelShade).rgb();
@@ -491,11 +491,11 @@ private Q_SLOTS:
         Form1 w(test::German());
         test::BuildEveryPart(w);
         QVERIFY(test::ShowExposed(w));
-        w.Command2->click();
+        test::Open(w, &Form1::Frame3);
         w.Frame3->Command9->click();
         w.Command12->click();
         QList<QTextEdit*> texts{w.Frame3->Text12, w.Frame5->Text14, w.Frame5->Text15};
-        w.Command1->click();
+        test::Open(w, &Form1::Frame2);
         w.Frame2->Command14->click();
         texts << w.Frame2->Text13;
         for (QTextEdit* t : texts) {
@@ -518,10 +518,10 @@ private Q_SLOTS:
         Form1 w(test::German());
         QVERIFY(test::ShowExposed(w));
         // Every panel shown once, so that every text is laid out.
-        w.Command1->click();
+        test::Open(w, &Form1::Frame2);
         w.Frame2->Command14->click();
         CheckNothingCutOff(w);
-        w.Command2->click();
+        test::Open(w, &Form1::Frame3);
         w.Frame3->Command9->click();
         CheckNothingCutOff(w);
         w.Command12->click();
@@ -531,7 +531,7 @@ private Q_SLOTS:
     void longResultsShrinkToFit() {
         Form1 w(test::German());
         w.show();
-        w.Command2->click();
+        test::Open(w, &Form1::Frame3);
         // A share of 12345,67 % and a remainder in the millions.
         w.Frame3->Text3->setText(QStringLiteral("10"));
         w.Frame3->Deductions[0]->setText(QStringLiteral("1234,567"));
@@ -564,7 +564,7 @@ private Q_SLOTS:
         QFETCH(QString, net);
         Form1 w(test::German());
         w.show();
-        w.Command1->click();
+        test::Open(w, &Form1::Frame2);
         QLineEdit* field = w.Frame2->Text1;
         field->setText(price);
         QVERIFY2(field->fontMetrics().horizontalAdvance(price) <= field->width(), "the field shows it whole");

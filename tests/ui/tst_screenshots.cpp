@@ -24,14 +24,14 @@ private Q_SLOTS:
         QVERIFY(test::ShowExposed(w));
         const auto shot = [&](const char* name) { Save(&w, name); };
         shot("home.png");
-        w.Command1->click();
+        test::Open(w, &Form1::Frame2);
         w.Frame2->Text1->selectAll();
         QTest::keyClicks(w.Frame2->Text1, QStringLiteral("2500"));
         w.Frame2->Command5->click();
         shot("netprice.png");
         w.Frame2->Command14->click();
         shot("netprice-help.png");
-        w.Command2->click();
+        test::Open(w, &Form1::Frame3);
         const char* values[] = {"321,09", "191,23", "228,70", "76,23", "23,46", "28,90", "17,66", "50"};
         w.Frame3->Text3->setText(QStringLiteral("2345,67"));
         for (int k = 0; k < 8; ++k) w.Frame3->Deductions[k]->setText(QString::fromLatin1(values[k]));
@@ -50,7 +50,7 @@ private Q_SLOTS:
         const auto grabBox = [&](const std::function<void()>& action, const char* name) {
             test::AnswerBox(action, [name](QMessageBox* box) { Save(box, name); });
         };
-        w.Command1->click();
+        test::Open(w, &Form1::Frame2);
         w.Frame2->Text1->setText(QStringLiteral("<b>12</b>"));
         grabBox([&] { w.Frame2->Command5->click(); }, "error-box.png");
         grabBox([&] { w.Command10->click(); }, "author-box.png");

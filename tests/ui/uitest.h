@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -73,6 +74,27 @@ inline void Type(QLineEdit* field, const QString& text) {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+}
+
+// Puts the text into the field as a paste from another program does:
+// through the clipboard and Ctrl+V, over whatever the field held.
+inline void Paste(QLineEdit* field, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    field->setFocus();
+    field->selectAll();
+    QTest::keySequence(field, QKeySequence::Paste);
+}
+
+// Every field's text of a panel, in the order of its calculator's table.
+inline QStringList SalaryTexts(const SalaryPanel& p) {
+    QStringList texts{p.Text3->text()};
+    for (auto* d : p.Deductions) texts << d->text();
+    for (auto* s : p.Shares) texts << s->Result();
+    return texts << p.Label47->Result() << p.Label49->Result();
+}
+
+inline QStringList NetTexts(const NetPricePanel& p) {
+    return {p.Text1->text(), p.Text2->text(), p.Label4->Result(), p.Label5->Result()};
 }
 
 // The label that shows a message box's text.
