@@ -67,6 +67,10 @@ CalculatorPanel::CalculatorPanel(QWidget* parent, Overlays& overlays, Announcer&
     // of them.
     BuildHelp(layout, overlays);
     addActions({commands.calculate, commands.copy});
+    if (commands.statutory != nullptr) {
+        addAction(commands.statutory);
+        for (QWidget* control : controls_) control->addAction(commands.statutory);
+    }
 }
 
 void CalculatorPanel::BuildFields(const PanelLayout& layout, const PanelCommands& commands) {
@@ -83,7 +87,7 @@ void CalculatorPanel::BuildFields(const PanelLayout& layout, const PanelCommands
             QLineEdit* input = MakeInput(this, text, place.box, name, field.unit, format_);
             input->installEventFilter(this);
             // Once the user edits a field, "Neu" is no longer to be undone.
-            connect(input, &QLineEdit::textEdited, this, [this] { beforeReset_.reset(); });
+            connect(input, &QLineEdit::textEdited, this, [this] { beforeChange_.reset(); });
             control = input;
         } else {
             auto* result = new ResultLabel(this, text, place.box, name);
@@ -168,11 +172,15 @@ void CalculatorPanel::ReportError(const FieldError& error) {
 }
 
 CalculatorPanel::Outcome CalculatorPanel::Calculate() {
-    Outcome outcome{calculator_.calculate(Typed(), format_), QString()};
+    return CalculateFrom(Typed());
+}
+
+CalculatorPanel::Outcome CalculatorPanel::CalculateFrom(const FieldTexts& texts) {
+    Outcome outcome{calculator_.calculate(texts, format_), QString()};
     if (outcome.calculation.error) return outcome;
     Show(outcome.calculation.texts);
     shown_ = outcome.calculation;
-    beforeReset_.reset();
+    beforeChange_.reset();
     outcome.said = ResultsSaid(calculator_.fields, shown_.texts);
     return outcome;
 }
@@ -216,9 +224,21 @@ bool CalculatorPanel::CopyCalculation() {
     return true;
 }
 
+bool CalculatorPanel::FillAndCalculate(const FieldTexts& texts, const QString& undoneSaid) {
+    BeforeChange before{Typed(), shown_, undoneSaid};
+    const Outcome outcome = CalculateFrom(texts);
+    if (outcome.calculation.error) {
+        ReportError(*outcome.calculation.error);
+        return false;
+    }
+    announcer_.Say(outcome.said);
+    if (before.typed != shown_.texts) beforeChange_ = std::move(before);
+    return true;
+}
+
 void CalculatorPanel::ResetFields() {
-    BeforeReset before{Typed(), shown_};
-    std::optional<BeforeReset> earlier = std::move(beforeReset_);
+    BeforeChange before{Typed(), shown_, QStringLiteral("„Neu“ rückgängig gemacht: alle Felder wie zuvor.")};
+    std::optional<BeforeChange> earlier = std::move(beforeChange_);
     const FieldTexts texts = calculator_.reset(before.typed, format_);
     Show(texts);
     MarkInputs(true);
@@ -226,17 +246,17 @@ void CalculatorPanel::ResetFields() {
     announcer_.Say(QString::fromUtf8(resetSaid_).arg(TextOf(texts[0])));
     // A "Neu" that changed nothing leaves an earlier one to be undone.
     const bool changed = before.typed != texts;
-    beforeReset_ = changed ? std::optional(std::move(before)) : std::move(earlier);
+    beforeChange_ = changed ? std::optional(std::move(before)) : std::move(earlier);
 }
 
 bool CalculatorPanel::UndoReset() {
-    if (!beforeReset_) return false;
-    BeforeReset before = std::move(*beforeReset_);
-    beforeReset_.reset();
+    if (!beforeChange_) return false;
+    BeforeChange before = std::move(*beforeChange_);
+    beforeChange_.reset();
     Show(before.typed);
     MarkInputs(false);
     shown_ = std::move(before.shown);
-    announcer_.Say(QStringLiteral("„Neu“ rückgängig gemacht: alle Felder wie zuvor."));
+    announcer_.Say(before.undoneSaid);
     return true;
 }
 
@@ -248,7 +268,7 @@ void CalculatorPanel::Close() {
 bool CalculatorPanel::eventFilter(QObject* watched, QEvent* event) {
     // A field takes Ctrl+Z for its own undo, before any shortcut sees it;
     // right after "Neu" it leaves the key to the panel.
-    if (event->type() == QEvent::ShortcutOverride && beforeReset_ &&
+    if (event->type() == QEvent::ShortcutOverride && beforeChange_ &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
         event->ignore();
         return true;

@@ -36,10 +36,12 @@
 namespace quotello::ui {
 
 // The window's commands that a panel's menus offer, and their results' menus
-// the copy.
+// the copy; the salary panel's menus, its fields' too, offer the statutory
+// deductions.
 struct PanelCommands {
     QAction* calculate;
     QAction* copy;
+    QAction* statutory = nullptr;
 };
 
 class CalculatorPanel : public QFrame {
@@ -76,8 +78,8 @@ public:
     // the inputs changed; returns false, having copied nothing, on an input
     // error.
     bool CopyCalculation();
-    // Brings back what "Neu" cleared, if nothing changed since; returns
-    // whether it did.
+    // Brings back what "Neu" cleared or a filling replaced, if nothing
+    // changed since; returns whether it did.
     bool UndoReset();
 
 Q_SIGNALS:
@@ -106,19 +108,28 @@ protected:
 
     void contextMenuEvent(QContextMenuEvent* event) override;
 
+    // Every field's text: the inputs' as typed, the results' as shown.
+    [[nodiscard]] FieldTexts Typed() const;
+    [[nodiscard]] const NumberFormat& Format() const { return format_; }
+    // Calculates with `texts` in the fields, as "Berechnen" does: the
+    // results are shown and said, and Ctrl+Z brings back every field as it
+    // was, `undoneSaid` telling so. On an input error it reports the error
+    // and changes nothing; returns whether it calculated.
+    bool FillAndCalculate(const FieldTexts& texts, const QString& undoneSaid);
+    void ReportError(const FieldError& error);
+
 private:
     void BuildFields(const PanelLayout& layout, const PanelCommands& commands);
     void BuildButtons(const PanelLayout& layout);
     void BuildHelp(const PanelLayout& layout, Overlays& overlays);
-    // Every field's text: the inputs' as typed, the results' as shown.
-    [[nodiscard]] FieldTexts Typed() const;
+    // Calculates from `texts` and shows the results; nothing on an error.
+    Outcome CalculateFrom(const FieldTexts& texts);
     // Whether an input was edited since the results shown were calculated.
     [[nodiscard]] bool InputsChanged() const;
     void Show(const FieldTexts& texts);
     // Marks every input as holding a text the program wrote (after "Neu"),
     // or the user's own (what "Neu" took, brought back).
     void MarkInputs(bool programText);
-    void ReportError(const FieldError& error);
     // Lets the panel's shortcut have Ctrl+Z while "Neu" can be undone.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -135,12 +146,14 @@ private:
     // takes its values from here.
     Calculation shown_;
 
-    // What "Neu" cleared, while it can be brought back.
-    struct BeforeReset {
+    // What "Neu" cleared or a filling replaced, while it can be brought
+    // back, and what is said when it is.
+    struct BeforeChange {
         FieldTexts typed;
         Calculation shown;
+        QString undoneSaid;
     };
-    std::optional<BeforeReset> beforeReset_;
+    std::optional<BeforeChange> beforeChange_;
 };
 
 }  // namespace quotello::ui

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "accessibility.h"
@@ -23,7 +24,8 @@ Form1::Form1(NumberFormat format, QWidget* parent)
       overlays_(this, *announcer_),
       CalculateAction(new QAction(QStringLiteral("&Berechnen"), this)),
       CopyAction(new QAction(QStringLiteral("&Rechnung kopieren"), this)),
-      UndoAction(new QAction(QStringLiteral("&Rückgängig"), this)) {
+      UndoAction(new QAction(QStringLiteral("&Rückgängig"), this)),
+      StatutoryAction(new QAction(QStringLiteral("&Gesetzliche Abzüge …"), this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quotello"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -71,6 +73,16 @@ Form1::Form1(NumberFormat format, QWidget* parent)
     onOpen(CalculateAction, &CalculatorPanel::PressCalculate);
     onOpen(CopyAction, &CalculatorPanel::CopyCalculation);
     onOpen(UndoAction, &CalculatorPanel::UndoReset);
+    StatutoryAction->setShortcut(StatutoryKeys());
+    StatutoryAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(StatutoryAction);
+    connect(StatutoryAction, &QAction::triggered, this, [this] {
+        // As the button: nothing while the help covers it. Once a menu that
+        // offered it has closed, since the dialog runs an event loop.
+        if (Frame3 == nullptr || OpenCalculator() != Frame3) return;
+        QMetaObject::invokeMethod(
+            Frame3, [this] { Frame3->CommandStatutory->click(); }, Qt::QueuedConnection);
+    });
     SetTabOrder();
 }
 
@@ -90,7 +102,9 @@ T* Form1::Built(Part<T>& part, Make make) {
 template <typename Panel>
 Panel* Form1::Calculator(Part<Panel>& panel, QWidget* opener) {
     return Built(panel, [this, opener] {
-        auto* made = new Panel(this, overlays_, *announcer_, format_, PanelCommands{CalculateAction, CopyAction});
+        const PanelCommands commands{CalculateAction, CopyAction,
+                                     std::is_same_v<Panel, SalaryPanel> ? StatutoryAction : nullptr};
+        auto* made = new Panel(this, overlays_, *announcer_, format_, commands);
         made->hide();
         calculators_.append(made);
         // Closing a panel gives the focus, if it was in the panel, to the

@@ -73,6 +73,7 @@ public:
     QAction* const CalculateAction;  // "Berechnen"
     QAction* const CopyAction;       // the whole calculation to the clipboard
     QAction* const UndoAction;       // what "Neu" cleared, brought back
+    QAction* const StatutoryAction;  // the salary calculator's statutory deductions
 
     // Null until first opened.
     Part<SalaryPanel> Frame3;

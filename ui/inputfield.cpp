@@ -147,6 +147,11 @@ void InputField::contextMenuEvent(QContextMenuEvent* event) {
             QMetaObject::invokeMethod(this, pasteNow, Qt::QueuedConnection);
         });
     }
+    // The commands the panel gives the field, after its own.
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
     menu->popup(event->globalPos());
 }
 

@@ -11,6 +11,10 @@ QList<QKeySequence> CalculateKeys() {
     return {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)};
 }
 
+QKeySequence StatutoryKeys() {
+    return {Qt::CTRL | Qt::SHIFT | Qt::Key_G};
+}
+
 QString MenuText(const QString& entry, const QKeySequence& keys) {
     return entry + QLatin1Char('\t') + keys.toString(QKeySequence::NativeText);
 }

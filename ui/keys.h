@@ -17,6 +17,10 @@ QKeySequence CopyCalculationKeys();
 // open calculator's "Berechnen". The first is the one menus show.
 QList<QKeySequence> CalculateKeys();
 
+// Ctrl+Shift+G: the salary calculator's statutory deductions ("gesetzlich").
+// No field and none of Qt's standard keys has it.
+QKeySequence StatutoryKeys();
+
 // A menu entry's text with its keys, as Qt's own menus show them:
 //   "&Kopieren", Ctrl+C -> "&Kopieren\tStrg+C"
 QString MenuText(const QString& entry, const QKeySequence& keys);

@@ -12,6 +12,7 @@
 #include "controls.h"
 #include "overlays.h"
 #include "salary.h"
+#include "statutorydialog.h"
 
 namespace quotello::ui {
 
@@ -42,7 +43,21 @@ public:
     void Command7_Click() { Close(); }
     void Command11_Click() { CloseHelp(); }
 
+    // Above the gross salary: fills the statutory deductions in, from the
+    // gross salary and the settings of the "Gesetzliche Abzüge" dialog.
+    CaptionButton* const CommandStatutory;
+    // The dialog, built the first time it opens; null until then.
+    [[nodiscard]] StatutoryDialog* Statutory() const { return statutory_; }
+    // Opens the dialog; on "Einsetzen" fills the seven statutory deductions
+    // and calculates, as "Berechnen" does. "Sonstiges" stays as it is.
+    void CommandStatutory_Click();
+
 private:
+    // "Einsetzen": the gross salary read first, then the settings.
+    void InsertStatutory();
+
+    StatutoryDialog* statutory_ = nullptr;
+
     void Pressed(std::size_t button) override {
         static constexpr std::array handlers{&SalaryPanel::Command6_Click, &SalaryPanel::Command3_Click,
                                              &SalaryPanel::Command9_Click, &SalaryPanel::Command7_Click,

@@ -17,6 +17,7 @@ inline constexpr std::array kTabOrder{
     "Text8", "Text9", "Text10", "Text11",
     "Command6", "Command7", "Command8", "Command3", "Command9",
     "Command11", "Text12",                               // the salary panel's help
+    "CommandStatutory",                                  // its last
     "Command13", "Command14",
     "Command15", "Text13",                               // the net price panel's help
     "Command10", "Command12",                            // the top row's last two

@@ -17,10 +17,12 @@ struct Action {
     bool key = false;
 };
 
-// Answers whatever modal box the action opens ("Autor", an error).
+// Answers whatever modal box the action opens ("Autor", an error), and
+// closes the dialog of the statutory deductions.
 void CloseModalsSoon() {
     QTimer::singleShot(0, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
     });
 }
 
@@ -83,7 +85,7 @@ private Q_SLOTS:
             if (!w.Frame5->isHidden()) {
                 for (auto* c : w.findChildren<QWidget*>()) {
                     if (c->focusPolicy() == Qt::NoFocus || c->focusProxy() != nullptr) continue;
-                    if (c == w.Frame5 || w.Frame5->isAncestorOf(c)) continue;
+                    if (c == w.Frame5 || w.Frame5->isAncestorOf(c) || c->window() != &w) continue;
                     QVERIFY2(
                         !c->isEnabled() || !c->isVisibleTo(&w),
                         qPrintable(where + QStringLiteral(": reachable behind the instructions: ") + c->objectName()));

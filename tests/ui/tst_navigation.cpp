@@ -269,7 +269,7 @@ private Q_SLOTS:
         newRow("salary", {1},
                top +
                    QStringList{"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
-                               "Command6", "Command7", "Command3", "Command9"} +
+                               "Command6", "Command7", "Command3", "Command9", "CommandStatutory"} +
                    bottom);
         // Its help overlay covers the rows from the gross salary to the care
         // insurance.

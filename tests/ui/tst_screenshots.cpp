@@ -43,6 +43,25 @@ private Q_SLOTS:
         shot("instructions.png");
     }
 
+    void statutoryDialog() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        QTest::keyClicks(p.Text3, QStringLiteral("4000"));
+        Save(&w, "salary-statutory-button.png");
+        QVERIFY(test::InModalDialog<StatutoryDialog>([&] { p.CommandStatutory->click(); },
+                                                     [](StatutoryDialog* d) {
+                                                         d->TaxClass->setCurrentIndex(2);
+                                                         d->Land->setCurrentIndex(2);
+                                                         d->Church->setChecked(true);
+                                                         d->ChildAllowances->setValue(2);
+                                                         d->Children->setValue(2);
+                                                         Save(d, "statutory-dialog.png");
+                                                         d->Insert->click();
+                                                     }));
+        Save(&w, "salary-statutory.png");
+    }
+
     void boxesAndFocus() {
         // The message boxes, and each kind of control with the focus.
         Form1 w(test::German());

@@ -146,6 +146,27 @@ inline BoxSeen AnswerBox(const std::function<void()>& action, const std::functio
     return seen;
 }
 
+// Runs `action`, which opens a modal dialog of type T, and lets `use` work
+// in the dialog once it is shown; `use` closes it. Returns whether it ran.
+template <typename T>
+bool InModalDialog(const std::function<void()>& action, const std::function<void(T*)>& use) {
+    bool ran = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        timer.stop();
+        ran = true;
+        use(dialog);
+        // Closed, also where a check in `use` failed and returned early.
+        if (dialog->isVisible()) dialog->reject();
+    });
+    timer.start();
+    action();
+    return ran;
+}
+
 }  // namespace quotello::ui::test
 
 // A QApplication set up as the program sets it up.

@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The statutory deductions in the salary calculator: the dialog that asks
+// for the settings, what "Einsetzen" fills in, and the ways to it.
+#include <QAccessible>
+#include <QClipboard>
+#include <QMenu>
+#include <QtTest>
+#include <variant>
+
+#include "commandline.h"
+#include "keys.h"
+#include "uitest.h"
+
+using namespace quotello::ui;
+
+namespace {
+
+const QKeySequence kStatutory(Qt::CTRL | Qt::SHIFT | Qt::Key_G);
+
+// The deductions' texts, Lohnsteuer to Sonstiges.
+QStringList DeductionTexts(const SalaryPanel& p) {
+    QStringList texts;
+    for (const QLineEdit* d : p.Deductions) texts << d->text();
+    return texts;
+}
+
+// Monthly 4.000 € in class III, church tax in Bayern, two children and two
+// child allowances, in 2026.
+void ChooseFamilyInBavaria(StatutoryDialog* d) {
+    d->Year->setCurrentIndex(d->Year->findData(2026));
+    d->TaxClass->setCurrentIndex(2);
+    d->Land->setCurrentIndex(d->Land->findData(QStringLiteral("BY")));
+    d->Church->setChecked(true);
+    d->ChildAllowances->setValue(2);
+    d->Children->setValue(2);
+}
+
+// Opens the dialog by its button, lets `use` work in it, and waits until
+// it has closed.
+bool WithDialog(SalaryPanel& p, const std::function<void(StatutoryDialog*)>& use) {
+    return test::InModalDialog<StatutoryDialog>([&] { p.CommandStatutory->click(); }, use);
+}
+
+}  // namespace
+
+class TestStatutory : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    // The same answer as the command line, in the fields and in the copy.
+    void insertFillsTheSevenDeductionsAsTheCommandLineDoes() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        test::Type(p.Deductions[7], QStringLiteral("50"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            ChooseFamilyInBavaria(d);
+            d->Insert->click();
+        }));
+        QCOMPARE(DeductionTexts(p),
+                 (QStringList{"210,00", "350,00", "372,00", "52,00", "62,00", "0,00", "0,00", "50"}));
+        QCOMPARE(p.Label47->Result(), QStringLiteral("2904,00"));
+        QCOMPARE(p.Shares[0]->Result(), QStringLiteral("5,25"));
+
+        // Without "Sonstiges", the copy holds the command line's rows.
+        // Offscreen, nothing gives the window back its activation as a
+        // window manager does once the dialog has closed.
+        QVERIFY(test::ShowActive(w));
+        test::Type(p.Deductions[7], QStringLiteral("0"));
+        QTest::keySequence(p.Text3, CopyCalculationKeys());
+        const quotello::app::CommandLine line({"quotello", "--gehalt", "4000", "--gesetzlich", "--jahr", "2026",
+                                               "--steuerklasse", "3", "--kirche", "--bundesland", "BY", "--kinder", "2",
+                                               "--kinderfreibetraege", "2"});
+        const auto printed = std::get<quotello::app::CommandLineOutcome>(line.Read(test::German(), 2026));
+        QCOMPARE(printed.status, 0);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(printed.text));
+    }
+
+    void cancelChangesNothing() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        const QStringList before = test::SalaryTexts(p);
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            ChooseFamilyInBavaria(d);
+            d->Cancel->click();
+        }));
+        QCOMPARE(test::SalaryTexts(p), before);
+    }
+
+    // The settings stay while the program runs, and each opening starts on
+    // the first of them.
+    void settingsAreKeptAndTheFocusStartsOnTheYear() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            QCOMPARE(QApplication::focusWidget(), d->Year);
+            ChooseFamilyInBavaria(d);
+            d->Children->setFocus();
+            d->Cancel->click();
+        }));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            QCOMPARE(QApplication::focusWidget(), d->Year);
+            QCOMPARE(d->TaxClass->currentText(), QStringLiteral("III"));
+            QVERIFY(d->Church->isChecked());
+            QCOMPARE(d->Children->value(), 2);
+            d->Cancel->click();
+        }));
+    }
+
+    // The gross salary is read as "Berechnen" reads it, and first: what is
+    // wrong with it gets its message, and no field changes.
+    void aRefusedGrossChangesNoField_data() {
+        QTest::addColumn<QString>("gross");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a number") << QStringLiteral("viel") << QStringLiteral("„viel“ ist kein gültiger Betrag");
+        QTest::newRow("minijob") << QStringLiteral("500") << QStringLiteral("Minijob");
+        QTest::newRow("negative") << QStringLiteral("-4000") << QStringLiteral("negativ");
+    }
+
+    void aRefusedGrossChangesNoField() {
+        QFETCH(QString, gross);
+        QFETCH(QString, message);
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        test::Type(p.Text3, gross);
+        const QStringList before = test::SalaryTexts(p);
+        test::BoxSeen box;
+        QVERIFY(WithDialog(p, [&](StatutoryDialog* d) { box = test::AnswerBox([d] { d->Insert->click(); }); }));
+        QVERIFY2(box.text.contains(message), qPrintable(box.text));
+        QCOMPARE(test::SalaryTexts(p), before);
+        QCOMPARE(w.focusWidget(), p.Text3);
+    }
+
+    // A setting the core refuses keeps the dialog open, on that setting.
+    void aRefusedSettingKeepsTheDialogOpen() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        const QStringList before = test::SalaryTexts(p);
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            d->Land->setCurrentIndex(0);
+            d->Church->setChecked(true);
+            const test::BoxSeen box = test::AnswerBox([d] { d->Insert->click(); });
+            QVERIFY2(box.text.contains(QStringLiteral("Bundesland")), qPrintable(box.text));
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->focusWidget(), d->Land);
+            d->Land->setCurrentIndex(d->Land->findData(QStringLiteral("BY")));
+            d->ChildAllowances->setValue(0.3);
+            const test::BoxSeen halves = test::AnswerBox([d] { d->Insert->click(); });
+            QVERIFY2(halves.text.contains(QStringLiteral("0,3")), qPrintable(halves.text));
+            d->Cancel->click();
+        }));
+        QCOMPARE(test::SalaryTexts(p), before);
+    }
+
+    void undoBringsBackEveryField() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        test::Type(p.Deductions[0], QStringLiteral("99"));
+        const QStringList before = test::SalaryTexts(p);
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) { d->Insert->click(); }));
+        QVERIFY(test::SalaryTexts(p) != before);
+        // Wherever the focus is in the window.
+        QVERIFY(test::ShowActive(w));
+        w.Command1->setFocus();
+        QTest::keySequence(w.Command1, QKeySequence::Undo);
+        QCOMPARE(test::SalaryTexts(p), before);
+    }
+
+    // By the button, the shortcut and the menus: the panel's, a field's and
+    // a result's, each showing the shortcut. Not from the net price
+    // calculator, nor through the help.
+    void reachableByKeyAndMenus() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        test::Open(w, &Form1::Frame2);
+        QTest::keySequence(w.Frame2->Text1, kStatutory);
+        QCoreApplication::processEvents();
+        QVERIFY(w.Frame3 == nullptr);
+
+        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        bool opened = false;
+        QVERIFY(test::InModalDialog<StatutoryDialog>(
+            [&] {
+                QTest::keySequence(p.Deductions[3], kStatutory);
+                QTRY_VERIFY(opened);
+            },
+            [&](StatutoryDialog* d) {
+                opened = true;
+                d->Cancel->click();
+            }));
+        for (QWidget* where : std::initializer_list<QWidget*>{&p, p.Text3, p.Label47}) {
+            bool entry = false;
+            QTimer::singleShot(0, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu != nullptr);
+                for (const QAction* a : menu->actions()) {
+                    if (a == w.StatutoryAction) entry = true;
+                }
+                menu->close();
+            });
+            const QPoint at = where->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, at, where->mapToGlobal(at));
+            QApplication::sendEvent(where, &event);
+            QTRY_VERIFY2(entry, qPrintable(where->objectName()));
+        }
+        QCOMPARE(w.StatutoryAction->shortcut(), kStatutory);
+
+        p.Command9->click();
+        QVERIFY(!p.CommandStatutory->isEnabled());
+        QTest::keySequence(p.Command11, kStatutory);
+        QCoreApplication::processEvents();
+        QVERIFY(p.Statutory() == nullptr || !p.Statutory()->isVisible());
+    }
+
+    // Every setting has its label as its name, and the dialog fits a small
+    // screen.
+    void namedAndSmall() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            const auto name = [](QObject* o) {
+                return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+            };
+            // A combo box's name is its current text; a screen reader finds
+            // its label through the label's relation.
+            const auto labelOf = [](QObject* o) {
+                for (const auto& [label, relation] :
+                     QAccessible::queryAccessibleInterface(o)->relations(QAccessible::Label)) {
+                    return label->text(QAccessible::Name);
+                }
+                return QString();
+            };
+            QCOMPARE(labelOf(d->Year), QStringLiteral("Jahr:"));
+            QCOMPARE(labelOf(d->Period), QStringLiteral("Zeitraum:"));
+            QCOMPARE(labelOf(d->TaxClass), QStringLiteral("Steuerklasse:"));
+            QCOMPARE(labelOf(d->Land), QStringLiteral("Bundesland:"));
+            QCOMPARE(name(d->Church), QStringLiteral("Kirchenmitglied"));
+            QCOMPARE(name(d->ChildAllowances), QStringLiteral("Kinderfreibeträge"));
+            QCOMPARE(name(d->Children), QStringLiteral("Kinder unter 25"));
+            QCOMPARE(name(d->Under23), QStringLiteral("Jünger als 23 Jahre"));
+            QCOMPARE(name(d->AdditionalRate), QStringLiteral("Zusatzbeitrag der Krankenkasse"));
+            QCOMPARE(name(d->Insert), QStringLiteral("Einsetzen"));
+            QCOMPARE(d->windowTitle(), QStringLiteral("Gesetzliche Abzüge"));
+            QVERIFY(d->frameGeometry().width() <= 1024 && d->frameGeometry().height() <= 768);
+            d->Cancel->click();
+        }));
+    }
+
+    // In a year without a plan, the latest year's, and a sentence says so;
+    // the additional rate follows the year until the user sets one.
+    void yearWithoutAPlan() {
+        StatutoryDialog later(nullptr, test::German(), 2031);
+        QCOMPARE(later.Year->currentText(), QStringLiteral("2026"));
+        QVERIFY(!later.YearNote->isHidden());
+        QVERIFY(later.YearNote->text().contains(QStringLiteral("2031")));
+        QCOMPARE(later.AdditionalRate->value(), 2.9);
+        later.Year->setCurrentIndex(later.Year->findData(2025));
+        QCOMPARE(later.AdditionalRate->value(), 2.5);
+        QCOMPARE(later.Texts().additionalRate, "2,50");
+
+        StatutoryDialog now(nullptr, test::German(), 2025);
+        QCOMPARE(now.Year->currentText(), QStringLiteral("2025"));
+        QVERIFY(now.YearNote->isHidden());
+    }
+};
+
+QUOTELLO_UI_TEST_MAIN(TestStatutory)
+#include "tst_statutory.moc"

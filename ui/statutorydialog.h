@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Gesetzliche Abzüge": what the statutory deductions need to know besides
+// the gross salary, asked for by the salary panel. Each setting has a
+// visible label, which is also its name for a screen reader; the focus
+// starts on the first. The settings are kept while the program runs and
+// written nowhere: church membership and a salary are personal data.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "numbertext.h"
+#include "statutory.h"
+
+namespace quotello::ui {
+
+class StatutoryDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `currentYear` is preset where Quotello has a plan for it; otherwise
+    // the latest year it has one for, and a sentence says so.
+    StatutoryDialog(QWidget* parent, NumberFormat format, int currentYear);
+
+    QComboBox* const Year;
+    QLabel* const YearNote;  // hidden where the current year has a plan
+    QComboBox* const Period;
+    QComboBox* const TaxClass;
+    QComboBox* const Land;
+    QCheckBox* const Church;
+    QDoubleSpinBox* const ChildAllowances;
+    QSpinBox* const Children;
+    QCheckBox* const Under23;
+    QDoubleSpinBox* const AdditionalRate;
+    QPushButton* const Insert;  // "Einsetzen"
+    QPushButton* const Cancel;  // "Abbrechen"
+
+    // The settings as chosen, as the core reads them.
+    [[nodiscard]] StatutoryTexts Texts() const;
+    // Puts the focus on the setting that `problem` is about.
+    void FocusOn(StatutoryProblem problem);
+
+Q_SIGNALS:
+    // "Einsetzen" was pressed: the dialog stays open until it is accepted.
+    void InsertRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The year's average additional rate, unless the user chose one.
+    void PresetAdditionalRate();
+
+    NumberFormat format_;
+    bool rateChosen_ = false;
+};
+
+}  // namespace quotello::ui
