@@ -61,10 +61,12 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     }
     Year->setCurrentIndex(preset);
     YearNote->setWordWrap(true);
-    YearNote->setText(QStringLiteral("Für %1 kennt Quotello die Abzüge noch nicht; gerechnet wird mit %2.")
-                          .arg(currentYear)
-                          .arg(years[preset].year));
-    YearNote->setVisible(years[preset].year != currentYear);
+    if (years[preset].year != currentYear) {
+        YearNote->setText(QStringLiteral("Für %1 kennt Quotello die Abzüge noch nicht; gerechnet wird mit %2.")
+                              .arg(currentYear)
+                              .arg(years[preset].year));
+    }
+    YearNote->setVisible(!YearNote->text().isEmpty());
 
     Period->addItem(QStringLiteral("Monatsgehalt"), QStringLiteral("monat"));
     Period->addItem(QStringLiteral("Jahresgehalt"), QStringLiteral("jahr"));

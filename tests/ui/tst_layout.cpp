@@ -109,6 +109,8 @@ const Placed kControls[] = {
     {"Command6", "Frame3", 240, 5760, 1215, 495, "Berechnen"},
     {"Command3", "Frame3", 1680, 5760, 1215, 495, "Neu"},
     {"Command9", "Frame3", 3120, 5760, 1215, 495, "Hilfe"},
+    // In the free band above the gross salary.
+    {"CommandStatutory", "Frame3", 1320, 120, 4335, 375, "Gesetzliche Abzüge berechnen …"},
     {"Command7", "Frame3", 4560, 5760, 1215, 495, "Fenster schließen"},
     {"Text12", "Frame1", 720, 480, 4335, 1695, ""},
     {"Command11", "Frame1", 2160, 2520, 1455, 495, "Schließen"},
@@ -145,10 +147,13 @@ QString Clipping(const QWidget* w) {
     }
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         const QRect room = l->contentsRect();
-        const QRect ink = fm.tightBoundingRect(l->text());
-        const int width = std::max(fm.horizontalAdvance(l->text()), ink.right() + 1);
+        // A label with a buddy shows its mnemonic's "&" as an underline.
+        QString text = l->text();
+        if (l->buddy() != nullptr) text.remove(QLatin1Char('&'));
+        const QRect ink = fm.tightBoundingRect(text);
+        const int width = std::max(fm.horizontalAdvance(text), ink.right() + 1);
         // Where the ink starts and ends within the label.
-        const QRect line = l->style()->itemTextRect(fm, room, int(l->alignment()), true, l->text());
+        const QRect line = l->style()->itemTextRect(fm, room, int(l->alignment()), true, text);
         const int inkTop = line.top() + fm.ascent() + ink.top();
         const int inkBottom = line.top() + fm.ascent() + ink.bottom() + 1;
         if (width > room.width() || inkTop < 0 || inkBottom > l->height()) {
@@ -236,6 +241,7 @@ private Q_SLOTS:
 
     void everyNamedControlIsInTheTable() {
         Form1 w(test::German());
+        test::BuildEveryPart(w);
         QSet<QString> listed;
         for (const Placed& p : kControls) listed.insert(QLatin1String(p.name));
         for (auto* c : w.findChildren<QWidget*>()) {
@@ -526,6 +532,29 @@ private Q_SLOTS:
         CheckNothingCutOff(w);
         w.Command12->click();
         CheckNothingCutOff(w);
+        w.Frame5->Command16->click();
+        w.Frame3->Command11->click();
+        // The dialog of the statutory deductions, which fits a small screen.
+        QVERIFY(test::InModalDialog<StatutoryDialog>([&] { w.Frame3->CommandStatutory->click(); },
+                                                     [](StatutoryDialog* d) {
+                                                         CheckNothingCutOff(*d);
+                                                         QVERIFY(d->frameGeometry().width() <= 1024);
+                                                         QVERIFY(d->frameGeometry().height() <= 768);
+                                                     }));
+    }
+
+    // The button of the statutory deductions covers no control of the
+    // salary panel, and the help covers it.
+    void statutoryButtonStandsInTheFreeBand() {
+        Form1 w(test::German());
+        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        for (const QWidget* c : p.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (c == p.CommandStatutory || c == p.Frame1 || c->isWindow()) continue;
+            QVERIFY2(!c->geometry().intersects(p.CommandStatutory->geometry()), qPrintable(c->objectName()));
+        }
+        QVERIFY(p.rect().contains(p.CommandStatutory->geometry()));
+        p.Command9->click();
+        QVERIFY(!p.CommandStatutory->isEnabled());
     }
 
     void longResultsShrinkToFit() {

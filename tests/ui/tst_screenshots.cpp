@@ -19,6 +19,8 @@ void Save(QWidget* widget, const char* name) {
 class TestScreenshots : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
     void eachState() {
         Form1 w(test::German());
         QVERIFY(test::ShowExposed(w));
