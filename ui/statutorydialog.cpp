@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 #include "look.h"
@@ -32,11 +33,12 @@ T* Named(T* control, const QString& name) {
 
 StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int currentYear)
     : QDialog(parent),
-      Year(new QComboBox(this)),
+      Year(new QSpinBox(this)),
       YearNote(new QLabel(this)),
-      Period(new QComboBox(this)),
-      TaxClass(new QComboBox(this)),
-      Land(new QComboBox(this)),
+      Monthly(new QRadioButton(QStringLiteral("&Monatsgehalt"), this)),
+      Yearly(new QRadioButton(QStringLiteral("Jahres&gehalt"), this)),
+      TaxClass(new QSpinBox(this)),
+      Land(new QListWidget(this)),
       Church(new QCheckBox(QStringLiteral("K&irchenmitglied"), this)),
       ChildAllowances(new QDoubleSpinBox(this)),
       Children(new QSpinBox(this)),
@@ -54,27 +56,27 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     setAutoFillBackground(true);
 
     const std::span<const StatutoryYear> years = StatutoryYears();
-    int preset = static_cast<int>(years.size()) - 1;
-    for (int i = 0; i < static_cast<int>(years.size()); ++i) {
-        Year->addItem(QString::number(years[i].year), years[i].year);
-        if (years[i].year == currentYear) preset = i;
-    }
-    Year->setCurrentIndex(preset);
+    Year->setRange(years.front().year, years.back().year);
+    const int preset = std::clamp(currentYear, years.front().year, years.back().year);
+    Year->setValue(preset);
     YearNote->setWordWrap(true);
-    if (years[preset].year != currentYear) {
+    if (preset != currentYear) {
         YearNote->setText(QStringLiteral("Für %1 kennt Quotello die Abzüge noch nicht; gerechnet wird mit %2.")
                               .arg(currentYear)
-                              .arg(years[preset].year));
+                              .arg(preset));
     }
     YearNote->setVisible(!YearNote->text().isEmpty());
 
-    Period->addItem(QStringLiteral("Monatsgehalt"), QStringLiteral("monat"));
-    Period->addItem(QStringLiteral("Jahresgehalt"), QStringLiteral("jahr"));
-    for (const char* numeral : {"I", "II", "III", "IV", "V", "VI"}) TaxClass->addItem(QLatin1String(numeral));
-    Land->addItem(QStringLiteral("keines gewählt"), QString());
+    Monthly->setChecked(true);
+    TaxClass->setRange(1, 6);
+    Land->addItem(QStringLiteral("keines"));
     for (const quotello::Land& land : Lands()) {
-        Land->addItem(TextOf(land.name), TextOf(land.code));
+        auto* item = new QListWidgetItem(TextOf(land.name), Land);
+        item->setData(Qt::UserRole, TextOf(land.code));
     }
+    Land->setCurrentRow(0);
+    // Five rows show at once; the list scrolls to the rest.
+    Land->setFixedHeight(Land->sizeHintForRow(0) * 5 + (2 * Land->frameWidth()));
     ChildAllowances->setRange(0, 99);
     ChildAllowances->setDecimals(1);
     ChildAllowances->setSingleStep(0.5);
@@ -84,14 +86,14 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     AdditionalRate->setSingleStep(0.1);
     AdditionalRate->setSuffix(QStringLiteral(" %"));
     PresetAdditionalRate();
-    connect(Year, &QComboBox::currentIndexChanged, this, [this] {
+    connect(Year, &QSpinBox::valueChanged, this, [this] {
         YearNote->hide();
         PresetAdditionalRate();
     });
     connect(AdditionalRate, &QDoubleSpinBox::valueChanged, this, [this] { rateChosen_ = AdditionalRate->hasFocus(); });
 
     auto* form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
     const auto row = [&](const QString& label, QWidget* control) {
         auto* caption = new QLabel(label, this);
         caption->setBuddy(control);
@@ -99,7 +101,11 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     };
     row(QStringLiteral("&Jahr:"), Year);
     form->addRow(YearNote);
-    row(QStringLiteral("&Zeitraum:"), Period);
+    auto* period = new QHBoxLayout;
+    period->addWidget(Monthly);
+    period->addWidget(Yearly);
+    period->addStretch();
+    form->addRow(QStringLiteral("Das Bruttogehalt ist ein:"), period);
     row(QStringLiteral("&Steuerklasse:"), TaxClass);
     row(QStringLiteral("Bundes&land:"), Land);
     form->addRow(QString(), Named(Church, QStringLiteral("Kirchenmitglied")));
@@ -124,7 +130,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
 
 void StatutoryDialog::PresetAdditionalRate() {
     if (rateChosen_) return;
-    const StatutoryYear* year = FindStatutoryYear(Year->currentData().toInt());
+    const StatutoryYear* year = FindStatutoryYear(Year->value());
     if (year == nullptr) return;
     const QSignalBlocker quiet(AdditionalRate);
     AdditionalRate->setValue(static_cast<double>(year->averageAdditionalRate.Scaled(2, Rounding::HalfUp).unscaled()) /
@@ -133,10 +139,11 @@ void StatutoryDialog::PresetAdditionalRate() {
 
 StatutoryTexts StatutoryDialog::Texts() const {
     const auto hundredths = static_cast<std::int64_t>(qRound64(AdditionalRate->value() * 100));
-    return {.year = std::to_string(Year->currentData().toInt()),
-            .period = Utf8Of(Period->currentData().toString()),
-            .taxClass = std::to_string(TaxClass->currentIndex() + 1),
-            .land = Utf8Of(Land->currentData().toString()),
+    const QListWidgetItem* land = Land->currentItem();
+    return {.year = std::to_string(Year->value()),
+            .period = Yearly->isChecked() ? "jahr" : "monat",
+            .taxClass = std::to_string(TaxClass->value()),
+            .land = land == nullptr ? std::string() : Utf8Of(land->data(Qt::UserRole).toString()),
             .church = Church->isChecked(),
             .childAllowances = TenthsText(ChildAllowances->value(), format_),
             .children = std::to_string(Children->value()),
@@ -150,7 +157,7 @@ void StatutoryDialog::FocusOn(StatutoryProblem problem) {
             Year->setFocus();
             break;
         case StatutoryProblem::UnknownPeriod:
-            Period->setFocus();
+            Monthly->setFocus();
             break;
         case StatutoryProblem::TaxClass:
             TaxClass->setFocus();

@@ -2,16 +2,18 @@
 // "Gesetzliche Abzüge": what the statutory deductions need to know besides
 // the gross salary, asked for by the salary panel. Each setting has a
 // visible label, which is also its name for a screen reader; the focus
-// starts on the first. The settings are kept while the program runs and
-// written nowhere: church membership and a salary are personal data.
+// starts on the first. The settings are spin boxes, radio buttons, check
+// boxes and a list, whose changes a screen reader speaks as they happen. The settings are kept while the program runs
+// and written nowhere: church membership and a salary are personal data.
 #pragma once
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include "numbertext.h"
@@ -26,11 +28,12 @@ public:
     // the latest year it has one for, and a sentence says so.
     StatutoryDialog(QWidget* parent, NumberFormat format, int currentYear);
 
-    QComboBox* const Year;
+    QSpinBox* const Year;
     QLabel* const YearNote;  // hidden where the current year has a plan
-    QComboBox* const Period;
-    QComboBox* const TaxClass;
-    QComboBox* const Land;
+    QRadioButton* const Monthly;
+    QRadioButton* const Yearly;
+    QSpinBox* const TaxClass;
+    QListWidget* const Land;  // "keines" first, then the Länder
     QCheckBox* const Church;
     QDoubleSpinBox* const ChildAllowances;
     QSpinBox* const Children;

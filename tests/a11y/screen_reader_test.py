@@ -104,6 +104,29 @@ SALARY = [
     (["ctrl+shift+c"], ["Rechnung kopiert."]),
 ]
 
+# The statutory deductions by keyboard alone: the dialog's settings heard by
+# their labels, and the results once after "Einsetzen" (Enter).
+STATUTORY = [
+    ([], ["Nettopreis button"]),
+    (["Tab"], ["Gehaltsabzüge button"]),
+    (["space"], ["Bruttogehalt text", "0,00 selected"]),
+    (["type:4000"], ["0"]),
+    (["ctrl+shift+g"], ["Gesetzliche Abzüge", "Jahr"]),
+    (["Tab"], ["Monatsgehalt"]),
+    (["Tab"], ["Steuerklasse"]),
+    (["Up", "Up"], ["3"]),
+    (["Tab"], ["Bundesland"]),
+    (["Down", "Down"], ["Bayern"]),
+    (["Tab"], ["Kirchenmitglied"]),
+    (["space"], ["checked"]),
+    (["Tab"], ["Kinderfreibeträge"]),
+    (["type:2", "Tab"], ["Kinder unter 25"]),
+    (["type:2", "Tab", "Tab"], ["Zusatzbeitrag der Krankenkasse"]),
+    (["Return"], ["Lohnsteuer: 5,25 Prozent.", "Es verbleiben: 2954,00 Euro, 73,85 Prozent."], [],
+     ["Lohnsteuer: 5,25 Prozent."]),
+    (["ctrl+z"], ["„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."]),
+]
+
 INSTRUCTIONS = [
     ([], ["Nettopreis button"]),
     (["shift+Tab"], ["Anleitung button"]),
@@ -114,7 +137,8 @@ INSTRUCTIONS = [
     (["space"], ["Anleitung button"]),
 ]
 
-SCENARIOS = [("net price", NET_PRICE), ("salary deductions", SALARY), ("instructions", INSTRUCTIONS)]
+SCENARIOS = [("net price", NET_PRICE), ("salary deductions", SALARY), ("statutory deductions", STATUTORY),
+             ("instructions", INSTRUCTIONS)]
 
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s?\{", re.S)
 

@@ -53,8 +53,8 @@ private Q_SLOTS:
         Save(&w, "salary-statutory-button.png");
         QVERIFY(test::InModalDialog<StatutoryDialog>([&] { p.CommandStatutory->click(); },
                                                      [](StatutoryDialog* d) {
-                                                         d->TaxClass->setCurrentIndex(2);
-                                                         d->Land->setCurrentIndex(2);
+                                                         d->TaxClass->setValue(3);
+                                                         d->Land->setCurrentRow(2);
                                                          d->Church->setChecked(true);
                                                          d->ChildAllowances->setValue(2);
                                                          d->Children->setValue(2);

@@ -27,9 +27,9 @@ QStringList DeductionTexts(const SalaryPanel& p) {
 // Monthly 4.000 € in class III, church tax in Bayern, two children and two
 // child allowances, in 2026.
 void ChooseFamilyInBavaria(StatutoryDialog* d) {
-    d->Year->setCurrentIndex(d->Year->findData(2026));
-    d->TaxClass->setCurrentIndex(2);
-    d->Land->setCurrentIndex(d->Land->findData(QStringLiteral("BY")));
+    d->Year->setValue(2026);
+    d->TaxClass->setValue(3);
+    d->Land->setCurrentItem(d->Land->findItems(QStringLiteral("Bayern"), Qt::MatchExactly).value(0));
     d->Church->setChecked(true);
     d->ChildAllowances->setValue(2);
     d->Children->setValue(2);
@@ -106,7 +106,7 @@ private Q_SLOTS:
         }));
         QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
             QCOMPARE(QApplication::focusWidget(), d->Year);
-            QCOMPARE(d->TaxClass->currentText(), QStringLiteral("III"));
+            QCOMPARE(d->TaxClass->value(), 3);
             QVERIFY(d->Church->isChecked());
             QCOMPARE(d->Children->value(), 2);
             d->Cancel->click();
@@ -146,13 +146,13 @@ private Q_SLOTS:
         test::Type(p.Text3, QStringLiteral("4000"));
         const QStringList before = test::SalaryTexts(p);
         QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
-            d->Land->setCurrentIndex(0);
+            d->Land->setCurrentRow(0);
             d->Church->setChecked(true);
             const test::BoxSeen box = test::AnswerBox([d] { d->Insert->click(); });
             QVERIFY2(box.text.contains(QStringLiteral("Bundesland")), qPrintable(box.text));
             QVERIFY(d->isVisible());
             QCOMPARE(d->focusWidget(), d->Land);
-            d->Land->setCurrentIndex(d->Land->findData(QStringLiteral("BY")));
+            d->Land->setCurrentItem(d->Land->findItems(QStringLiteral("Bayern"), Qt::MatchExactly).value(0));
             d->ChildAllowances->setValue(0.3);
             const test::BoxSeen halves = test::AnswerBox([d] { d->Insert->click(); });
             QVERIFY2(halves.text.contains(QStringLiteral("0,3")), qPrintable(halves.text));
@@ -233,19 +233,11 @@ private Q_SLOTS:
             const auto name = [](QObject* o) {
                 return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
             };
-            // A combo box's name is its current text; a screen reader finds
-            // its label through the label's relation.
-            const auto labelOf = [](QObject* o) {
-                for (const auto& [label, relation] :
-                     QAccessible::queryAccessibleInterface(o)->relations(QAccessible::Label)) {
-                    return label->text(QAccessible::Name);
-                }
-                return QString();
-            };
-            QCOMPARE(labelOf(d->Year), QStringLiteral("Jahr:"));
-            QCOMPARE(labelOf(d->Period), QStringLiteral("Zeitraum:"));
-            QCOMPARE(labelOf(d->TaxClass), QStringLiteral("Steuerklasse:"));
-            QCOMPARE(labelOf(d->Land), QStringLiteral("Bundesland:"));
+            QCOMPARE(name(d->Year), QStringLiteral("Jahr"));
+            QCOMPARE(name(d->Monthly), QStringLiteral("Monatsgehalt"));
+            QCOMPARE(name(d->Yearly), QStringLiteral("Jahresgehalt"));
+            QCOMPARE(name(d->TaxClass), QStringLiteral("Steuerklasse"));
+            QCOMPARE(name(d->Land), QStringLiteral("Bundesland"));
             QCOMPARE(name(d->Church), QStringLiteral("Kirchenmitglied"));
             QCOMPARE(name(d->ChildAllowances), QStringLiteral("Kinderfreibeträge"));
             QCOMPARE(name(d->Children), QStringLiteral("Kinder unter 25"));
@@ -262,16 +254,16 @@ private Q_SLOTS:
     // the additional rate follows the year until the user sets one.
     void yearWithoutAPlan() {
         StatutoryDialog later(nullptr, test::German(), 2031);
-        QCOMPARE(later.Year->currentText(), QStringLiteral("2026"));
+        QCOMPARE(later.Year->value(), 2026);
         QVERIFY(!later.YearNote->isHidden());
         QVERIFY(later.YearNote->text().contains(QStringLiteral("2031")));
         QCOMPARE(later.AdditionalRate->value(), 2.9);
-        later.Year->setCurrentIndex(later.Year->findData(2025));
+        later.Year->setValue(2025);
         QCOMPARE(later.AdditionalRate->value(), 2.5);
         QCOMPARE(later.Texts().additionalRate, "2,50");
 
         StatutoryDialog now(nullptr, test::German(), 2025);
-        QCOMPARE(now.Year->currentText(), QStringLiteral("2025"));
+        QCOMPARE(now.Year->value(), 2025);
         QVERIFY(now.YearNote->isHidden());
     }
 };
