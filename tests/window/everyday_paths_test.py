@@ -20,6 +20,11 @@ Xvfb, with the X clipboard and the primary selection read back with xclip:
 - A double-click in a field makes the number the primary selection.
 - The keypad's decimal key types a comma in a German locale under a US
   layout.
+- The statutory deductions: the dialog opened by its button, the panel's
+  menu and Ctrl+Shift+G; its settings chosen by keyboard alone; after
+  "Einsetzen" the copy holds what the command line prints with the same
+  settings; Ctrl+Z brings the fields back; a Minijob is refused and no
+  field changes.
 
 The screenshots are kept in QUOTELLO_SCREENSHOT_DIR.
 
@@ -49,6 +54,8 @@ NET_NEU = (NET[0] + 112 + 40, NET[1] + 248 + 16)              # middle of Comman
 CLOSE_INSTRUCTIONS = (24 + 208 + 40, 24 + 448 + 16)           # middle of Command16
 # The strip between the top row and the panels, where the note shows.
 NOTE_STRIP = (72, 66, 401, 21)
+STATUTORY_BUTTON = (SALARY[0] + 88 + 144, SALARY[1] + 8 + 12)  # middle of CommandStatutory
+SALARY_BACKGROUND = (SALARY[0] + 24, SALARY[1] + 60)          # left of the gross salary's caption
 
 CAPTIONS = ["Lohnsteuer:", "Krankenversicherung:", "Rentenversicherung:", "Arbeitslosenvers:",
             "Pflegeversicherung:", "Kirchensteuer:", "Solidaritätszuschlag:", "Sonstiges:"]
@@ -238,6 +245,63 @@ def keypad_decimal(program, env, shots):
         s.expect_clip("12,5", "the keypad's decimal key types a comma in a German locale under a US layout")
 
 
+def statutory_deductions(program, env, shots):
+    """The dialog by button, menu and key; settings by keyboard alone."""
+    german = {**env, "LC_ALL": "de_DE.UTF-8"}
+    settings = ["--gesetzlich", "--jahr", "2026", "--steuerklasse", "3", "--bundesland", "BY", "--kirche",
+                "--kinder", "2", "--kinderfreibetraege", "2"]
+    printed = subprocess.run([program, "--gehalt", "4000", *settings], env=german, capture_output=True, text=True,
+                             timeout=20, check=True).stdout
+    with Paths(program, german, shots) as s:
+        def dialog_open():
+            return s.xdotool("search", "--onlyvisible", "--name", "^Gesetzliche Abz").split()
+
+        def wait_dialog(shown, what):
+            s.wait(lambda: bool(dialog_open()) == shown, what)
+
+        s.do("click", GEHALT)
+        s.xdotool("type", "--delay", "20", "4000")
+        s.do("click", STATUTORY_BUTTON)
+        wait_dialog(True, "the button does not open the dialog")
+        s.save(s.settled(dialog_open()[0]), "statutory-dialog")
+        # The focus starts on the year; Tab passes the period.
+        s.do("key", "Tab Tab Up Up Tab Down Down Tab space Tab")
+        s.xdotool("type", "--delay", "20", "2")
+        s.do("key", "Tab")
+        s.xdotool("type", "--delay", "20", "2")
+        s.do("key", "Return")
+        wait_dialog(False, "Einsetzen does not close the dialog")
+        s.save(s.settled(), "statutory-inserted")
+        s.copy_from_top_row(printed, "Einsetzen, then Ctrl+Shift+C: the command line's rows")
+        s.do("key", "ctrl+z")
+        s.copy_from_top_row(salary_rows("4000", "0", "0,00", "0,00", "4000,00", "100,00"),
+                            "Ctrl+Z brings back every field as it was")
+
+        s.xdotool("mousemove", "--window", s.window, str(SALARY_BACKGROUND[0]), str(SALARY_BACKGROUND[1]),
+                  "click", "3")
+        time.sleep(0.5)
+        s.do("key", "Up Return")  # the menu's last entry
+        wait_dialog(True, "the panel's menu does not open the dialog")
+        s.do("key", "Escape")
+        wait_dialog(False, "Escape does not close the dialog")
+        s.do("key", "ctrl+shift+g")
+        wait_dialog(True, "Ctrl+Shift+G does not open the dialog")
+        s.do("key", "Escape")
+        wait_dialog(False, "Escape does not close the dialog")
+        print("ok: the dialog opens by its button, the panel's menu and Ctrl+Shift+G")
+
+        s.type_into(GROSS_FIELD, "500")
+        s.do("key", "ctrl+shift+g")
+        wait_dialog(True, "Ctrl+Shift+G does not open the dialog")
+        s.do("key", "Return")
+        s.wait(lambda: bool(s.xdotool("search", "--onlyvisible", "--name", "^Quotello$").split()[1:]),
+               "no message for a Minijob")
+        s.do("key", "Return")
+        wait_dialog(False, "the dialog stays open over a refused gross")
+        s.copy_from_top_row(salary_rows("500", "0", "0,00", "0,00", "500,00", "100,00"),
+                            "a Minijob is refused, and no field changed")
+
+
 def main():
     program = os.path.realpath(sys.argv[1])
     shots = os.environ.get("QUOTELLO_SCREENSHOT_DIR", "screenshots/everyday-paths")
@@ -248,6 +312,7 @@ def main():
             spreadsheet_reads_numbers(work)
             typing_and_calculating(program, env, shots)
             keypad_decimal(program, env, shots)
+            statutory_deductions(program, env, shots)
     except (Failure, subprocess.SubprocessError) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
