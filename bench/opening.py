@@ -6,8 +6,9 @@ panel is built, and later, when it is only shown again.
 Under Xvfb, with the accessibility bus up as on a desktop, starts the
 program RUNS times; in each run, once its first frame is complete, opens
 each calculator and its help, each help twice, then each calculator again,
-then "Anleitung" twice, and times each opening click to the window's next
-complete frame: the last change of its pixels before they stay the same
+then "Anleitung" twice, then the salary calculator's "Gesetzliche Abzüge"
+dialog twice, and times each opening click to the window's next complete
+frame (the dialog's own, for the dialog): the last change of its pixels before they stay the same
 for SETTLE seconds. Prints the medians of each opening, first
 and later, and how much longer the first took. It only prints: these
 machines are shared, and their timings are noisy.
@@ -24,8 +25,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "tests", "common"))
-from xsession import (click, next_map, settled, start_accessibility_bus, start_xvfb, watch_maps,  # noqa: E402
-                      x11)
+from xsession import (click, next_map, send_wm_delete, settled, start_accessibility_bus, start_xvfb,  # noqa: E402
+                      watch_maps, x11)
 
 SETTLE = 0.3
 FRAME = 0.016  # one frame at 60 Hz: a first opening may take this much longer
@@ -39,6 +40,7 @@ NET_PRICE_HELP = (320, 400)  # the net price panel's "Hilfe"
 NET_PRICE_HELP_CLOSE = (276, 320)
 SALARY_HELP = (320, 488)
 SALARY_HELP_CLOSE = (280, 288)
+STATUTORY = (304, 108)  # the salary panel's "Gesetzliche Abzüge berechnen …"
 # (what is opened, first or later, where to click); None: not timed.
 CLICKS = [("Nettopreis", "first", NET_PRICE),
           ("Nettopreis, Hilfe", "first", NET_PRICE_HELP), (None, None, NET_PRICE_HELP_CLOSE),
@@ -69,6 +71,20 @@ def run(program, display_name, env):
         before = now
         if opened is not None:
             times[(opened, when)] = changed - pressed
+    # The dialog is a window of its own: timed to its own complete frame,
+    # and closed as a window manager closes it.
+    for x, y in (INSTRUCTIONS_CLOSE, SALARY):
+        click(display, window, x, y)
+        _, before = settled(display, window, time.monotonic() + 20, SETTLE)
+    for when in ("first", "later"):
+        pressed = click(display, window, *STATUTORY)
+        dialog = next_map(display, time.monotonic() + 20)
+        if dialog is None:
+            sys.exit("the statutory deductions' dialog was not mapped")
+        changed, _ = settled(display, dialog, time.monotonic() + 20, SETTLE)
+        times[("Gesetzliche Abzüge", when)] = changed - pressed
+        send_wm_delete(display, dialog)
+        settled(display, window, time.monotonic() + 20, SETTLE)
     x11.XCloseDisplay(display)
     process.send_signal(signal.SIGTERM)
     process.wait()
@@ -96,7 +112,7 @@ def main():
         shutil.rmtree(runtime, ignore_errors=True)
 
     print(f"Click to complete frame, median over {runs} runs:")
-    for opened in dict.fromkeys(o for o, _, _ in CLICKS if o is not None):
+    for opened in [*dict.fromkeys(o for o, _, _ in CLICKS if o is not None), "Gesetzliche Abzüge"]:
         first = statistics.median(r[(opened, "first")] for r in results)
         later = statistics.median(r[(opened, "later")] for r in results)
         verdict = "within" if first - later <= FRAME else "MORE than"
