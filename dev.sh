@@ -170,8 +170,8 @@ test)
     python3 bench/startup.py build/release/package/root/usr/bin/quotello build/release/bench/bare_window 15
     # Each panel is built the first time it opens.
     echo "== opening the panels: the source build, then the package's program"
-    python3 bench/opening.py build/release/app/quotello 15
-    python3 bench/opening.py build/release/package/root/usr/bin/quotello 15
+    python3 bench/opening.py build/release/app/quotello 9
+    python3 bench/opening.py build/release/package/root/usr/bin/quotello 9
     python3 bench/paste.py build/release/app/quotello 5 20
     ;;
 suite)

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statutorydialog.h"
 
+#include <QAccessible>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "look.h"
 #include "utf8.h"
@@ -184,6 +187,22 @@ void StatutoryDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Each opening starts on the first setting.
     Year->setFocus(Qt::OtherFocusReason);
+    opening_ = true;
+}
+
+bool StatutoryDialog::event(QEvent* event) {
+    // The focus came to the first setting before the dialog was active; a
+    // screen reader that starts afresh with each active window (Orca 48)
+    // is told of it again once the dialog is.
+    if (event->type() == QEvent::WindowActivate && std::exchange(opening_, false)) {
+        QTimer::singleShot(0, this, [this] {
+            if (QWidget* focused = focusWidget(); focused != nullptr && isActiveWindow()) {
+                QAccessibleEvent focus(focused, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        });
+    }
+    return QDialog::event(event);
 }
 
 }  // namespace quotello::ui

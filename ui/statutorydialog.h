@@ -53,6 +53,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The year's average additional rate, unless the user chose one.
@@ -60,6 +61,7 @@ private:
 
     NumberFormat format_;
     bool rateChosen_ = false;
+    bool opening_ = false;  // shown, and not yet active
 };
 
 }  // namespace quotello::ui
