@@ -18,6 +18,8 @@ namespace quotello::ui {
 
 namespace {
 
+constexpr int kRetellFocusMs = 200;
+
 // A number with one decimal, in the format:  1.5 -> "1,5";  2 -> "2"
 std::string TenthsText(double value, const NumberFormat& format) {
     const int tenths = qRound(value * 10);
@@ -195,7 +197,8 @@ bool StatutoryDialog::event(QEvent* event) {
     // screen reader that starts afresh with each active window (Orca 48)
     // is told of it again once the dialog is.
     if (event->type() == QEvent::WindowActivate && std::exchange(opening_, false)) {
-        QTimer::singleShot(0, this, [this] {
+        // After the screen reader has taken the window's activation.
+        QTimer::singleShot(kRetellFocusMs, this, [this] {
             if (QWidget* focused = focusWidget(); focused != nullptr && isActiveWindow()) {
                 QAccessibleEvent focus(focused, QAccessible::Focus);
                 QAccessible::updateAccessibility(&focus);

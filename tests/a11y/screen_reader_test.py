@@ -111,10 +111,14 @@ STATUTORY = [
     (["Tab"], ["Gehaltsabzüge button"]),
     (["space"], ["Bruttogehalt text", "0,00 selected"]),
     (["type:4000"], ["0"]),
+    # The dialog, its title and text, and the first setting, which has the
+    # focus.
     (["ctrl+shift+g"], ["Gesetzliche Abzüge", "Jahr"]),
     (["Tab"], ["Monatsgehalt"]),
-    (["Tab"], ["Steuerklasse"]),
-    (["Up", "Up"], ["3"]),
+    (["shift+Tab"], ["Jahr", "2026"]),
+    (["Tab", "Tab"], ["Steuerklasse"]),
+    # A spin box's text is selected as the focus comes: typed over.
+    (["type:3"], ["3"]),
     (["Tab"], ["Bundesland"]),
     (["Down", "Down"], ["Bayern"]),
     (["Tab"], ["Kirchenmitglied"]),

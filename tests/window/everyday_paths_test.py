@@ -265,7 +265,9 @@ def statutory_deductions(program, env, shots):
         wait_dialog(True, "the button does not open the dialog")
         s.save(s.settled(dialog_open()[0]), "statutory-dialog")
         # The focus starts on the year; Tab passes the period.
-        s.do("key", "Tab Tab Up Up Tab Down Down Tab space Tab")
+        s.do("key", "Tab Tab")
+        s.xdotool("type", "--delay", "20", "3")
+        s.do("key", "Tab Down Down Tab space Tab")
         s.xdotool("type", "--delay", "20", "2")
         s.do("key", "Tab")
         s.xdotool("type", "--delay", "20", "2")
