@@ -101,6 +101,7 @@ constexpr std::array<FieldPlace, kSalaryTable.size()> Places() {
         places[2 + (2 * k)] = {.field = ShareField(k),
                                .control = r.share,
                                .box = TwipsRect(kShareX, r.y, 735, 255),
+                               .captionBox = {},
                                .unit = r.percent,
                                .unitBox = TwipsRect(kPercentX, r.y, 375, 255)};
     }
@@ -114,6 +115,7 @@ constexpr std::array<FieldPlace, kSalaryTable.size()> Places() {
     places[18] = {.field = kRemainingShareField,
                   .control = "Label49",
                   .box = TwipsRect(kShareX, 5160, 735, 255),
+                  .captionBox = {},
                   .unit = "Label50",
                   .unitBox = TwipsRect(kPercentX, 5160, 375, 255)};
     return places;

@@ -17,8 +17,8 @@ struct FieldPlace {
     std::size_t field;    // its place in the calculator's table
     const char* control;  // "Text1"
     QRect box;
-    const char* caption = nullptr;  // "Label2"; none for a share
-    QRect captionBox{};
+    const char* caption = nullptr;  // "Label2"; none for a share, nor a box
+    QRect captionBox;
     const char* unit;  // "Label9"
     QRect unitBox;
 };

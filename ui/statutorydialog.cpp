@@ -81,7 +81,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     }
     Land->setCurrentRow(0);
     // Five rows show at once; the list scrolls to the rest.
-    Land->setFixedHeight(Land->sizeHintForRow(0) * 5 + (2 * Land->frameWidth()));
+    Land->setFixedHeight((Land->sizeHintForRow(0) * 5) + (2 * Land->frameWidth()));
     ChildAllowances->setRange(0, 99);
     ChildAllowances->setDecimals(1);
     ChildAllowances->setSingleStep(0.5);

@@ -15,13 +15,15 @@ inline constexpr auto RowTag = [](const auto& info) { return std::string(info.pa
 // own rows, where GoogleTest looks for it.
 namespace {
 
+// Left as it is written: clang-format 14 and 19 lay out a requires clause
+// differently.
+// clang-format off
 template <typename Row>
-requires requires(const Row& row) {
-    row.tag;
-}
+    requires requires(const Row& row) { row.tag; }
 void PrintTo(const Row& row, std::ostream* os) {
     *os << row.tag;
 }
+// clang-format on
 
 }  // namespace
 
