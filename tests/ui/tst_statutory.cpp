@@ -99,13 +99,13 @@ private Q_SLOTS:
         SalaryPanel& p = test::Open(w, &Form1::Frame3);
         test::Type(p.Text3, QStringLiteral("4000"));
         QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
-            QCOMPARE(QApplication::focusWidget(), d->Year);
+            QCOMPARE(d->focusWidget(), d->Year);
             ChooseFamilyInBavaria(d);
             d->Children->setFocus();
             d->Cancel->click();
         }));
         QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
-            QCOMPARE(QApplication::focusWidget(), d->Year);
+            QCOMPARE(d->focusWidget(), d->Year);
             QCOMPARE(d->TaxClass->value(), 3);
             QVERIFY(d->Church->isChecked());
             QCOMPARE(d->Children->value(), 2);
