@@ -157,31 +157,15 @@ StatutoryTexts StatutoryDialog::Texts() const {
 }
 
 void StatutoryDialog::FocusOn(StatutoryProblem problem) {
-    switch (problem) {
-        case StatutoryProblem::UnknownYear:
-            Year->setFocus();
-            break;
-        case StatutoryProblem::UnknownPeriod:
-            Monthly->setFocus();
-            break;
-        case StatutoryProblem::TaxClass:
-            TaxClass->setFocus();
-            break;
-        case StatutoryProblem::UnknownLand:
-        case StatutoryProblem::ChurchWithoutLand:
-            Land->setFocus();
-            break;
-        case StatutoryProblem::AdditionalRate:
-            AdditionalRate->setFocus();
-            break;
-        case StatutoryProblem::Children:
-            Children->setFocus();
-            break;
-        case StatutoryProblem::ChildAllowances:
-            ChildAllowances->setFocus();
-            break;
-        default:
-            break;
+    // The setting each refusal is about; the gross salary's, the panel
+    // reports.
+    using P = StatutoryProblem;
+    const std::pair<P, QWidget*> settings[] = {{P::UnknownYear, Year},       {P::UnknownPeriod, Monthly},
+                                               {P::TaxClass, TaxClass},      {P::UnknownLand, Land},
+                                               {P::ChurchWithoutLand, Land}, {P::AdditionalRate, AdditionalRate},
+                                               {P::Children, Children},      {P::ChildAllowances, ChildAllowances}};
+    for (const auto& [about, setting] : settings) {
+        if (about == problem) setting->setFocus(Qt::OtherFocusReason);
     }
 }
 
