@@ -80,8 +80,8 @@ Form1::Form1(NumberFormat format, QWidget* parent)
         // As the button: nothing while the help covers it. Once a menu that
         // offered it has closed, since the dialog runs an event loop.
         if (Frame3 == nullptr || OpenCalculator() != Frame3) return;
-        QMetaObject::invokeMethod(
-            Frame3, [this] { Frame3->CommandStatutory->click(); }, Qt::QueuedConnection);
+        const auto press = [this] { Frame3->CommandStatutory->click(); };
+        QMetaObject::invokeMethod(Frame3, press, Qt::QueuedConnection);
     });
     SetTabOrder();
 }

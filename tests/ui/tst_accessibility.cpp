@@ -63,7 +63,7 @@ private Q_SLOTS:
         });
         const auto heard = [] { return g_told.isEmpty() ? QString() : g_told.last(); };
 
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         w.Frame2->Text1->setText(QStringLiteral("2500"));
         w.Frame2->Command5->setFocus();
         QTest::keyClick(w.Frame2->Command5, Qt::Key_Space);
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QVERIFY(heard().startsWith(QStringLiteral("Nach Eingabe des Kaufpreises und betätigen der Taste")));
         QVERIFY(heard().endsWith(QStringLiteral("durch Überschreiben ändern.")));
 
-        test::Open(w, &Form1::Frame3);
+        test::Open<SalaryPanel>(w);
         w.Frame3->Command6->click();
         QCOMPARE(heard(), QStringLiteral("Lohnsteuer: 0,00 Prozent. Krankenversicherung: 0,00 Prozent. "
                                          "Rentenversicherung: 0,00 Prozent. Arbeitslosenversicherung: 0,00 Prozent. "
@@ -117,7 +117,7 @@ private Q_SLOTS:
         Form1 w(test::German());
         test::BuildEveryPart(w);
         QVERIFY(test::ShowExposed(w));
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         w.Frame2->Text1->setText(QStringLiteral("2500"));
         w.Frame2->Command5->click();
         const auto name = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
@@ -155,7 +155,7 @@ private Q_SLOTS:
     void inputFieldsAreOneAttributeRun() {
         Form1 w(test::German());
         w.show();
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(w.Frame2->Text1)->textInterface();
         int start = -1;
         int end = -1;
@@ -180,7 +180,7 @@ private Q_SLOTS:
     void inputFieldsTellWhereCharactersStand() {
         Form1 w(test::German());
         QVERIFY(test::ShowExposed(w));
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         auto* field = static_cast<InputField*>(w.Frame2->Text1);
         for (const QString& t : {QStringLiteral("0,00"), QString(200, QLatin1Char('9')) + QStringLiteral("1234")}) {
             field->setText(t);

@@ -89,7 +89,7 @@ private Q_SLOTS:
 
     void netPriceButtonsWorkUnderTheHelp() {
         Form1 w(test::German());
-        NetPricePanel& p = test::Open(w, &Form1::Frame2);
+        NetPricePanel& p = test::Open<NetPricePanel>(w);
         p.Text1->setText(QStringLiteral("119"));
         p.Command14->click();
         p.Command5->click();
@@ -113,7 +113,7 @@ private Q_SLOTS:
 
     void salaryZeroGuardAndReset() {
         Form1 w(test::German());
-        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
         p.Command6->click();
         QCOMPARE(p.Text3->text(), QStringLiteral("0,01"));
         QCOMPARE(p.Label47->text(), QStringLiteral("0,01"));
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QFETCH(QString, vat);
         Form1 w(format);
         QVERIFY(test::ShowActive(w));
-        NetPricePanel& p = test::Open(w, &Form1::Frame2);
+        NetPricePanel& p = test::Open<NetPricePanel>(w);
         Paste(p.Text1, price);
         QCOMPARE(p.Text1->text(), price);
         Paste(p.Text2, rate);
@@ -191,7 +191,7 @@ private Q_SLOTS:
     void longResultsStayLegible() {
         Form1 w(test::German());
         QVERIFY(test::ShowExposed(w));
-        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
         // The zero guard turns the gross into 0,01: a share of 3210900 %.
         p.Deductions[0]->setText(QStringLiteral("321,09"));
         p.Deductions[1]->setText(QStringLiteral("1E+300"));

@@ -359,7 +359,7 @@ private Q_SLOTS:
     void buttonFacesAreTheirColour() {
         Form1 w(test::German());
         QVERIFY(test::ShowExposed(w));
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         w.Frame2->Command14->click();
         w.Command10->setFocus();
         for (CaptionButton* b : w.findChildren<CaptionButton*>()) {
@@ -405,7 +405,7 @@ private Q_SLOTS:
         QFETCH(QString, control);
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         if (control == QStringLiteral("Text14")) w.Command12->click();
         auto* c = w.findChild<QWidget*>(control);
         QVERIFY(c != nullptr);
@@ -436,7 +436,7 @@ private Q_SLOTS:
     void bevelsAreClean() {
         Form1 w(test::German());
         QVERIFY(test::ShowExposed(w));
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         for (CaptionButton* b : {w.Command2, w.Frame2->Command5}) {
             const QRgb face = b->palette().color(QPalette::Button).rgb();
             const QRgb dark = b->palette().color(QPalette::Button).darker(Style::kBevelShade).rgb();
@@ -497,11 +497,11 @@ private Q_SLOTS:
         Form1 w(test::German());
         test::BuildEveryPart(w);
         QVERIFY(test::ShowExposed(w));
-        test::Open(w, &Form1::Frame3);
+        test::Open<SalaryPanel>(w);
         w.Frame3->Command9->click();
         w.Command12->click();
         QList<QTextEdit*> texts{w.Frame3->Text12, w.Frame5->Text14, w.Frame5->Text15};
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         w.Frame2->Command14->click();
         texts << w.Frame2->Text13;
         for (QTextEdit* t : texts) {
@@ -524,10 +524,10 @@ private Q_SLOTS:
         Form1 w(test::German());
         QVERIFY(test::ShowExposed(w));
         // Every panel shown once, so that every text is laid out.
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         w.Frame2->Command14->click();
         CheckNothingCutOff(w);
-        test::Open(w, &Form1::Frame3);
+        test::Open<SalaryPanel>(w);
         w.Frame3->Command9->click();
         CheckNothingCutOff(w);
         w.Command12->click();
@@ -547,7 +547,7 @@ private Q_SLOTS:
     // salary panel, and the help covers it.
     void statutoryButtonStandsInTheFreeBand() {
         Form1 w(test::German());
-        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
         for (const QWidget* c : p.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (c == p.CommandStatutory || c == p.Frame1 || c->isWindow()) continue;
             QVERIFY2(!c->geometry().intersects(p.CommandStatutory->geometry()), qPrintable(c->objectName()));
@@ -560,7 +560,7 @@ private Q_SLOTS:
     void longResultsShrinkToFit() {
         Form1 w(test::German());
         w.show();
-        test::Open(w, &Form1::Frame3);
+        test::Open<SalaryPanel>(w);
         // A share of 12345,67 % and a remainder in the millions.
         w.Frame3->Text3->setText(QStringLiteral("10"));
         w.Frame3->Deductions[0]->setText(QStringLiteral("1234,567"));
@@ -593,7 +593,7 @@ private Q_SLOTS:
         QFETCH(QString, net);
         Form1 w(test::German());
         w.show();
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         QLineEdit* field = w.Frame2->Text1;
         field->setText(price);
         QVERIFY2(field->fontMetrics().horizontalAdvance(price) <= field->width(), "the field shows it whole");

@@ -116,7 +116,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         Form1 w(format);
         QVERIFY(test::ShowActive(w));
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         QLineEdit* price = w.Frame2->Text1;
         price->setText(QStringLiteral("2500"));
         bool answered = false;
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         w.Frame2->Text1->setText(typed);
         QImage shot;
         QFont font;
@@ -276,7 +276,7 @@ private Q_SLOTS:
         QFETCH(QString, quoted);
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         w.Frame2->Text1->setText(typed);
         const test::BoxSeen box = test::AnswerBox([&] { w.Frame2->Command5->click(); });
         QVERIFY(box.seen);

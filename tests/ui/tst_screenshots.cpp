@@ -26,14 +26,14 @@ private Q_SLOTS:
         QVERIFY(test::ShowExposed(w));
         const auto shot = [&](const char* name) { Save(&w, name); };
         shot("home.png");
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         w.Frame2->Text1->selectAll();
         QTest::keyClicks(w.Frame2->Text1, QStringLiteral("2500"));
         w.Frame2->Command5->click();
         shot("netprice.png");
         w.Frame2->Command14->click();
         shot("netprice-help.png");
-        test::Open(w, &Form1::Frame3);
+        test::Open<SalaryPanel>(w);
         const char* values[] = {"321,09", "191,23", "228,70", "76,23", "23,46", "28,90", "17,66", "50"};
         w.Frame3->Text3->setText(QStringLiteral("2345,67"));
         for (int k = 0; k < 8; ++k) w.Frame3->Deductions[k]->setText(QString::fromLatin1(values[k]));
@@ -48,7 +48,7 @@ private Q_SLOTS:
     void statutoryDialog() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
         QTest::keyClicks(p.Text3, QStringLiteral("4000"));
         Save(&w, "salary-statutory-button.png");
         QVERIFY(test::InModalDialog<StatutoryDialog>([&] { p.CommandStatutory->click(); },
@@ -71,7 +71,7 @@ private Q_SLOTS:
         const auto grabBox = [&](const std::function<void()>& action, const char* name) {
             test::AnswerBox(action, [name](QMessageBox* box) { Save(box, name); });
         };
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         w.Frame2->Text1->setText(QStringLiteral("<b>12</b>"));
         grabBox([&] { w.Frame2->Command5->click(); }, "error-box.png");
         grabBox([&] { w.Command10->click(); }, "author-box.png");

@@ -51,7 +51,7 @@ private Q_SLOTS:
     void insertFillsTheSevenDeductionsAsTheCommandLineDoes() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
         test::Type(p.Text3, QStringLiteral("4000"));
         test::Type(p.Deductions[7], QStringLiteral("50"));
         QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
@@ -81,7 +81,7 @@ private Q_SLOTS:
     void cancelChangesNothing() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
         test::Type(p.Text3, QStringLiteral("4000"));
         const QStringList before = test::SalaryTexts(p);
         QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
@@ -96,7 +96,7 @@ private Q_SLOTS:
     void settingsAreKeptAndTheFocusStartsOnTheYear() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
         test::Type(p.Text3, QStringLiteral("4000"));
         QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
             QCOMPARE(d->focusWidget(), d->Year);
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
         test::Type(p.Text3, gross);
         const QStringList before = test::SalaryTexts(p);
         test::BoxSeen box;
@@ -142,7 +142,7 @@ private Q_SLOTS:
     void aRefusedSettingKeepsTheDialogOpen() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
         test::Type(p.Text3, QStringLiteral("4000"));
         const QStringList before = test::SalaryTexts(p);
         QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
@@ -164,7 +164,7 @@ private Q_SLOTS:
     void undoBringsBackEveryField() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
         test::Type(p.Text3, QStringLiteral("4000"));
         test::Type(p.Deductions[0], QStringLiteral("99"));
         const QStringList before = test::SalaryTexts(p);
@@ -180,12 +180,12 @@ private Q_SLOTS:
     void reachableByKeyAndMenus() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         QTest::keySequence(w.Frame2->Text1, kStatutory);
         QCoreApplication::processEvents();
         QVERIFY(w.Frame3 == nullptr);
 
-        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
         bool opened = false;
         QVERIFY(test::InModalDialog<StatutoryDialog>(
             [&] {
@@ -230,7 +230,7 @@ private Q_SLOTS:
     void namedAndSmall() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        SalaryPanel& p = test::Open(w, &Form1::Frame3);
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
         QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
             const auto name = [](QObject* o) {
                 return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);

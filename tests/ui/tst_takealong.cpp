@@ -67,7 +67,7 @@ using test::Type;
 // The window, active, with the net price calculated for `price`.
 void ShowNetPriceFor(Form1& w, const QString& price) {
     QVERIFY(test::ShowActive(w));
-    test::Open(w, &Form1::Frame2);
+    test::Open<NetPricePanel>(w);
     Type(w.Frame2->Text1, price);
     w.Frame2->Command5->click();
 }
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QFETCH(QString, copied);
         Form1 w(format);
         QVERIFY(test::ShowActive(w));
-        test::Open(w, &Form1::Frame3);
+        test::Open<SalaryPanel>(w);
         // Set rather than typed: the test's keyboard types ASCII only.
         w.Frame3->Text3->setText(gross);
         w.Frame3->Deductions[0]->setText(deduction);
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         Form1 w(format);
         QVERIFY(test::ShowActive(w));
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         QLineEdit* price = w.Frame2->Text1;
         price->clear();
         price->setFocus();
@@ -257,7 +257,7 @@ private Q_SLOTS:
     void textSetFromOutsideIsAnEdit() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         QLineEdit* price = w.Frame2->Text1;
         price->setText(QStringLiteral("2500"));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(price);
@@ -292,7 +292,7 @@ private Q_SLOTS:
     void refusedInputCopiesNothing() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        test::Open(w, &Form1::Frame3);
+        test::Open<SalaryPanel>(w);
         Type(w.Frame3->Deductions[2], QStringLiteral("12.50"));
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
         const test::BoxSeen box = test::AnswerBox([&] { QTest::keySequence(w.Frame3->Text3, kCopyAll); });
@@ -328,7 +328,7 @@ private Q_SLOTS:
     void panelMenuCalculates() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         Type(w.Frame2->Text1, QStringLiteral("2500"));
         const QStringList entries = UseMenu(w.Frame2, QStringLiteral("&Berechnen"));
         QCOMPARE(entries.value(0), QStringLiteral("&Berechnen\t") +
@@ -349,7 +349,7 @@ private Q_SLOTS:
     void doubleClickSelectsTheWholeNumber() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
-        test::Open(w, &Form1::Frame2);
+        test::Open<NetPricePanel>(w);
         w.Frame2->Text1->setText(QStringLiteral(" 2.500,00 €"));
         // On the "500" of "2.500,00", right-aligned in the field.
         QLineEdit* field = w.Frame2->Text1;

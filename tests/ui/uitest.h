@@ -47,22 +47,23 @@ inline bool ShowActive(QWidget& window) {
 }
 
 // Opens a calculator as a user does, by its button in the top row, and
-// returns it:  NetPricePanel& p = test::Open(w, &Form1::Frame2);
+// returns it:  NetPricePanel& p = test::Open<NetPricePanel>(w);
 template <typename Panel>
-Panel& Open(Form1& w, Part<Panel> Form1::*panel) {
+Panel& Open(Form1& w) {
     if constexpr (std::is_same_v<Panel, NetPricePanel>) {
         w.Command1->click();
+        return *w.Frame2;
     } else {
         w.Command2->click();
+        return *w.Frame3;
     }
-    return *(w.*panel);
 }
 
 // Opens each part of the window once, as a user does, and closes it again:
 // the window is as it opened, with every part built.
 inline void BuildEveryPart(Form1& w) {
-    Open(w, &Form1::Frame2);
-    Open(w, &Form1::Frame3).Command7->click();
+    Open<NetPricePanel>(w);
+    Open<SalaryPanel>(w).Command7->click();
     w.Command12->click();
     w.Frame5->Command16->click();
     w.Command1->setFocus();
