@@ -23,12 +23,17 @@ QStringList DeductionTexts(const SalaryPanel& p) {
     return texts;
 }
 
+// Chooses Bayern in the list of Länder.
+void ChooseBavaria(StatutoryDialog* d) {
+    d->Land->setCurrentItem(d->Land->findItems(QStringLiteral("Bayern"), Qt::MatchExactly).value(0));
+}
+
 // Monthly 4.000 € in class III, church tax in Bayern, two children and two
 // child allowances, in 2026.
 void ChooseFamilyInBavaria(StatutoryDialog* d) {
     d->Year->setValue(2026);
     d->TaxClass->setValue(3);
-    d->Land->setCurrentItem(d->Land->findItems(QStringLiteral("Bayern"), Qt::MatchExactly).value(0));
+    ChooseBavaria(d);
     d->Church->setChecked(true);
     d->ChildAllowances->setValue(2);
     d->Children->setValue(2);
@@ -152,7 +157,7 @@ private Q_SLOTS:
             QVERIFY2(box.text.contains(QStringLiteral("Bundesland")), qPrintable(box.text));
             QVERIFY(d->isVisible());
             QCOMPARE(d->focusWidget(), d->Land);
-            d->Land->setCurrentItem(d->Land->findItems(QStringLiteral("Bayern"), Qt::MatchExactly).value(0));
+            ChooseBavaria(d);
             d->ChildAllowances->setValue(0.3);
             const test::BoxSeen halves = test::AnswerBox([d] { d->Insert->click(); });
             QVERIFY2(halves.text.contains(QStringLiteral("0,3")), qPrintable(halves.text));
