@@ -28,8 +28,9 @@ std::string TenthsText(double value, const NumberFormat& format) {
     return text;
 }
 
+// Gives the control the name a screen reader says for it.
 template <typename T>
-T* Named(T* control, const QString& name) {
+T* Spoken(T* control, const QString& name) {
     control->setAccessibleName(name);
     return control;
 }
@@ -102,7 +103,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     const auto row = [&](const QString& label, QWidget* control) {
         auto* caption = new QLabel(label, this);
         caption->setBuddy(control);
-        form->addRow(caption, Named(control, QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':'))));
+        form->addRow(caption, Spoken(control, QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':'))));
     };
     row(QStringLiteral("&Jahr:"), Year);
     form->addRow(YearNote);
@@ -113,10 +114,10 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     form->addRow(QStringLiteral("Das Bruttogehalt ist ein:"), period);
     row(QStringLiteral("&Steuerklasse:"), TaxClass);
     row(QStringLiteral("Bundes&land:"), Land);
-    form->addRow(QString(), Named(Church, QStringLiteral("Kirchenmitglied")));
+    form->addRow(QString(), Spoken(Church, QStringLiteral("Kirchenmitglied")));
     row(QStringLiteral("Kinder&freibeträge:"), ChildAllowances);
     row(QStringLiteral("&Kinder unter 25:"), Children);
-    form->addRow(QString(), Named(Under23, QStringLiteral("Jünger als 23 Jahre")));
+    form->addRow(QString(), Spoken(Under23, QStringLiteral("Jünger als 23 Jahre")));
     row(QStringLiteral("Zusatz&beitrag der Krankenkasse:"), AdditionalRate);
 
     Insert->setDefault(true);
