@@ -40,7 +40,7 @@ NET_PRICE_HELP = (320, 400)  # the net price panel's "Hilfe"
 NET_PRICE_HELP_CLOSE = (276, 320)
 SALARY_HELP = (320, 488)
 SALARY_HELP_CLOSE = (280, 288)
-STATUTORY = (304, 108)  # the salary panel's "Gesetzliche Abzüge berechnen …"
+STATUTORY = (304, 115)  # the salary panel's "Gesetzliche Abzüge berechnen …"
 # (what is opened, first or later, where to click); None: not timed.
 CLICKS = [("Nettopreis", "first", NET_PRICE),
           ("Nettopreis, Hilfe", "first", NET_PRICE_HELP), (None, None, NET_PRICE_HELP_CLOSE),

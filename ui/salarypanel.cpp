@@ -16,7 +16,7 @@ namespace {
 
 CaptionButton* StatutoryButton(QWidget* panel, QWidget* help, QAction* command) {
     auto* button = Named(new CaptionButton(panel, QStringLiteral("Gesetzliche Abzüge berechnen …"),
-                                           TwipsRect(1320, 120, 4335, 375), kCyan),
+                                           TwipsRect(1320, 240, 4335, 330), kCyan),
                          "CommandStatutory");
     button->setAccessibleDescription(QStringLiteral("Gehaltsabzüge"));
     if (command != nullptr) button->setToolTip(command->shortcut().toString(QKeySequence::NativeText));

@@ -110,7 +110,7 @@ const Placed kControls[] = {
     {"Command3", "Frame3", 1680, 5760, 1215, 495, "Neu"},
     {"Command9", "Frame3", 3120, 5760, 1215, 495, "Hilfe"},
     // In the free band above the gross salary.
-    {"CommandStatutory", "Frame3", 1320, 120, 4335, 375, "Gesetzliche Abzüge berechnen …"},
+    {"CommandStatutory", "Frame3", 1320, 240, 4335, 330, "Gesetzliche Abzüge berechnen …"},
     {"Command7", "Frame3", 4560, 5760, 1215, 495, "Fenster schließen"},
     {"Text12", "Frame1", 720, 480, 4335, 1695, ""},
     {"Command11", "Frame1", 2160, 2520, 1455, 495, "Schließen"},

@@ -54,7 +54,7 @@ NET_NEU = (NET[0] + 112 + 40, NET[1] + 248 + 16)              # middle of Comman
 CLOSE_INSTRUCTIONS = (24 + 208 + 40, 24 + 448 + 16)           # middle of Command16
 # The strip between the top row and the panels, where the note shows.
 NOTE_STRIP = (72, 66, 401, 21)
-STATUTORY_BUTTON = (SALARY[0] + 88 + 144, SALARY[1] + 8 + 12)  # middle of CommandStatutory
+STATUTORY_BUTTON = (SALARY[0] + 88 + 144, SALARY[1] + 16 + 11)  # middle of CommandStatutory
 SALARY_BACKGROUND = (SALARY[0] + 24, SALARY[1] + 60)          # left of the gross salary's caption
 
 CAPTIONS = ["Lohnsteuer:", "Krankenversicherung:", "Rentenversicherung:", "Arbeitslosenvers:",
