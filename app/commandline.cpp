@@ -25,7 +25,7 @@ std::string Usage() {
            "        quotello --gehalt - --tabelle [--abzug ...|--gesetzlich ...] < GEHAELTER\n"
            "        quotello --gehalt BRUTTO --gesetzlich [--jahr JAHR] [--zeitraum monat|jahr]\n"
            "                 [--steuerklasse 1..6] [--bundesland KÜRZEL] [--kirche]\n"
-           "                 [--kinderfreibetraege N] [--kinder N] [--unter-23]\n"
+           "                 [--kinderfreibetraege N] [--kinder N] [--eltern] [--unter-23]\n"
            "                 [--zusatzbeitrag PROZENT]\n"
            "Prozentrechner für Nettopreis und Gehaltsabzüge.\n"
            "\n"
@@ -70,6 +70,8 @@ std::string Usage() {
            "  --kinderfreibetraege N  Kinderfreibeträge in halben Schritten (sonst 0)\n"
            "  --kinder N            Kinder unter 25 (sonst 0); ohne Kinder zahlt, wer\n"
            "                        23 oder älter ist, den Zuschlag zur Pflegeversicherung\n"
+           "  --eltern              Mutter oder Vater, auch nur von Kindern ab 25: kein\n"
+           "                        Zuschlag für Kinderlose\n"
            "  --unter-23            jünger als 23: kein Zuschlag für Kinderlose\n"
            "  --zusatzbeitrag PROZENT  ganzer Zusatzbeitrag der Krankenkasse (sonst der\n"
            "                        Durchschnitt: 2,9 % 2026, 2,5 % 2025)\n"
@@ -153,11 +155,11 @@ constexpr std::array<ValueOption, 11> kValueOptions{{
     {"zusatzbeitrag", "einen Prozentsatz"},
 }};
 // The calculations' options that take no value.
-constexpr std::array<std::string_view, 4> kFlags{"gesetzlich", "kirche", "unter-23", "tabelle"};
+constexpr std::array<std::string_view, 5> kFlags{"gesetzlich", "kirche", "eltern", "unter-23", "tabelle"};
 // The options that describe the statutory deductions, beside --gesetzlich.
-constexpr std::array<std::string_view, 9> kStatutoryOptions{"jahr",       "zeitraum", "steuerklasse",
-                                                            "bundesland", "kirche",   "kinderfreibetraege",
-                                                            "kinder",     "unter-23", "zusatzbeitrag"};
+constexpr std::array<std::string_view, 10> kStatutoryOptions{
+    "jahr",   "zeitraum", "steuerklasse", "bundesland",   "kirche", "kinderfreibetraege",
+    "kinder", "eltern",   "unter-23",     "zusatzbeitrag"};
 
 using Request = CommandLine::Request;
 
@@ -232,6 +234,7 @@ StatutoryTexts StatutoryTextsOf(const Request& request) {
             .church = request.values.contains("kirche"),
             .childAllowances = value("kinderfreibetraege"),
             .children = value("kinder"),
+            .parent = request.values.contains("eltern"),
             .under23 = request.values.contains("unter-23"),
             .additionalRate = value("zusatzbeitrag")};
 }

@@ -2,15 +2,42 @@
 #include "decimal.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 namespace quotello {
 
 namespace {
 
+void Overflowed() {
+    throw std::overflow_error("a decimal too large for 128 bits");
+}
+Int128 Add(Int128 a, Int128 b) {
+    Int128 r = 0;
+    if (__builtin_add_overflow(a, b, &r)) Overflowed();
+    return r;
+}
+Int128 Sub(Int128 a, Int128 b) {
+    Int128 r = 0;
+    if (__builtin_sub_overflow(a, b, &r)) Overflowed();
+    return r;
+}
+Int128 Mul(Int128 a, Int128 b) {
+    Int128 r = 0;
+    if (__builtin_mul_overflow(a, b, &r)) Overflowed();
+    return r;
+}
+
 Int128 PowerOfTen(int exponent) {
+    if (exponent < 0 || exponent > Decimal::kMaxScale) throw std::overflow_error("a decimal scale out of range");
     Int128 power = 1;
     for (int i = 0; i < exponent; ++i) power *= 10;
     return power;
+}
+
+int CheckedScale(int scale) {
+    if (scale < 0 || scale > Decimal::kMaxScale) throw std::overflow_error("a decimal scale out of range");
+    return scale;
 }
 
 // The unscaled values of a and b at the larger of their scales.
@@ -21,24 +48,45 @@ struct Aligned {
 };
 Aligned Align(const Decimal& a, const Decimal& b) {
     const int scale = std::max(a.scale(), b.scale());
-    return {a.unscaled() * PowerOfTen(scale - a.scale()), b.unscaled() * PowerOfTen(scale - b.scale()), scale};
+    return {Mul(a.unscaled(), PowerOfTen(scale - a.scale())), Mul(b.unscaled(), PowerOfTen(scale - b.scale())), scale};
+}
+
+bool FitsInt64(Int128 v) {
+    return v >= std::numeric_limits<std::int64_t>::min() && v <= std::numeric_limits<std::int64_t>::max();
 }
 
 }  // namespace
 
 Int128 DivideRounded(Int128 numerator, Int128 denominator, Rounding rounding) {
-    const Int128 quotient = numerator / denominator;  // towards zero
-    const Int128 remainder = numerator % denominator;
+    if (denominator == 0) throw std::domain_error("a division by zero");
+    Int128 quotient = 0;
+    Int128 remainder = 0;
+    if (FitsInt64(numerator) && FitsInt64(denominator)) {
+        // Most of the plan's divisions: much quicker in 64 bits.
+        const auto n = static_cast<std::int64_t>(numerator);
+        const auto d = static_cast<std::int64_t>(denominator);
+        if (d == -1) return Sub(0, numerator);
+        quotient = n / d;
+        remainder = n % d;
+    } else {
+        if (denominator == -1) return Sub(0, numerator);
+        quotient = numerator / denominator;  // towards zero
+        remainder = numerator % denominator;
+    }
     if (remainder == 0) return quotient;
-    const Int128 away = numerator < 0 ? quotient - 1 : quotient + 1;
+    const bool negative = (numerator < 0) != (denominator < 0);
+    const Int128 away = negative ? quotient - 1 : quotient + 1;
     switch (rounding) {
         case Rounding::Down:
             return quotient;
         case Rounding::Up:
             return away;
         case Rounding::HalfUp: {
-            const Int128 twice = (remainder < 0 ? -remainder : remainder) * 2;
-            return twice >= denominator ? away : quotient;
+            // |remainder| < |denominator| <= 2^127, so twice it compares safely
+            // as |remainder| >= |denominator| - |remainder|.
+            const Int128 r = remainder < 0 ? -remainder : remainder;
+            const Int128 d = denominator < 0 ? -denominator : denominator;
+            return r >= d - r ? away : quotient;
         }
     }
     return quotient;
@@ -59,57 +107,82 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
             point = true;
             continue;
         }
-        if (c < '0' || c > '9' || ++digits > 30) return std::nullopt;
-        unscaled = (unscaled * 10) + (c - '0');
-        if (point) ++scale;
+        if (c < '0' || c > '9') return std::nullopt;
+        ++digits;
+        if (__builtin_mul_overflow(unscaled, 10, &unscaled) ||
+            __builtin_add_overflow(unscaled, negative ? -(c - '0') : c - '0', &unscaled)) {
+            return std::nullopt;
+        }
+        if (point && ++scale > kMaxScale) return std::nullopt;
     }
     if (digits == 0) return std::nullopt;
-    return Decimal(negative ? -unscaled : unscaled, scale);
+    return Decimal(unscaled, scale);
 }
 
 Decimal Decimal::operator+(const Decimal& other) const {
     const Aligned x = Align(*this, other);
-    return {x.a + x.b, x.scale};
+    return {Add(x.a, x.b), x.scale};
 }
 
 Decimal Decimal::operator-(const Decimal& other) const {
     const Aligned x = Align(*this, other);
-    return {x.a - x.b, x.scale};
+    return {Sub(x.a, x.b), x.scale};
 }
 
 Decimal Decimal::operator*(const Decimal& other) const {
-    return {unscaled_ * other.unscaled_, scale_ + other.scale_};
+    return {Mul(unscaled_, other.unscaled_), CheckedScale(scale_ + other.scale_)};
 }
 
 Decimal Decimal::Divided(const Decimal& divisor, int scale, Rounding rounding) const {
     // this / divisor at `scale`: (u1 * 10^-s1) / (u2 * 10^-s2) * 10^scale
     //   = u1 * 10^(scale - s1 + s2) / u2
-    const int shift = scale - scale_ + divisor.scale_;
+    const int shift = CheckedScale(scale) - scale_ + divisor.scale_;
     Int128 numerator = unscaled_;
     Int128 denominator = divisor.unscaled_;
     if (shift >= 0) {
-        numerator *= PowerOfTen(shift);
+        numerator = Mul(numerator, PowerOfTen(shift));
     } else {
-        denominator *= PowerOfTen(-shift);
+        denominator = Mul(denominator, PowerOfTen(-shift));
     }
     return {DivideRounded(numerator, denominator, rounding), scale};
 }
 
-Decimal Decimal::DividedExactly(std::int64_t divisor) const {
-    for (int extra = 0; extra <= 18; ++extra) {
-        const Int128 numerator = unscaled_ * PowerOfTen(extra);
-        if (numerator % divisor == 0) return {numerator / divisor, scale_ + extra};
+Decimal Decimal::DividedExactly(const Decimal& divisor) const {
+    if (divisor.unscaled_ == 0) throw std::domain_error("a division by zero");
+    // The fewest decimals at which the quotient ends: each further decimal
+    // multiplies the numerator by ten.
+    for (int scale = std::max(scale_ - divisor.scale_, 0); scale <= kMaxScale; ++scale) {
+        const int shift = scale - scale_ + divisor.scale_;
+        Int128 numerator = unscaled_;
+        Int128 denominator = divisor.unscaled_;
+        if (shift >= 0) {
+            Int128 widened = 0;
+            if (__builtin_mul_overflow(numerator, PowerOfTen(shift), &widened)) break;
+            numerator = widened;
+        } else {
+            denominator = Mul(denominator, PowerOfTen(-shift));
+        }
+        if (numerator % denominator == 0) return {numerator / denominator, scale};
     }
-    return Divided(Whole(divisor), scale_ + 18, Rounding::Down);
+    throw std::domain_error("a quotient that does not end");
 }
 
 Decimal Decimal::Scaled(int scale, Rounding rounding) const {
-    if (scale >= scale_) return {unscaled_ * PowerOfTen(scale - scale_), scale};
+    if (scale >= scale_) return {Mul(unscaled_, PowerOfTen(CheckedScale(scale) - scale_)), scale};
     return {DivideRounded(unscaled_, PowerOfTen(scale_ - scale), rounding), scale};
 }
 
+std::int64_t Decimal::WholeValue() const {
+    const Int128 whole = DivideRounded(unscaled_, PowerOfTen(scale_), Rounding::Down);
+    if (!FitsInt64(whole)) throw std::overflow_error("a whole number too large for 64 bits");
+    return static_cast<std::int64_t>(whole);
+}
+
 std::string Decimal::Text() const {
-    Int128 magnitude = unscaled_ < 0 ? -unscaled_ : unscaled_;
+    // The magnitude as unsigned, so that the smallest value has one too.
+    __extension__ using Unsigned = unsigned __int128;
+    Unsigned magnitude =
+        unscaled_ < 0 ? Unsigned(0) - static_cast<Unsigned>(unscaled_) : static_cast<Unsigned>(unscaled_);
     std::string digits;
     do {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
@@ -124,6 +197,7 @@ std::string Decimal::Text() const {
 }
 
 std::strong_ordering Decimal::operator<=>(const Decimal& other) const {
+    if (scale_ == other.scale_) return unscaled_ <=> other.unscaled_;
     const Aligned x = Align(*this, other);
     return x.a <=> x.b;
 }

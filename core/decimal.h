@@ -8,12 +8,15 @@
 //   12.345.Scaled(2, Rounding::Down)     -> 12.34            towards zero
 //   12.341.Scaled(2, Rounding::Up)       -> 12.35            away from zero
 //   12.345.Scaled(2, Rounding::HalfUp)   -> 12.35            5 to 9 rounds up
-//   7.Divided(12, 0, Rounding::Down)     -> 0
+//   -7.Divided(2, 0, Rounding::Up)       -> -4               away from zero, either sign
+//   7.Divided(-2, 0, Rounding::HalfUp)   -> -4
+//   3.DividedExactly(8)                  -> 0.375
+//   1.DividedExactly(3)                  -> throws std::domain_error: it never ends
 //   1.5 == 1.50                          -> true             scales do not count
 //
-// The unscaled value has 128 bits: the plan's largest intermediate (a tariff
-// term at scale 14, or a yearly pay at scale 2 times a rate at scale 6) stays
-// far below that for every pay the calculations accept.
+// The unscaled value has 128 bits (about 38 digits). A result that would not
+// fit throws std::overflow_error instead of wrapping round: the calculations
+// accept pays far below that, so it can only mean a fault.
 #pragma once
 
 #include <compare>
@@ -34,6 +37,9 @@ enum class Rounding {
 
 class Decimal {
 public:
+    // The largest scale a decimal takes: 10^kMaxScale still fits.
+    static constexpr int kMaxScale = 37;
+
     constexpr Decimal() = default;
     // unscaled * 10^-scale:  Decimal(1230, 0) -> 1230;  Decimal(7, 2) -> 0.07
     constexpr Decimal(Int128 unscaled, int scale) : unscaled_(unscaled), scale_(scale) {}
@@ -42,7 +48,7 @@ public:
     static constexpr Decimal Whole(std::int64_t value) { return {value, 0}; }
 
     // Reads plain decimal digits with a point:  "2.5" -> 2.5;  "-0.25" -> -0.25;
-    // anything else ("", "1,5", "1e3", more than 30 digits) -> nullopt.
+    // anything else ("", "1,5", "1e3", beyond 128 bits) -> nullopt.
     static std::optional<Decimal> Parse(std::string_view text);
 
     Decimal operator+(const Decimal& other) const;
@@ -51,16 +57,16 @@ public:
 
     // The quotient at the scale given, rounded so; the divisor is not zero.
     [[nodiscard]] Decimal Divided(const Decimal& divisor, int scale, Rounding rounding) const;
-    // The quotient where it ends within 18 more decimals (a division by 2, 10
-    // or 100, as the plan writes them without a scale).
-    [[nodiscard]] Decimal DividedExactly(std::int64_t divisor) const;
+    // The quotient, exactly: it must end (a division by 2, 12 or 100, as
+    // the plan writes them without a scale); one that never ends throws
+    // std::domain_error.
+    [[nodiscard]] Decimal DividedExactly(const Decimal& divisor) const;
+    [[nodiscard]] Decimal DividedExactly(std::int64_t divisor) const { return DividedExactly(Whole(divisor)); }
     // The same number at another scale, rounded so where digits are dropped.
     [[nodiscard]] Decimal Scaled(int scale, Rounding rounding) const;
 
-    // The whole part, for a value at scale 0 (cents of the plan's outputs).
-    [[nodiscard]] std::int64_t WholeValue() const {
-        return static_cast<std::int64_t>(Scaled(0, Rounding::Down).unscaled_);
-    }
+    // The whole part, towards zero (cents of the plan's outputs).
+    [[nodiscard]] std::int64_t WholeValue() const;
     [[nodiscard]] int scale() const { return scale_; }
     [[nodiscard]] Int128 unscaled() const { return unscaled_; }
 
@@ -82,7 +88,9 @@ inline Decimal Max(const Decimal& a, const Decimal& b) {
     return a < b ? b : a;
 }
 
-// numerator / denominator rounded to a whole number (denominator > 0).
+// numerator / denominator rounded to a whole number; either may be negative,
+// the denominator is not zero:
+//   (7, 2, HalfUp) -> 4;  (-7, 2, Up) -> -4;  (7, -2, Down) -> -3
 Int128 DivideRounded(Int128 numerator, Int128 denominator, Rounding rounding);
 
 }  // namespace quotello

@@ -38,39 +38,61 @@ std::int64_t Share(const Pay& pay, const Decimal& rate) {
 
 }  // namespace
 
+bool ChildlessSurcharge(const CareInsurance& care) {
+    return care.children == 0 && !care.parent && !care.under23;
+}
+
+int CareDiscounts(const CareInsurance& care) {
+    return std::clamp(care.children - 1, 0, 4);
+}
+
 Decimal EmployeeCareRate(const StatutoryYear& year, const CareInsurance& care) {
-    Decimal rate = care.saxony ? year.careRateSaxony : year.careRate;
-    if (care.children == 0) {
-        if (!care.under23) rate = rate + year.careChildlessSurcharge;
-    } else {
-        rate = rate - Decimal::Whole(std::clamp(care.children - 1, 0, 4)) * year.careDiscountPerChild;
-    }
-    return rate;
+    const Decimal rate = care.saxony ? year.careRateSaxony : year.careRate;
+    return rate - Decimal::Whole(CareDiscounts(care)) * year.careDiscountPerChild;
 }
 
 Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
                                      const Decimal& additionalRate, const CareInsurance& care) {
     const Pay month{gross, period == PayPeriod::Year ? 12 : 1};
 
-    // The reduced pay of the transition range, where the month's pay lies in it.
+    // The reduced pays of the transition range, where the month's pay lies in it.
     const Pay minijob = Cents(year.minijobLimit);
     const Pay top = Cents(year.transitionTop);
     Pay base = month;
-    if (minijob < month && !(top < month)) {
+    Pay totalBase = month;
+    const bool transition = minijob < month && !(top < month);
+    if (transition) {
         // 2000 / (2000 - G) x (pay - G), with G and 2000 whole euros.
         const Int128 g = minijob.numerator;
         const Int128 og = top.numerator;
-        base = {og * (month.numerator - (g * month.denominator)), month.denominator * (og - g)};
+        const Int128 above = month.numerator - (g * month.denominator);
+        base = {og * above, month.denominator * (og - g)};
+        // F x G + (2000 - G x F) / (2000 - G) x (pay - G), with F = f / 10^k:
+        //   (f G (2000 - G) d + (2000 10^k - G f) (n - G d)) / (10^k (2000 - G) d)
+        const Int128 f = year.transitionFactor.unscaled();
+        Int128 k = 1;
+        for (int i = 0; i < year.transitionFactor.scale(); ++i) k *= 10;
+        totalBase = {(f * g * (og - g) * month.denominator) + (((og * k) - (g * f)) * above),
+                     k * (og - g) * month.denominator};
     }
-    const auto upTo = [&base](const Pay& ceiling) { return ceiling < base ? ceiling : base; };
-    const Pay healthPay = upTo(MonthOfYear(year.healthCareCeiling));
-    const Pay pensionPay = upTo(MonthOfYear(year.pensionCeiling));
+    const auto upTo = [](const Pay& pay, const Pay& ceiling) { return ceiling < pay ? ceiling : pay; };
+    const Pay healthCeiling = MonthOfYear(year.healthCareCeiling);
+    const Pay healthPay = upTo(base, healthCeiling);
+    const Pay pensionPay = upTo(base, MonthOfYear(year.pensionCeiling));
 
     Contributions c;
     c.health = Share(healthPay, year.healthRate + additionalRate.DividedExactly(2).DividedExactly(100));
     c.pension = Share(pensionPay, year.pensionRate);
     c.unemployment = Share(pensionPay, year.unemploymentRate);
-    c.care = Share(healthPay, EmployeeCareRate(year, care));
+    const Decimal careRate = EmployeeCareRate(year, care);
+    if (!ChildlessSurcharge(care)) {
+        c.care = Share(healthPay, careRate);
+    } else if (transition) {
+        // Two bases, two parts, each rounded.
+        c.care = Share(healthPay, careRate) + Share(upTo(totalBase, healthCeiling), year.careChildlessSurcharge);
+    } else {
+        c.care = Share(healthPay, careRate + year.careChildlessSurcharge);
+    }
     if (period == PayPeriod::Year) {
         c.health *= 12;
         c.pension *= 12;

@@ -11,6 +11,12 @@
 //  - in the transition range (above the Minijob limit, up to 2.000 € a
 //    month) the employee's share is taken of the reduced pay of § 20
 //    Abs. 2a SGB IV: 2000 / (2000 - G) x (pay - G), G the Minijob limit;
+//    the childless surcharge of the care insurance, which the employee
+//    bears alone, of the total base F x G + (2000 / (2000 - G) - G /
+//    (2000 - G) x F) x (pay - G) (Beitragsverfahrensverordnung § 2 Abs. 2),
+//    each part rounded on its own:
+//      2025, 1.200 € a month, childless, 23 or older: 1,8 % of 891,97 €
+//      = 16,06 and 0,6 % of 1.097,83 € = 6,59: care 22,65;
 //  - a year's pay is twelve equal months, and its contributions twelve
 //    times a month's.
 //
@@ -29,9 +35,18 @@ namespace quotello {
 
 struct CareInsurance {
     int children = 0;      // under 25
+    bool parent = false;   // of a child of any age; children under 25 make one too
     bool under23 = false;  // no childless surcharge yet
     bool saxony = false;
 };
+
+// Whether the childless surcharge is due (the plan's PVZ): no child of any
+// age, and 23 or older (SGB XI § 55 Abs. 3).
+bool ChildlessSurcharge(const CareInsurance& care);
+
+// The discounts for the 2nd to the 5th child under 25 (the plan's PVA):
+//   0 or 1 child -> 0;  3 children -> 2;  7 children -> 4
+int CareDiscounts(const CareInsurance& care);
 
 struct Contributions {
     std::int64_t health = 0;  // in cents, for the period
@@ -42,8 +57,8 @@ struct Contributions {
     bool operator==(const Contributions&) const = default;
 };
 
-// The employee's care rate:  2026, no child, 23 or older -> 0.024;
-// three children -> 0.013;  Saxony, one child -> 0.023
+// The employee's care rate, without the childless surcharge:  2026, no
+// child -> 0.018;  three children -> 0.013;  Saxony, one child -> 0.023
 Decimal EmployeeCareRate(const StatutoryYear& year, const CareInsurance& care);
 
 // `gross` in cents for the period; `additionalRate` the whole rate in

@@ -29,7 +29,7 @@ constexpr std::array<Land, 16> kLands{{
     {"NW", "Nordrhein-Westfalen", 9},
     {"RP", "Rheinland-Pfalz", 9},
     {"SL", "Saarland", 9},
-    {"SN", "Sachsen", 9},
+    {"SN", "Sachsen", 9, true},
     {"ST", "Sachsen-Anhalt", 9},
     {"SH", "Schleswig-Holstein", 9},
     {"TH", "Thüringen", 9},
@@ -114,7 +114,7 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
 
     const std::string_view yearText = TrimWhitespace(texts.year);
     const std::optional<int> year = yearText.empty() ? currentYear : WholeNumber(yearText);
-    if (!year || FindStatutoryYear(*year) == nullptr) {
+    if (!year || FindStatutoryYear(*year) == nullptr || FindWageTaxPlan(*year) == nullptr) {
         return error(StatutoryProblem::UnknownYear, yearText.empty() ? std::to_string(currentYear) : yearText);
     }
     s.year = *year;
@@ -159,6 +159,7 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
         }
         s.children = static_cast<int>(n->WholeValue());
     }
+    s.parent = texts.parent || s.children > 0;
     s.under23 = texts.under23;
 
     if (!TrimWhitespace(texts.additionalRate).empty()) {
@@ -171,18 +172,30 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
     return s;
 }
 
-WageTaxInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents) {
+namespace {
+
+CareInsurance Care(const StatutorySettings& settings) {
+    return {.children = settings.children,
+            .parent = settings.parent,
+            .under23 = settings.under23,
+            .saxony = settings.land != nullptr && settings.land->ownCareShare};
+}
+
+}  // namespace
+
+plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents) {
     const StatutoryYear& year = *FindStatutoryYear(settings.year);
-    WageTaxInput in;
-    in.period = settings.period;
-    in.re4 = grossCents;
-    in.taxClass = settings.taxClass;
-    in.kvz = settings.additionalRate.value_or(year.averageAdditionalRate);
-    in.pvz = settings.children == 0 && !settings.under23;
-    in.pva = std::clamp(settings.children - 1, 0, 4);
-    in.pvs = settings.land != nullptr && settings.land->code == "SN";
-    in.zkf = settings.childAllowances;
-    in.church = settings.church;
+    const CareInsurance care = Care(settings);
+    plan::WageTaxPlanInput in;
+    in.LZZ = PlanPeriod(settings.period);
+    in.RE4 = Decimal::Whole(grossCents);
+    in.STKL = settings.taxClass;
+    in.KVZ = settings.additionalRate.value_or(year.averageAdditionalRate);
+    in.PVZ = ChildlessSurcharge(care) ? 1 : 0;
+    in.PVA = Decimal::Whole(CareDiscounts(care));
+    in.PVS = care.saxony ? 1 : 0;
+    in.ZKF = settings.childAllowances;
+    in.R = settings.church ? 1 : 0;
     return in;
 }
 
@@ -194,11 +207,10 @@ std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_
         return StatutoryError{StatutoryProblem::Minijob, "", settings.year};
     }
 
-    const WageTaxInput in = PlanInput(settings, grossCents);
-    const WageTaxResult tax = CalculateWageTax(year, in);
-    const Contributions insurance = CalculateContributions(
-        year, settings.period, grossCents, in.kvz,
-        CareInsurance{.children = settings.children, .under23 = settings.under23, .saxony = in.pvs});
+    const plan::WageTaxPlanInput in = PlanInput(settings, grossCents);
+    const WageTaxResult tax = CalculateWageTax(settings.year, in);
+    const Contributions insurance =
+        CalculateContributions(year, settings.period, grossCents, in.KVZ.value(), Care(settings));
 
     StatutoryDeductions d;
     d.wageTax = tax.lstlzz;
@@ -217,6 +229,7 @@ std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::strin
     if (!read.ok()) return FieldError{kGrossField, ReadProblem(read)};
     const std::string given(TrimWhitespace(grossText));
     if (read.value < 0) return StatutoryError{StatutoryProblem::GrossNegative, given};
+    if (read.value == 0) return FieldError{kGrossField, Problem::ZeroDivisor};
     if (read.value * 100 > static_cast<double>(kGrossLimitCents)) {
         return StatutoryError{StatutoryProblem::GrossTooLarge, given};
     }
@@ -255,7 +268,8 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
     switch (error.problem) {
         case StatutoryProblem::UnknownYear:
             return "Für das Jahr "s + given + " kennt Quotello die gesetzlichen Abzüge nicht, nur für " +
-                   YearList(" und ") + ".";
+                   YearList(" und ") + ": etwa mit " +
+                   Quoted("--jahr " + std::to_string(StatutoryYears().back().year)) + ".";
         case StatutoryProblem::UnknownPeriod:
             return "Den Zeitraum "s + given + " kennt Quotello nicht: Das Bruttogehalt gilt für einen " +
                    Quoted("monat") + " oder ein " + Quoted("jahr") + ".";

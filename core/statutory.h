@@ -34,9 +34,10 @@ namespace quotello {
 
 // A Land, for the church tax's rate and Saxony's care insurance.
 struct Land {
-    std::string_view code;  // "BY"
-    std::string_view name;  // "Bayern"
-    int churchTaxPercent;   // 8 or 9
+    std::string_view code;      // "BY"
+    std::string_view name;      // "Bayern"
+    int churchTaxPercent;       // 8 or 9
+    bool ownCareShare = false;  // Saxony: the employee's larger care share
 };
 
 // The sixteen Länder, in the order of their codes' usual listing
@@ -55,6 +56,7 @@ struct StatutorySettings {
     bool church = false;
     Decimal childAllowances;  // in halves: 0, 0.5, 1 ...
     int children = 0;         // under 25
+    bool parent = false;      // of a child of any age
     bool under23 = false;
     std::optional<Decimal> additionalRate;  // percent; the year's average where none
 };
@@ -69,6 +71,7 @@ struct StatutoryTexts {
     bool church = false;
     std::string childAllowances;
     std::string children;
+    bool parent = false;
     bool under23 = false;
     std::string additionalRate;
 };
@@ -122,7 +125,7 @@ struct StatutoryDeductions {
 };
 
 // The plan's inputs for the settings and a gross in cents for the period.
-WageTaxInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents);
+plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents);
 
 // The deductions for a gross in cents for the period; the settings are read.
 std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_t grossCents,
@@ -130,9 +133,11 @@ std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_
 
 // The gross salary field's text in cents, rounded to the cent as the field
 // shows it, for the calculation above: a text that does not read is the
-// salary calculator's own FieldError, as "Berechnen" gives it; a negative or
-// too large one a StatutoryError.
+// salary calculator's own FieldError, as "Berechnen" gives it (for 0 too,
+// which asks for the gross as an empty field does); a negative or too large
+// one a StatutoryError.
 //   "4.000,00 €" -> 400000;  "1,005" -> 101;  "x" -> FieldError{0, NotANumber}
+//   "0" -> FieldError{0, ZeroDivisor}
 std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::string_view grossText,
                                                                       const NumberFormat& format);
 

@@ -107,6 +107,14 @@ TABLE = [
      ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--zusatzbeitrag", "2,5"],
      salary("5000", ["785,83", "427,5", "465", "65", "120", "0", "0", "0"],
             ["15,72", "8,55", "9,30", "1,30", "2,40", "0,00", "0,00", "0,00"], "3136,67", "62,73"), "", 0),
+    # A parent of a grown-up child: care 1,8 % of 3.500 €, no surcharge.
+    ("statutory deductions of a parent", "de_DE.UTF-8",
+     ["--gehalt", "3500", "--gesetzlich", "--jahr", "2026", "--eltern"],
+     salary("3500", ["411,58", "306,25", "325,5", "45,5", "63", "0", "0", "0"],
+            ["11,76", "8,75", "9,30", "1,30", "1,80", "0,00", "0,00", "0,00"], "2348,17", "67,09"), "", 0),
+    ("statutory: a gross of 0 is asked for, not called a Minijob", "de_DE.UTF-8",
+     ["--gehalt", "0", "--gesetzlich", "--jahr", "2026"], "",
+     usage("Das Feld „Bruttogehalt“ darf nicht null sein: Die Anteile müssten durch null geteilt werden."), 2),
     # The transition range: the employee's share of 2000 / 1397 x 897 €.
     ("statutory deductions in the transition range, point locale", "en_US.UTF-8",
      ["--gehalt=1,500.00", "--gesetzlich", "--jahr", "2026", "--unter-23"],
@@ -122,7 +130,7 @@ TABLE = [
            "nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der Befreiung von der "
            "Rentenversicherung). Bitte die Abzüge von der Lohnabrechnung eintragen."), 2),
     ("statutory: a year without a plan", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--jahr", "2024"], "",
-     usage("Für das Jahr „2024“ kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026."), 2),
+     usage("Für das Jahr „2024“ kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026: etwa mit „--jahr 2026“."), 2),
     ("statutory: a tax class", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--steuerklasse", "7"], "",
      usage("Die Steuerklasse „7“ gibt es nicht: Steuerklassen sind 1 bis 6."), 2),
     ("statutory: church without a Land", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--kirche"], "",
@@ -180,10 +188,13 @@ TABLES = [
     ("salaries with deductions", "de_DE.UTF-8", ["--gehalt", "-", "--tabelle", "--abzug", "300"], "3000\n1000\n",
      SALARY_HEADER + "3000\t300\t0\t0\t0\t0\t0\t0\t0\t2700,00\t90,00\n"
                      "1000\t300\t0\t0\t0\t0\t0\t0\t0\t700,00\t70,00\n", "", 0),
+    # 1.500 €, childless, in the transition range: care 1,8 % of the
+    # employee's base 1.284,18 € (23,12) and 0,6 % of the total base
+    # 1.427,03 € (8,56).
     ("statutory salaries", "de_DE.UTF-8",
      ["--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026", "--zusatzbeitrag", "2,5"], "5000\n1500\n",
      SALARY_HEADER + "5000\t785,83\t427,5\t465\t65\t120\t0\t0\t0\t3136,67\t62,73\n"
-                     "1500\t9,75\t109,8\t119,43\t16,69\t30,82\t0\t0\t0\t1213,51\t80,90\n", "", 0),
+                     "1500\t9,75\t109,8\t119,43\t16,69\t31,68\t0\t0\t0\t1212,65\t80,84\n", "", 0),
     ("a Minijob stops a statutory table", "de_DE.UTF-8", ["--gehalt", "-", "--tabelle", "--gesetzlich",
                                                          "--jahr", "2026"], "5000\n600\n",
      SALARY_HEADER + "5000\t782,41\t437,5\t465\t65\t120\t0\t0\t0\t3130,09\t62,60\n",

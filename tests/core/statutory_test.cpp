@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "decimal.h"
@@ -59,27 +61,79 @@ std::int64_t Cents(const std::string& text) {
 }
 const auto kCaseTag = [](const auto& info) { return info.param.tag; };
 
-// The ministry's interface, 2026: the plan's own inputs
-// (LZZ RE4 STKL KVZ PVZ PVA PVS ZKF PKV PKPV), then its outputs.
+// A case file whose header names the plan's own inputs and outputs: each
+// input set by its name, each output compared by its name.
+struct PlanColumns {
+    std::vector<std::string> names;
+    std::size_t firstOutput;
+};
+
+PlanColumns ReadHeader(const std::string& name, const std::string& firstOutput) {
+    std::ifstream file(std::string(QUOTELLO_STATUTORY_CASES) + "/" + name);
+    std::string line;
+    std::getline(file, line);
+    PlanColumns columns;
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, '\t');) columns.names.push_back(cell);
+    columns.firstOutput = static_cast<std::size_t>(std::find(columns.names.begin(), columns.names.end(), firstOutput) -
+                                                   columns.names.begin());
+    return columns;
+}
+
+// Runs the year's plan on a line's inputs and compares every output column.
+void ExpectPlanOutputs(int year, const PlanColumns& columns, const std::vector<std::string>& cells,
+                       std::size_t firstInput) {
+    ASSERT_EQ(cells.size(), columns.names.size());
+    plan::WageTaxPlanInput in;
+    for (std::size_t k = firstInput; k < columns.firstOutput; ++k) {
+        ASSERT_TRUE(plan::SetInput(in, columns.names[k], Number(cells[k]))) << columns.names[k];
+    }
+    const plan::WageTaxPlanOutput out = FindWageTaxPlan(year)(in);
+    for (std::size_t k = columns.firstOutput; k < cells.size(); ++k) {
+        const plan::BigDecimal* value = plan::Output(out, columns.names[k]);
+        ASSERT_NE(value, nullptr) << columns.names[k];
+        EXPECT_EQ(value->value(), Number(cells[k])) << columns.names[k];
+    }
+}
+
+// The ministry's interface, 2026: the plan's own inputs, then all its outputs.
 class MinistryInterface : public testing::TestWithParam<CaseLine> {};
 
 TEST_P(MinistryInterface, AgreesToTheCent) {
-    const std::vector<std::string>& c = GetParam().cells;
-    ASSERT_EQ(c[8], "0") << "the cases are for the statutory health insurance";
-    WageTaxInput in;
-    in.period = c[0] == "1" ? PayPeriod::Year : PayPeriod::Month;
-    in.re4 = Cents(c[1]);
-    in.taxClass = std::stoi(c[2]);
-    in.kvz = Number(c[3]);
-    in.pvz = c[4] == "1";
-    in.pva = std::stoi(c[5]);
-    in.pvs = c[6] == "1";
-    in.zkf = Number(c[7]);
-    const WageTaxResult expected{Cents(c[10]), Cents(c[11]), Cents(c[12])};
-    EXPECT_EQ(CalculateWageTax(*FindStatutoryYear(2026), in), expected);
+    static const PlanColumns columns = ReadHeader("bmf-interface-2026.tsv", "LSTLZZ");
+    ExpectPlanOutputs(2026, columns, GetParam().cells, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MinistryInterface, testing::ValuesIn(ReadCases("bmf-interface-2026.tsv")), kCaseTag);
+
+// 2025 and 2026 below the settings: private health insurance and the
+// employer's subsidy, the tax office's allowance and addition, the factor
+// method, one-off payments, and employees outside the pension or the
+// unemployment insurance; every output, the one-off payment's tax too.
+class ExtendedCases : public testing::TestWithParam<CaseLine> {};
+
+TEST_P(ExtendedCases, AgreeToTheCent) {
+    static const PlanColumns columns = ReadHeader("lohnsteuer-cases-extended.tsv", "LSTLZZ");
+    const std::vector<std::string>& c = GetParam().cells;
+    ExpectPlanOutputs(std::stoi(c[0]), columns, c, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtendedCases, testing::ValuesIn(ReadCases("lohnsteuer-cases-extended.tsv")), kCaseTag);
+
+// Every year of the table has a plan and cases, and every plan a year.
+TEST(StatutoryYears, EachHasItsPlanAndItsCases) {
+    std::set<int> withCases;
+    for (const CaseLine& c : ReadCases("lohnsteuer-cases.tsv")) withCases.insert(std::stoi(c.cells[0]));
+    std::set<int> years;
+    for (const StatutoryYear& y : StatutoryYears()) {
+        years.insert(y.year);
+        EXPECT_NE(FindWageTaxPlan(y.year), nullptr) << y.year << " has no plan in core/plan/";
+        EXPECT_TRUE(withCases.contains(y.year)) << y.year << " has no cases in lohnsteuer-cases.tsv";
+    }
+    for (const plan::YearPlan& p : plan::kWageTaxPlans) {
+        EXPECT_TRUE(years.contains(p.year)) << p.year << " has a plan but no entry in the year table";
+    }
+}
 
 // 2025 and 2026 from the settings the program asks for (year period gross
 // class kvz children under23 saxony zkf church), through the same mapping
@@ -99,7 +153,7 @@ TEST_P(PlanCases, AgreeToTheCent) {
     s.childAllowances = Number(c[8]);
     s.church = c[9] == "1";
     const WageTaxResult expected{Cents(c[10]), Cents(c[11]), Cents(c[12])};
-    EXPECT_EQ(CalculateWageTax(*FindStatutoryYear(s.year), PlanInput(s, Cents(c[2]))), expected);
+    EXPECT_EQ(CalculateWageTax(s.year, PlanInput(s, Cents(c[2]))), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlanCases, testing::ValuesIn(ReadCases("lohnsteuer-cases.tsv")), kCaseTag);
@@ -108,7 +162,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanCases, testing::ValuesIn(ReadCases("lohnsteu
 // health (14,6 % + additional rate) / 2, pension 9,3 %, unemployment 1,3 %,
 // care 1,8 % (Saxony 2,3 %) + 0,6 % childless or - 0,25 % a child from the
 // second; each rounded once, half up; the pay up to each ceiling; in the
-// transition range of the reduced pay 2000 / (2000 - G) x (pay - G).
+// transition range of the reduced pay 2000 / (2000 - G) x (pay - G), and the
+// childless surcharge of the total base F x G + (2000 / (2000 - G) - G /
+// (2000 - G) x F) x (pay - G), rounded on its own.
 struct ContributionRow {
     const char* tag;
     int year;
@@ -145,10 +201,13 @@ INSTANTIATE_TEST_SUITE_P(
         ContributionRow{"at_pension_ceiling", 2026, kMonth, 845000, "2.9", kChildless, {50859, 78585, 10985, 13950}},
         ContributionRow{"above_pension_ceiling", 2026, kMonth, 900000, "2.9", kChildless, {50859, 78585, 10985, 13950}},
         ContributionRow{"ceilings_2025", 2025, kMonth, 810000, "2.5", kChildless, {47132, 74865, 10465, 13230}},
-        // The transition range: 1.000 € is taken as 2000 / 1397 x 397 = 568,36... €.
-        ContributionRow{"transition_range", 2026, kMonth, 100000, "2.9", kChildless, {4973, 5286, 739, 1364}},
-        ContributionRow{"transition_range_just_above_minijob", 2026, kMonth, 60301, "2.9", kChildless, {0, 0, 0, 0}},
-        ContributionRow{"transition_range_2025", 2025, kMonth, 130000, "2.5", kChildless, {8811, 9583, 1340, 2473}},
+        // The transition range: 1.000 € is taken as 2000 / 1397 x 397 = 568,36... €;
+        // care 1,8 % of it (10,23) and 0,6 % of the total base 854,06... € (5,12).
+        // Just above the Minijob limit, the employee's base is nearly 0 and
+        // the total base F x G = 399,13... €: the surcharge alone, 2,39.
+        ContributionRow{"transition_range", 2026, kMonth, 100000, "2.9", kChildless, {4973, 5286, 739, 1535}},
+        ContributionRow{"transition_range_just_above_minijob", 2026, kMonth, 60301, "2.9", kChildless, {0, 0, 0, 239}},
+        ContributionRow{"transition_range_2025", 2025, kMonth, 130000, "2.5", kChildless, {8811, 9583, 1340, 2581}},
         ContributionRow{"transition_range_top", 2026, kMonth, 200000, "2.9", kChildless, {17500, 18600, 2600, 4800}},
         ContributionRow{"transition_range_left", 2026, kMonth, 200001, "2.9", kChildless, {17500, 18600, 2600, 4800}},
         // A year is twelve months of 4.166,670833... €, each rounded.
@@ -157,19 +216,68 @@ INSTANTIATE_TEST_SUITE_P(
         ContributionRow{
             "year_above_ceilings", 2026, kYear, 12000000, "2.9", kChildless, {610308, 943020, 131820, 167400}},
         ContributionRow{
-            "year_in_transition_range", 2026, kYear, 1800000, "2.9", kChildless, {134844, 143316, 20028, 36984}},
+            "year_in_transition_range", 2026, kYear, 1800000, "2.9", kChildless, {134844, 143316, 20028, 38016}},
+        // A parent of a grown-up child pays no surcharge: 3.000 x 1,8 % = 54.
+        ContributionRow{"care_parent", 2026, kMonth, 300000, "2.9", {.parent = true}, {26250, 27900, 3900, 5400}},
         // Care: three children 1,8 - 0,5 = 1,3 %; under 23 no surcharge;
         // Saxony 2,3 %; seven children count as five.
         ContributionRow{
-            "care_three_children", 2026, kMonth, 300000, "2.9", {3, false, false}, {26250, 27900, 3900, 3900}},
-        ContributionRow{"care_under_23", 2026, kMonth, 300000, "2.9", {0, true, false}, {26250, 27900, 3900, 5400}},
+            "care_three_children", 2026, kMonth, 300000, "2.9", {.children = 3}, {26250, 27900, 3900, 3900}},
+        ContributionRow{"care_under_23", 2026, kMonth, 300000, "2.9", {.under23 = true}, {26250, 27900, 3900, 5400}},
+        ContributionRow{"care_saxony_one_child",
+                        2026,
+                        kMonth,
+                        300000,
+                        "2.9",
+                        {.children = 1, .saxony = true},
+                        {26250, 27900, 3900, 6900}},
         ContributionRow{
-            "care_saxony_one_child", 2026, kMonth, 300000, "2.9", {1, false, true}, {26250, 27900, 3900, 6900}},
+            "care_saxony_childless", 2026, kMonth, 300000, "2.9", {.saxony = true}, {26250, 27900, 3900, 8700}},
         ContributionRow{
-            "care_saxony_childless", 2026, kMonth, 300000, "2.9", {0, false, true}, {26250, 27900, 3900, 8700}},
-        ContributionRow{
-            "care_seven_children", 2026, kMonth, 300000, "2.9", {7, false, false}, {26250, 27900, 3900, 2400}}),
+            "care_seven_children", 2026, kMonth, 300000, "2.9", {.children = 7}, {26250, 27900, 3900, 2400}}),
     RowTag);
+
+// The care insurance through the transition range, worked out from the two
+// bases of § 20 Abs. 2a SGB IV (G the Minijob limit, F the year's factor):
+// the employee's rate on the employee's base, the childless surcharge of
+// 0,6 % on the total base, each part rounded half up on its own
+// (Beitragsverfahrensverordnung § 2).
+struct CareRow {
+    const char* tag;
+    int year;
+    std::int64_t gross;
+    CareInsurance care;
+    std::int64_t expected;
+};
+
+class CareInTransitionRange : public testing::TestWithParam<CareRow> {};
+
+TEST_P(CareInTransitionRange, TwoBasesEachRounded) {
+    const CareRow& r = GetParam();
+    EXPECT_EQ(CalculateContributions(*FindStatutoryYear(r.year), kMonth, r.gross, Number("2.5"), r.care).care,
+              r.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CareInTransitionRange,
+                         testing::Values(
+                             // 2025, G 556, F 0,6683: 1.200 € gives the bases 891,966759 and
+                             // 1.097,825374 €; 16,06 + 6,59 (the surcharge on the first: 21,41).
+                             CareRow{"y2025_1200_childless", 2025, 120000, {}, 2265},
+                             CareRow{"y2025_1200_under_23", 2025, 120000, {.under23 = true}, 1606},
+                             CareRow{"y2025_1200_parent", 2025, 120000, {.parent = true}, 1606},
+                             CareRow{"y2025_1300_childless", 2025, 130000, {}, 2581},
+                             CareRow{"y2025_just_above_minijob", 2025, 55601, {}, 223},
+                             // 2026, G 603, F 0,6619: 700 € gives 138,869005 and 510,281611 €;
+                             // 2,50 + 3,06 (the surcharge on the first: 3,33).
+                             CareRow{"y2026_700_childless", 2026, 70000, {}, 556},
+                             CareRow{"y2026_1600_childless", 2026, 160000, {}, 3494},
+                             // Three children: 1,3 % of 568,360773 € and no surcharge.
+                             CareRow{"y2026_1000_three_children", 2026, 100000, {.children = 3}, 739},
+                             // Saxony: 2,3 % of 568,360773 € and 0,6 % of 854,062777 €.
+                             CareRow{"y2026_1000_saxony_childless", 2026, 100000, {.saxony = true}, 1819},
+                             // At 2.000 € both bases are the pay: 2,4 % of it.
+                             CareRow{"y2026_top_childless", 2026, 200000, {}, 4800}),
+                         RowTag);
 
 StatutorySettings Settings2026() {
     StatutorySettings s;
@@ -192,12 +300,18 @@ TEST(Statutory, ChurchTaxAndSaxonyByLand) {
     s.church = true;
     s.period = PayPeriod::Month;
     const std::int64_t gross = 412345;
-    const std::int64_t base = CalculateWageTax(*FindStatutoryYear(2026), PlanInput(s, gross)).bk;
-    ASSERT_GT(base % 100, 0) << "a base whose rate leaves fractions of a cent";
-    s.land = FindLand("BY");
-    EXPECT_EQ(std::get<StatutoryDeductions>(CalculateStatutory(gross, s)).churchTax, base * 8 / 100);
+    // The plan gives a base of 554,91 € (BK 55491) for 4.123,45 € in class I.
+    ASSERT_EQ(CalculateWageTax(2026, PlanInput(s, gross)).bk, 55491);
+    // 8 %: 44,3928 -> 44,39;  9 %: 49,9419 -> 49,94. In Saxony the larger
+    // care share lowers the base to 548,50 €: 9 % is 49,365 -> 49,36.
+    for (const Land& land : Lands()) {
+        s.land = &land;
+        const bool eight = land.code == "BY" || land.code == "BW";
+        const std::int64_t expected = eight ? 4439 : (land.code == "SN" ? 4936 : 4994);
+        EXPECT_EQ(std::get<StatutoryDeductions>(CalculateStatutory(gross, s)).churchTax, expected) << land.name;
+    }
     s.land = FindLand("he");
-    EXPECT_EQ(std::get<StatutoryDeductions>(CalculateStatutory(gross, s)).churchTax, base * 9 / 100);
+    EXPECT_EQ(std::get<StatutoryDeductions>(CalculateStatutory(gross, s)).churchTax, 4994);
     const std::int64_t careHessen = std::get<StatutoryDeductions>(CalculateStatutory(gross, s)).care;
     s.land = FindLand("SN");
     EXPECT_EQ(std::get<StatutoryDeductions>(CalculateStatutory(gross, s)).care - careHessen, 2062)
@@ -294,8 +408,26 @@ TEST(Statutory, SettingsReadInTheLocaleWithDefaults) {
     EXPECT_EQ(s.children, 2);
     EXPECT_EQ(s.additionalRate, Number("2.45"));
     // Without a rate, the year's average.
-    EXPECT_EQ(PlanInput(std::get<StatutorySettings>(ReadStatutorySettings({}, 2026, kGerman)), 1).kvz, Number("2.9"));
+    EXPECT_EQ(PlanInput(std::get<StatutorySettings>(ReadStatutorySettings({}, 2026, kGerman)), 1).KVZ.value(),
+              Number("2.9"));
     EXPECT_EQ(std::get<StatutoryError>(ReadStatutorySettings({}, 2027, kGerman)).given, "2027");
+}
+
+// The childless surcharge ends with a child of any age (SGB XI § 55 Abs. 3):
+// at 3.500 € a month, care is 2,4 % (84,00) without a child and 1,8 %
+// (63,00) for a parent, whether of a grown-up child or of one under 25.
+TEST(Statutory, AParentOfAGrownUpChildPaysNoSurcharge) {
+    const auto care = [](const StatutoryTexts& texts) {
+        const StatutorySettings s = std::get<StatutorySettings>(ReadStatutorySettings(texts, 2026, kGerman));
+        return std::get<StatutoryDeductions>(CalculateStatutory(350000, s)).care;
+    };
+    StatutoryTexts texts;
+    EXPECT_EQ(care(texts), 8400);
+    texts.parent = true;
+    EXPECT_EQ(care(texts), 6300);
+    texts.parent = false;
+    texts.children = "1";
+    EXPECT_EQ(care(texts), 6300);
 }
 
 TEST(Statutory, GrossInCentsAsTheFieldShowsIt) {
@@ -305,6 +437,8 @@ TEST(Statutory, GrossInCentsAsTheFieldShowsIt) {
     EXPECT_EQ(std::get<FieldError>(ReadGrossCents("12.50", kGerman)), (FieldError{kGrossField, Problem::NotANumber}));
     EXPECT_EQ(std::get<StatutoryError>(ReadGrossCents("\u2212500", kGerman)).problem, StatutoryProblem::GrossNegative);
     EXPECT_EQ(std::get<StatutoryError>(ReadGrossCents("1E+300", kGerman)).problem, StatutoryProblem::GrossTooLarge);
+    // 0 asks for the gross, as "Berechnen" does, rather than calling it a Minijob.
+    EXPECT_EQ(std::get<FieldError>(ReadGrossCents("0,00", kGerman)), (FieldError{kGrossField, Problem::ZeroDivisor}));
 }
 
 TEST(Statutory, FieldTextsKeepOtherAndWriteTheLocale) {
@@ -321,7 +455,8 @@ TEST(Statutory, MessagesSayWhatIsWrong) {
     EXPECT_EQ(StatutoryMessage({StatutoryProblem::TaxClass, "7"}, kGerman),
               "Die Steuerklasse \u201E7\u201C gibt es nicht: Steuerklassen sind 1 bis 6.");
     EXPECT_EQ(StatutoryMessage({StatutoryProblem::UnknownYear, "2024"}, kGerman),
-              "Für das Jahr \u201E2024\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026.");
+              "Für das Jahr \u201E2024\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026: "
+              "etwa mit \u201E--jahr 2026\u201C.");
     EXPECT_NE(StatutoryMessage({StatutoryProblem::Minijob, "", 2025}, kGerman).find("bis 556,00 Euro im Monat"),
               std::string::npos);
     EXPECT_NE(StatutoryMessage({StatutoryProblem::AdditionalRate, "12"}, formats::kUnitedStates).find("2.9"),
@@ -339,6 +474,64 @@ TEST(Decimal, RoundsAtTheScaleItIsTold) {
     EXPECT_EQ(Number("2.9").DividedExactly(2).DividedExactly(100).Text(), "0.0145");
     EXPECT_EQ(Number("1.5"), Number("1.50"));
     EXPECT_LT(Number("1.49"), Number("1.5"));
+}
+
+// Division in every rounding mode, each sign of dividend and divisor:
+// Down goes towards zero, Up away from it, HalfUp away from it from the half.
+struct DivisionRow {
+    const char* tag;
+    const char* dividend;
+    const char* divisor;
+    Rounding rounding;
+    const char* expected;  // at scale 0
+};
+
+class DecimalDivision : public testing::TestWithParam<DivisionRow> {};
+
+TEST_P(DecimalDivision, RoundsEachSignAlike) {
+    const DivisionRow& r = GetParam();
+    EXPECT_EQ(Number(r.dividend).Divided(Number(r.divisor), 0, r.rounding).Text(), r.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DecimalDivision,
+                         testing::Values(DivisionRow{"down_pos_pos", "7", "2", Rounding::Down, "3"},
+                                         DivisionRow{"down_neg_pos", "-7", "2", Rounding::Down, "-3"},
+                                         DivisionRow{"down_pos_neg", "7", "-2", Rounding::Down, "-3"},
+                                         DivisionRow{"down_neg_neg", "-7", "-2", Rounding::Down, "3"},
+                                         DivisionRow{"up_pos_pos", "7", "3", Rounding::Up, "3"},
+                                         DivisionRow{"up_neg_pos", "-7", "3", Rounding::Up, "-3"},
+                                         DivisionRow{"up_pos_neg", "7", "-3", Rounding::Up, "-3"},
+                                         DivisionRow{"up_neg_neg", "-7", "-3", Rounding::Up, "3"},
+                                         DivisionRow{"half_up_pos_pos", "7", "2", Rounding::HalfUp, "4"},
+                                         DivisionRow{"half_up_pos_neg", "7", "-2", Rounding::HalfUp, "-4"},
+                                         DivisionRow{"half_up_neg_neg", "-7", "-2", Rounding::HalfUp, "4"},
+                                         DivisionRow{"half_up_below_half_neg", "-7", "-3", Rounding::HalfUp, "2"},
+                                         DivisionRow{"half_up_above_half_neg", "8", "-3", Rounding::HalfUp, "-3"},
+                                         DivisionRow{"exact_neg", "-6", "-3", Rounding::Up, "2"}),
+                         RowTag);
+
+TEST(Decimal, ExactDivisionEndsOrSaysSo) {
+    EXPECT_EQ(Number("3").DividedExactly(Number("8")).Text(), "0.375");
+    EXPECT_EQ(Number("342").DividedExactly(Number("12")).Text(), "28.5");
+    EXPECT_EQ(Number("-2.9").DividedExactly(Number("-0.02")).Text(), "145");
+    EXPECT_THROW((void)Number("1").DividedExactly(Number("3")), std::domain_error);
+    EXPECT_THROW((void)Number("1").DividedExactly(Number("0")), std::domain_error);
+}
+
+// 128 bits hold about 38 digits: what fits is exact, what does not throws
+// rather than wrapping round.
+TEST(Decimal, RefusesWhatWouldOverflow) {
+    const Decimal largest = Number("170141183460469231731687303715884105727");  // 2^127 - 1
+    EXPECT_EQ(largest.Text(), "170141183460469231731687303715884105727");
+    EXPECT_EQ((largest - Number("1") + Number("1")), largest);
+    EXPECT_THROW((void)(largest + Number("1")), std::overflow_error);
+    EXPECT_THROW((void)(Number("-170141183460469231731687303715884105727") - Number("2")), std::overflow_error);
+    EXPECT_THROW((void)(Number("10000000000000000000") * Number("100000000000000000000")), std::overflow_error);
+    EXPECT_THROW((void)Number("1").Scaled(39, Rounding::Down), std::overflow_error);
+    EXPECT_THROW((void)Number("100000000000000000000").WholeValue(), std::overflow_error);
+    // A yearly pay of a billion euro in cents, times a rate at scale 6, at scale 14.
+    EXPECT_EQ((Number("100000000000.00") * Number("0.123456")).Scaled(14, Rounding::Down).Text(),
+              "12345600000.00000000000000");
 }
 
 }  // namespace
