@@ -3,7 +3,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLineEdit>
+#include <QTimer>
+#include <utility>
 
 #include "announcer.h"
 #include "controls.h"
@@ -188,6 +191,41 @@ Unannounced::Unannounced() : before_(QAccessible::installUpdateHandler([](QAcces
 
 Unannounced::~Unannounced() {
     QAccessible::installUpdateHandler(before_);
+}
+
+namespace {
+
+// After the screen reader has taken the window's activation.
+constexpr int kRetellFocusMs = 200;
+
+class FocusRetold : public QObject {
+public:
+    explicit FocusRetold(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show) opening_ = true;
+        if (watched == window_ && event->type() == QEvent::WindowActivate && std::exchange(opening_, false)) {
+            QTimer::singleShot(kRetellFocusMs, this, [this] {
+                QWidget* focused = window_->focusWidget();
+                if (focused != nullptr && window_->isActiveWindow()) {
+                    QAccessibleEvent focus(focused, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focus);
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    bool opening_ = false;  // shown, and not yet active
+};
+
+}  // namespace
+
+void RetellFocusOnActivation(QWidget* window) {
+    new FocusRetold(window);
 }
 
 }  // namespace quotello::ui

@@ -5,12 +5,20 @@
 #pragma once
 
 #include <QAccessible>
+#include <QWidget>
 
 namespace quotello::ui {
 
 // Registers the one factory of those interfaces. Call once, before the
 // window is built.
 void InstallAccessibility();
+
+// Tells a screen reader again where the focus is, a moment after `window`
+// first becomes active each time it is shown. The focus comes to a control
+// before the window is active; a screen reader that starts afresh with each
+// active window (Orca 48) may drop what it heard before, and on a busy
+// machine the activation comes late. Orca 43 says nothing more for it.
+void RetellFocusOnActivation(QWidget* window);
 
 // While one lives, what controls tell a screen reader goes nowhere. For
 // building a hidden panel while the window is open: each control it makes

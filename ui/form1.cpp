@@ -36,6 +36,7 @@ Form1::Form1(NumberFormat format, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(SansFont(kDefaultPoints));
+    RetellFocusOnActivation(this);
 
     // Created back to front: the home screen, the top row; the panels and
     // the instructions overlay follow as they first open.

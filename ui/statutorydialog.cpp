@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statutorydialog.h"
 
-#include <QAccessible>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QShowEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
 #include <utility>
 
+#include "accessibility.h"
 #include "look.h"
 #include "utf8.h"
 
 namespace quotello::ui {
 
 namespace {
-
-constexpr int kRetellFocusMs = 200;
 
 // A number with one decimal, in the format:  1.5 -> "1,5";  2 -> "2"
 std::string TenthsText(double value, const NumberFormat& format) {
@@ -132,6 +129,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     layout->addSpacing(Twips(120));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    RetellFocusOnActivation(this);
 }
 
 void StatutoryDialog::PresetAdditionalRate() {
@@ -170,27 +168,43 @@ void StatutoryDialog::FocusOn(StatutoryProblem problem) {
     }
 }
 
-void StatutoryDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Each opening starts on the first setting.
-    Year->setFocus(Qt::OtherFocusReason);
-    opening_ = true;
+StatutoryDialog::Snapshot StatutoryDialog::Taken() const {
+    return {.year = Year->value(),
+            .yearly = Yearly->isChecked(),
+            .taxClass = TaxClass->value(),
+            .land = Land->currentRow(),
+            .church = Church->isChecked(),
+            .childAllowances = ChildAllowances->value(),
+            .children = Children->value(),
+            .under23 = Under23->isChecked(),
+            .additionalRate = AdditionalRate->value(),
+            .rateChosen = rateChosen_};
 }
 
-bool StatutoryDialog::event(QEvent* event) {
-    // The focus came to the first setting before the dialog was active; a
-    // screen reader that starts afresh with each active window (Orca 48)
-    // is told of it again once the dialog is.
-    if (event->type() == QEvent::WindowActivate && std::exchange(opening_, false)) {
-        // After the screen reader has taken the window's activation.
-        QTimer::singleShot(kRetellFocusMs, this, [this] {
-            if (QWidget* focused = focusWidget(); focused != nullptr && isActiveWindow()) {
-                QAccessibleEvent focus(focused, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focus);
-            }
-        });
-    }
-    return QDialog::event(event);
+void StatutoryDialog::Restore(const Snapshot& snapshot) {
+    Year->setValue(snapshot.year);
+    (snapshot.yearly ? Yearly : Monthly)->setChecked(true);
+    TaxClass->setValue(snapshot.taxClass);
+    Land->setCurrentRow(snapshot.land);
+    Church->setChecked(snapshot.church);
+    ChildAllowances->setValue(snapshot.childAllowances);
+    Children->setValue(snapshot.children);
+    Under23->setChecked(snapshot.under23);
+    const QSignalBlocker quiet(AdditionalRate);
+    AdditionalRate->setValue(snapshot.additionalRate);
+    rateChosen_ = snapshot.rateChosen;
+}
+
+void StatutoryDialog::reject() {
+    Restore(opened_);
+    QDialog::reject();
+}
+
+void StatutoryDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    opened_ = Taken();
+    // Each opening starts on the first setting.
+    Year->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace quotello::ui

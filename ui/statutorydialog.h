@@ -47,21 +47,39 @@ public:
     // Puts the focus on the setting that `problem` is about.
     void FocusOn(StatutoryProblem problem);
 
+    // "Abbrechen" and Escape: the settings as they were when the dialog opened.
+    void reject() override;
+
 Q_SIGNALS:
     // "Einsetzen" was pressed: the dialog stays open until it is accepted.
     void InsertRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
+    // Every setting's value, to be brought back when the dialog is cancelled.
+    struct Snapshot {
+        int year;
+        bool yearly;
+        int taxClass;
+        int land;
+        bool church;
+        double childAllowances;
+        int children;
+        bool under23;
+        double additionalRate;
+        bool rateChosen;
+    };
+    [[nodiscard]] Snapshot Taken() const;
+    void Restore(const Snapshot& snapshot);
+
     // The year's average additional rate, unless the user chose one.
     void PresetAdditionalRate();
 
     NumberFormat format_;
     bool rateChosen_ = false;
-    bool opening_ = false;  // shown, and not yet active
+    Snapshot opened_{};  // as the dialog opened
 };
 
 }  // namespace quotello::ui

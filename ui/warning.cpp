@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "accessibility.h"
 #include "messages.h"
 #include "utf8.h"
 
@@ -23,6 +24,7 @@ void ShowWarning(QWidget* parent, const QString& message) {
         option.setTextDirection(Qt::LeftToRight);
         document->setDefaultTextOption(option);
     }
+    RetellFocusOnActivation(&box);
     box.exec();
 }
 

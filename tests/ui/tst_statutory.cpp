@@ -96,8 +96,9 @@ private Q_SLOTS:
         QCOMPARE(test::SalaryTexts(p), before);
     }
 
-    // The settings stay while the program runs, and each opening starts on
-    // the first of them.
+    // The settings inserted stay while the program runs, and each opening
+    // starts on the first of them; "Abbrechen" and Escape keep nothing of
+    // what was changed since the dialog opened.
     void settingsAreKeptAndTheFocusStartsOnTheYear() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
@@ -107,13 +108,34 @@ private Q_SLOTS:
             QCOMPARE(d->focusWidget(), d->Year);
             ChooseFamilyInBavaria(d);
             d->Children->setFocus();
-            d->Cancel->click();
+            d->Insert->click();
         }));
-        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+        const auto changeClassAndRate = [](StatutoryDialog* d) {
             QCOMPARE(d->focusWidget(), d->Year);
             QCOMPARE(d->TaxClass->value(), 3);
             QVERIFY(d->Church->isChecked());
             QCOMPARE(d->Children->value(), 2);
+            QCOMPARE(d->AdditionalRate->value(), 2.9);
+            d->TaxClass->setValue(5);
+            d->AdditionalRate->setFocus();
+            d->AdditionalRate->setValue(2.2);
+            d->Yearly->setChecked(true);
+        };
+        QVERIFY(WithDialog(p, [&](StatutoryDialog* d) {
+            changeClassAndRate(d);
+            d->Cancel->click();
+        }));
+        QVERIFY(WithDialog(p, [&](StatutoryDialog* d) {
+            changeClassAndRate(d);
+            QTest::keyClick(d, Qt::Key_Escape);
+        }));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            QCOMPARE(d->TaxClass->value(), 3);
+            QCOMPARE(d->AdditionalRate->value(), 2.9);
+            QVERIFY(d->Monthly->isChecked());
+            // The year's average still follows the year.
+            d->Year->setValue(2025);
+            QCOMPARE(d->AdditionalRate->value(), 2.5);
             d->Cancel->click();
         }));
     }
