@@ -2,6 +2,7 @@
 #include "decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -22,17 +23,32 @@ Int128 Sub(Int128 a, Int128 b) {
     if (__builtin_sub_overflow(a, b, &r)) Overflowed();
     return r;
 }
+bool FitsInt64(Int128 v);
+
 Int128 Mul(Int128 a, Int128 b) {
+    if (FitsInt64(a) && FitsInt64(b)) {
+        // Most of the plan's products: no 128-bit multiplication needed.
+        std::int64_t r64 = 0;
+        if (!__builtin_mul_overflow(static_cast<std::int64_t>(a), static_cast<std::int64_t>(b), &r64)) return r64;
+    }
     Int128 r = 0;
     if (__builtin_mul_overflow(a, b, &r)) Overflowed();
     return r;
 }
 
+constexpr auto kPowersOfTen = [] {
+    std::array<Int128, Decimal::kMaxScale + 1> powers{};
+    Int128 power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 Int128 PowerOfTen(int exponent) {
     if (exponent < 0 || exponent > Decimal::kMaxScale) throw std::overflow_error("a decimal scale out of range");
-    Int128 power = 1;
-    for (int i = 0; i < exponent; ++i) power *= 10;
-    return power;
+    return kPowersOfTen[static_cast<std::size_t>(exponent)];
 }
 
 int CheckedScale(int scale) {
@@ -162,7 +178,10 @@ Decimal Decimal::DividedExactly(const Decimal& divisor) const {
         } else {
             denominator = Mul(denominator, PowerOfTen(-shift));
         }
-        if (numerator % denominator == 0) return {numerator / denominator, scale};
+        const bool narrow = FitsInt64(numerator) && FitsInt64(denominator) && denominator != -1;
+        const bool ends = narrow ? static_cast<std::int64_t>(numerator) % static_cast<std::int64_t>(denominator) == 0
+                                 : numerator % denominator == 0;
+        if (ends) return {DivideRounded(numerator, denominator, Rounding::Down), scale};
     }
     throw std::domain_error("a quotient that does not end");
 }
