@@ -46,17 +46,6 @@ bool SameLetters(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return Upper(x) == Upper(y); });
 }
 
-// A whole number written with digits alone:  "2026" -> 2026;  "20.26", "" -> nullopt
-std::optional<int> WholeNumber(std::string_view text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = (value * 10) + (c - '0');
-    }
-    return value;
-}
-
 // A number text of the format with a point for its decimal separator, as
 // Decimal::Parse reads it:  "2,5" -> "2.5"
 std::string WithPoint(std::string_view text, const NumberFormat& format) {
@@ -82,6 +71,26 @@ std::optional<Decimal> ExactNumber(std::string_view text, const NumberFormat& fo
 int Decimals(Decimal d) {
     while (d.scale() > 0 && d.unscaled() % 10 == 0) d = d.Scaled(d.scale() - 1, Rounding::Down);
     return d.scale();
+}
+
+// A whole number as the fields read it, up to a billion:
+//   "2026", " 2026 " -> 2026;  "2,5", "", "x" -> nullopt
+std::optional<int> WholeNumber(std::string_view text, const NumberFormat& format) {
+    const std::optional<Decimal> n = ExactNumber(text, format, Unit::Euro);
+    if (!n || Decimals(*n) > 0 || *n < Decimal::Whole(-1'000'000'000) || Decimal::Whole(1'000'000'000) < *n) {
+        return std::nullopt;
+    }
+    return static_cast<int>(n->WholeValue());
+}
+
+// A tax class as payslips write it, in Roman numerals, or as a number:
+//   "III", "iii" -> 3;  "3" -> 3;  "VII" -> nullopt
+std::optional<int> TaxClassNumber(std::string_view text, const NumberFormat& format) {
+    constexpr std::array<std::string_view, 6> kRoman{"I", "II", "III", "IV", "V", "VI"};
+    const std::string_view trimmed = TrimWhitespace(text);
+    const auto* roman = std::ranges::find_if(kRoman, [trimmed](std::string_view r) { return SameLetters(r, trimmed); });
+    if (roman != kRoman.end()) return static_cast<int>(roman - kRoman.begin()) + 1;
+    return WholeNumber(text, format);
 }
 
 std::string YearList(std::string_view lastJoin) {
@@ -113,7 +122,7 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
     };
 
     const std::string_view yearText = TrimWhitespace(texts.year);
-    const std::optional<int> year = yearText.empty() ? currentYear : WholeNumber(yearText);
+    const std::optional<int> year = yearText.empty() ? currentYear : WholeNumber(yearText, format);
     if (!year || FindStatutoryYear(*year) == nullptr || FindWageTaxPlan(*year) == nullptr) {
         return error(StatutoryProblem::UnknownYear, yearText.empty() ? std::to_string(currentYear) : yearText);
     }
@@ -130,7 +139,7 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
 
     const std::string_view taxClass = TrimWhitespace(texts.taxClass);
     if (!taxClass.empty()) {
-        const std::optional<int> c = WholeNumber(taxClass);
+        const std::optional<int> c = TaxClassNumber(taxClass, format);
         if (!c || *c < 1 || *c > 6) return error(StatutoryProblem::TaxClass, taxClass);
         s.taxClass = *c;
     }

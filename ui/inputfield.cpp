@@ -68,11 +68,7 @@ void InputField::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    // The keypad's decimal key is a point or a comma, as the layout says;
-    // either way it is meant as the decimal separator.
-    const bool keypadDecimal = event->modifiers().testFlag(Qt::KeypadModifier) &&
-                               (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
-    if (keypadDecimal && !isReadOnly() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (IsKeypadDecimal(event) && !isReadOnly()) {
         insert(QString::fromStdString(format_.decimal));
         event->accept();
         return;

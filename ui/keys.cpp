@@ -28,4 +28,9 @@ QAction* PasteAction(const QMenu* menu) {
     return nullptr;
 }
 
+bool IsKeypadDecimal(const QKeyEvent* event) {
+    return event->modifiers() == Qt::KeypadModifier &&
+           (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+}
+
 }  // namespace quotello::ui

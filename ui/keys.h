@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QList>
 #include <QMenu>
@@ -24,6 +25,10 @@ QKeySequence StatutoryKeys();
 // A menu entry's text with its keys, as Qt's own menus show them:
 //   "&Kopieren", Ctrl+C -> "&Kopieren\tStrg+C"
 QString MenuText(const QString& entry, const QKeySequence& keys);
+
+// The keypad's decimal key, a point or a comma as the layout says, without
+// other modifiers: either way it is meant as the decimal separator.
+bool IsKeypadDecimal(const QKeyEvent* event);
 
 // The "Einfügen" entry of a line edit's standard menu.
 QAction* PasteAction(const QMenu* menu);

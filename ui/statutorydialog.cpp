@@ -17,14 +17,6 @@ namespace quotello::ui {
 
 namespace {
 
-// A number with one decimal, in the format:  1.5 -> "1,5";  2 -> "2"
-std::string TenthsText(double value, const NumberFormat& format) {
-    const int tenths = qRound(value * 10);
-    std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) text += format.decimal + std::to_string(tenths % 10);
-    return text;
-}
-
 // Gives the control the name a screen reader says for it.
 template <typename T>
 T* Spoken(T* control, const QString& name) {
@@ -36,17 +28,18 @@ T* Spoken(T* control, const QString& name) {
 
 StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int currentYear)
     : QDialog(parent),
-      Year(new QSpinBox(this)),
+      Year(new NumberSpinBox(this, format)),
       YearNote(new QLabel(this)),
       Monthly(new QRadioButton(QStringLiteral("&Monatsgehalt"), this)),
       Yearly(new QRadioButton(QStringLiteral("Jahres&gehalt"), this)),
-      TaxClass(new QSpinBox(this)),
+      TaxClass(new NumberSpinBox(this, format)),
       Land(new QListWidget(this)),
       Church(new QCheckBox(QStringLiteral("K&irchenmitglied"), this)),
-      ChildAllowances(new QDoubleSpinBox(this)),
-      Children(new QSpinBox(this)),
+      ChildAllowances(new NumberSpinBox(this, format)),
+      Children(new NumberSpinBox(this, format)),
+      Parent(new QCheckBox(QStringLiteral("El&tern, auch von Kindern ab 25"), this)),
       Under23(new QCheckBox(QStringLiteral("Jünger als &23 Jahre"), this)),
-      AdditionalRate(new QDoubleSpinBox(this)),
+      AdditionalRate(new NumberSpinBox(this, format)),
       Insert(new QPushButton(QStringLiteral("&Einsetzen"), this)),
       Cancel(new QPushButton(QStringLiteral("Abbrechen"), this)),
       format_(std::move(format)) {
@@ -60,6 +53,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
 
     const std::span<const StatutoryYear> years = StatutoryYears();
     Year->setRange(years.front().year, years.back().year);
+    Year->setDecimals(0);
     const int preset = std::clamp(currentYear, years.front().year, years.back().year);
     Year->setValue(preset);
     YearNote->setWordWrap(true);
@@ -80,20 +74,23 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     Land->setCurrentRow(0);
     // Five rows show at once; the list scrolls to the rest.
     Land->setFixedHeight((Land->sizeHintForRow(0) * 5) + (2 * Land->frameWidth()));
+    TaxClass->setValue(1);
     ChildAllowances->setRange(0, 99);
     ChildAllowances->setDecimals(1);
     ChildAllowances->setSingleStep(0.5);
+    ChildAllowances->setValue(0);
     Children->setRange(0, 99);
+    Children->setValue(0);
     AdditionalRate->setRange(0, 10);
     AdditionalRate->setDecimals(2);
     AdditionalRate->setSingleStep(0.1);
     AdditionalRate->setSuffix(QStringLiteral(" %"));
     PresetAdditionalRate();
-    connect(Year, &QSpinBox::valueChanged, this, [this] {
+    connect(Year, &NumberSpinBox::Changed, this, [this] {
         YearNote->hide();
         PresetAdditionalRate();
     });
-    connect(AdditionalRate, &QDoubleSpinBox::valueChanged, this, [this] { rateChosen_ = AdditionalRate->hasFocus(); });
+    connect(AdditionalRate, &NumberSpinBox::Edited, this, [this] { rateChosen_ = true; });
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -114,6 +111,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     form->addRow(QString(), Spoken(Church, QStringLiteral("Kirchenmitglied")));
     row(QStringLiteral("Kinder&freibeträge:"), ChildAllowances);
     row(QStringLiteral("&Kinder unter 25:"), Children);
+    form->addRow(QString(), Spoken(Parent, QStringLiteral("Eltern, auch von Kindern ab 25")));
     form->addRow(QString(), Spoken(Under23, QStringLiteral("Jünger als 23 Jahre")));
     row(QStringLiteral("Zusatz&beitrag der Krankenkasse:"), AdditionalRate);
 
@@ -134,25 +132,25 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
 
 void StatutoryDialog::PresetAdditionalRate() {
     if (rateChosen_) return;
-    const StatutoryYear* year = FindStatutoryYear(Year->value());
+    const StatutoryYear* year = FindStatutoryYear(static_cast<int>(Year->value()));
     if (year == nullptr) return;
-    const QSignalBlocker quiet(AdditionalRate);
-    AdditionalRate->setValue(static_cast<double>(year->averageAdditionalRate.Scaled(2, Rounding::HalfUp).unscaled()) /
-                             100);
+    const auto hundredths =
+        static_cast<std::int64_t>(year->averageAdditionalRate.Scaled(2, Rounding::HalfUp).unscaled());
+    AdditionalRate->setText(TextOf(CentsText(hundredths, format_)) + QStringLiteral(" %"));
 }
 
 StatutoryTexts StatutoryDialog::Texts() const {
-    const auto hundredths = static_cast<std::int64_t>(qRound64(AdditionalRate->value() * 100));
     const QListWidgetItem* land = Land->currentItem();
-    return {.year = std::to_string(Year->value()),
+    return {.year = Utf8Of(Year->text()),
             .period = Yearly->isChecked() ? "jahr" : "monat",
-            .taxClass = std::to_string(TaxClass->value()),
+            .taxClass = Utf8Of(TaxClass->text()),
             .land = land == nullptr ? std::string() : Utf8Of(land->data(Qt::UserRole).toString()),
             .church = Church->isChecked(),
-            .childAllowances = TenthsText(ChildAllowances->value(), format_),
-            .children = std::to_string(Children->value()),
+            .childAllowances = Utf8Of(ChildAllowances->text()),
+            .children = Utf8Of(Children->text()),
+            .parent = Parent->isChecked(),
             .under23 = Under23->isChecked(),
-            .additionalRate = CentsText(hundredths, format_)};
+            .additionalRate = Utf8Of(AdditionalRate->text())};
 }
 
 void StatutoryDialog::FocusOn(StatutoryProblem problem) {
@@ -169,29 +167,30 @@ void StatutoryDialog::FocusOn(StatutoryProblem problem) {
 }
 
 StatutoryDialog::Snapshot StatutoryDialog::Taken() const {
-    return {.year = Year->value(),
+    return {.year = Year->text(),
             .yearly = Yearly->isChecked(),
-            .taxClass = TaxClass->value(),
+            .taxClass = TaxClass->text(),
             .land = Land->currentRow(),
             .church = Church->isChecked(),
-            .childAllowances = ChildAllowances->value(),
-            .children = Children->value(),
+            .childAllowances = ChildAllowances->text(),
+            .children = Children->text(),
+            .parent = Parent->isChecked(),
             .under23 = Under23->isChecked(),
-            .additionalRate = AdditionalRate->value(),
+            .additionalRate = AdditionalRate->text(),
             .rateChosen = rateChosen_};
 }
 
 void StatutoryDialog::Restore(const Snapshot& snapshot) {
-    Year->setValue(snapshot.year);
+    Year->setText(snapshot.year);
     (snapshot.yearly ? Yearly : Monthly)->setChecked(true);
-    TaxClass->setValue(snapshot.taxClass);
+    TaxClass->setText(snapshot.taxClass);
     Land->setCurrentRow(snapshot.land);
     Church->setChecked(snapshot.church);
-    ChildAllowances->setValue(snapshot.childAllowances);
-    Children->setValue(snapshot.children);
+    ChildAllowances->setText(snapshot.childAllowances);
+    Children->setText(snapshot.children);
+    Parent->setChecked(snapshot.parent);
     Under23->setChecked(snapshot.under23);
-    const QSignalBlocker quiet(AdditionalRate);
-    AdditionalRate->setValue(snapshot.additionalRate);
+    AdditionalRate->setText(snapshot.additionalRate);
     rateChosen_ = snapshot.rateChosen;
 }
 

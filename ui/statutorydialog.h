@@ -3,19 +3,20 @@
 // the gross salary, asked for by the salary panel. Each setting has a
 // visible label, which is also its name for a screen reader; the focus
 // starts on the first. The settings are spin boxes, radio buttons, check
-// boxes and a list, whose changes a screen reader speaks as they happen. The settings are kept while the program runs
-// and written nowhere: church membership and a salary are personal data.
+// boxes and a list, whose changes a screen reader speaks as they happen.
+// Each number is the user's own text, read by the core as the fields are
+// read. The settings inserted are kept while the program runs and written
+// nowhere: church membership and a salary are personal data.
 #pragma once
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 
+#include "numberspinbox.h"
 #include "numbertext.h"
 #include "statutory.h"
 
@@ -28,17 +29,18 @@ public:
     // the latest year it has one for, and a sentence says so.
     StatutoryDialog(QWidget* parent, NumberFormat format, int currentYear);
 
-    QSpinBox* const Year;
+    NumberSpinBox* const Year;
     QLabel* const YearNote;  // hidden where the current year has a plan
     QRadioButton* const Monthly;
     QRadioButton* const Yearly;
-    QSpinBox* const TaxClass;
+    NumberSpinBox* const TaxClass;
     QListWidget* const Land;  // "keines" first, then the Länder
     QCheckBox* const Church;
-    QDoubleSpinBox* const ChildAllowances;
-    QSpinBox* const Children;
+    NumberSpinBox* const ChildAllowances;
+    NumberSpinBox* const Children;
+    QCheckBox* const Parent;  // of a child of any age
     QCheckBox* const Under23;
-    QDoubleSpinBox* const AdditionalRate;
+    NumberSpinBox* const AdditionalRate;
     QPushButton* const Insert;  // "Einsetzen"
     QPushButton* const Cancel;  // "Abbrechen"
 
@@ -60,15 +62,16 @@ protected:
 private:
     // Every setting's value, to be brought back when the dialog is cancelled.
     struct Snapshot {
-        int year;
+        QString year;
         bool yearly;
-        int taxClass;
+        QString taxClass;
         int land;
         bool church;
-        double childAllowances;
-        int children;
+        QString childAllowances;
+        QString children;
+        bool parent;
         bool under23;
-        double additionalRate;
+        QString additionalRate;
         bool rateChosen;
     };
     [[nodiscard]] Snapshot Taken() const;

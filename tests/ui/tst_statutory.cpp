@@ -5,9 +5,11 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QtTest>
+#include <map>
 #include <variant>
 
 #include "commandline.h"
+#include "testformats.h"
 #include "uitest.h"
 
 using namespace quotello::ui;
@@ -270,6 +272,7 @@ private Q_SLOTS:
             QCOMPARE(name(d->Church), QStringLiteral("Kirchenmitglied"));
             QCOMPARE(name(d->ChildAllowances), QStringLiteral("Kinderfreibeträge"));
             QCOMPARE(name(d->Children), QStringLiteral("Kinder unter 25"));
+            QCOMPARE(name(d->Parent), QStringLiteral("Eltern, auch von Kindern ab 25"));
             QCOMPARE(name(d->Under23), QStringLiteral("Jünger als 23 Jahre"));
             QCOMPARE(name(d->AdditionalRate), QStringLiteral("Zusatzbeitrag der Krankenkasse"));
             QCOMPARE(name(d->Insert), QStringLiteral("Einsetzen"));
@@ -277,6 +280,95 @@ private Q_SLOTS:
             QVERIFY(d->frameGeometry().width() <= 1024 && d->frameGeometry().height() <= 768);
             d->Cancel->click();
         }));
+    }
+
+    // Each number of the dialog is typed as into a field and read by the
+    // same reader, in the program's format: what does not read, or lies
+    // outside its range, is refused and names its setting; nothing becomes
+    // another number. The expected values are the settings the core gets.
+    void numbersReadAsTheFieldsReadThem_data() {
+        QTest::addColumn<int>("format");  // 0 German, 1 United States, 2 Austria
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");  // the value read, or the problem
+
+        const auto row = [](const char* tag, int format, const char* setting, const char* typed, const char* expected) {
+            QTest::newRow(tag) << format << QString::fromUtf8(setting) << QString::fromUtf8(typed)
+                               << QString::fromUtf8(expected);
+        };
+        row("de: allowances 1,5", 0, "allowances", "1,5", "1.5");
+        row("de: allowances 1.5 refused", 0, "allowances", "1.5", "ChildAllowances");
+        row("de: allowances 0,3 refused", 0, "allowances", "0,3", "ChildAllowances");
+        row("us: allowances 1.5", 1, "allowances", "1.5", "1.5");
+        row("us: allowances 1,5 refused", 1, "allowances", "1,5", "ChildAllowances");
+        row("de: rate 2,5", 0, "rate", "2,5", "2.5");
+        row("de: rate 1,7 %", 0, "rate", "1,7 %", "1.7");
+        row("de: rate 1.7 refused", 0, "rate", "1.7", "AdditionalRate");
+        row("de: rate 12 refused", 0, "rate", "12", "AdditionalRate");
+        row("us: rate 2.7", 1, "rate", "2.7", "2.7");
+        row("at: rate 2,2", 2, "rate", " 2,2 ", "2.2");
+        row("de: children -1 refused", 0, "children", "-1", "Children");
+        row("de: children 120 refused", 0, "children", "120", "Children");
+        row("de: children 2", 0, "children", "2", "2");
+        row("de: class III", 0, "class", "III", "3");
+        row("de: class iv", 0, "class", "iv", "4");
+        row("de: class 7 refused", 0, "class", "7", "TaxClass");
+        row("de: year 2024 refused", 0, "year", "2024", "UnknownYear");
+        row("us: year 2025", 1, "year", "2025", "2025");
+    }
+
+    void numbersReadAsTheFieldsReadThem() {
+        QFETCH(int, format);
+        QFETCH(QString, setting);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        const quotello::NumberFormat formats[] = {test::German(), quotello::formats::kUnitedStates,
+                                                  quotello::formats::kAustria};
+        StatutoryDialog d(nullptr, formats[format], 2026);
+        const std::map<QString, NumberSpinBox*> controls{{"allowances", d.ChildAllowances},
+                                                         {"rate", d.AdditionalRate},
+                                                         {"children", d.Children},
+                                                         {"class", d.TaxClass},
+                                                         {"year", d.Year}};
+        NumberSpinBox* control = controls.at(setting);
+        control->selectAll();
+        QTest::keyClicks(control, typed);
+        QCOMPARE(control->text(), typed);
+
+        const auto read = quotello::ReadStatutorySettings(d.Texts(), 2026, formats[format]);
+        if (const auto* error = std::get_if<quotello::StatutoryError>(&read)) {
+            using P = quotello::StatutoryProblem;
+            const std::map<P, QString> names{{P::ChildAllowances, "ChildAllowances"},
+                                             {P::AdditionalRate, "AdditionalRate"},
+                                             {P::Children, "Children"},
+                                             {P::TaxClass, "TaxClass"},
+                                             {P::UnknownYear, "UnknownYear"}};
+            QCOMPARE(names.at(error->problem), expected);
+            d.FocusOn(error->problem);
+            QCOMPARE(d.focusWidget(), control);
+            return;
+        }
+        const auto& s = std::get<quotello::StatutorySettings>(read);
+        const std::map<QString, std::string> values{
+            {QStringLiteral("allowances"), s.childAllowances.Text()},
+            {QStringLiteral("rate"), s.additionalRate.value_or(quotello::Decimal()).Text()},
+            {QStringLiteral("children"), std::to_string(s.children)},
+            {QStringLiteral("class"), std::to_string(s.taxClass)},
+            {QStringLiteral("year"), std::to_string(s.year)}};
+        QCOMPARE(QString::fromStdString(values.at(setting)), expected);
+    }
+
+    // The keypad's decimal key types the format's separator, whatever the
+    // keyboard layout puts on it: 2,7 % in a German format.
+    void keypadDecimalKeyTypesTheFormatsSeparator() {
+        StatutoryDialog d(nullptr, test::German(), 2026);
+        d.AdditionalRate->selectAll();
+        QTest::keyClick(d.AdditionalRate, Qt::Key_2);
+        QTest::keyClick(d.AdditionalRate, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClick(d.AdditionalRate, Qt::Key_7);
+        QCOMPARE(d.AdditionalRate->text(), QStringLiteral("2,7"));
+        const auto read = quotello::ReadStatutorySettings(d.Texts(), 2026, test::German());
+        QCOMPARE(std::get<quotello::StatutorySettings>(read).additionalRate->Text(), std::string("2.7"));
     }
 
     // In a year without a plan, the latest year's, and a sentence says so;
@@ -289,7 +381,7 @@ private Q_SLOTS:
         QCOMPARE(later.AdditionalRate->value(), 2.9);
         later.Year->setValue(2025);
         QCOMPARE(later.AdditionalRate->value(), 2.5);
-        QCOMPARE(later.Texts().additionalRate, "2,50");
+        QCOMPARE(later.Texts().additionalRate, "2,50 %");
 
         StatutoryDialog now(nullptr, test::German(), 2025);
         QCOMPARE(now.Year->value(), 2025);
