@@ -241,24 +241,11 @@ StatutoryTexts StatutoryTextsOf(const Request& request) {
 
 // The salary calculation with the deductions the law makes, each refusal a
 // usage error: what is wrong in one line, and where to read more.
-CommandLineOutcome Statutory(const std::string& grossText,
-                             const std::variant<StatutorySettings, StatutoryError>& settings,
+CommandLineOutcome Statutory(const std::string& grossText, const StatutoryTexts& settings, int currentYear,
                              const NumberFormat& format) {
-    const std::variant<std::int64_t, FieldError, StatutoryError> gross = ReadGrossCents(grossText, format);
-    if (const auto* error = std::get_if<FieldError>(&gross)) {
-        const Field& field = kSalaryTable[error->field];
-        return UsageError(InputErrorMessage(field.name, field.unit, grossText, error->problem, format));
-    }
-    if (const auto* error = std::get_if<StatutoryError>(&gross)) return UsageError(StatutoryMessage(*error, format));
-    if (const auto* error = std::get_if<StatutoryError>(&settings)) return UsageError(StatutoryMessage(*error, format));
-    const std::variant<StatutoryDeductions, StatutoryError> deductions =
-        CalculateStatutory(std::get<std::int64_t>(gross), std::get<StatutorySettings>(settings));
-    if (const auto* error = std::get_if<StatutoryError>(&deductions)) {
-        return UsageError(StatutoryMessage(*error, format));
-    }
-    return Calculated(
-        kSalary, StatutoryFieldTexts(grossText, std::get<StatutoryDeductions>(deductions), format.ZeroText(), format),
-        format);
+    const auto filled = StatutorySalary(grossText, settings, currentYear, format.ZeroText(), format);
+    if (const auto* refusal = std::get_if<StatutoryRefusal>(&filled)) return UsageError(refusal->message);
+    return Calculated(kSalary, std::get<FieldTexts>(filled), format);
 }
 
 }  // namespace
@@ -330,12 +317,14 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
                           std::to_string(deductions.size()) + ".");
     }
 
-    // The settings of the statutory deductions; for a single calculation
-    // the gross salary is read first, as the window reads it first.
-    std::optional<std::variant<StatutorySettings, StatutoryError>> settings;
-    if (isSet("gesetzlich")) settings = ReadStatutorySettings(StatutoryTextsOf(request), currentYear, format);
-    if (settings && table) {
-        if (const auto* error = std::get_if<StatutoryError>(&*settings)) {
+    // The settings of the statutory deductions; a table's are read before
+    // its first line, a single calculation reads the gross salary first, as
+    // the window reads it first.
+    std::optional<StatutoryTexts> statutory;
+    if (isSet("gesetzlich")) statutory = StatutoryTextsOf(request);
+    if (statutory && table) {
+        const auto settings = ReadStatutorySettings(*statutory, currentYear, format);
+        if (const auto* error = std::get_if<StatutoryError>(&settings)) {
             return UsageError(StatutoryMessage(*error, format));
         }
     }
@@ -344,19 +333,15 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         FieldTexts texts = kNetPrice.initial(format);
         texts[NetPriceInput::Price] = first("nettopreis");
         if (isSet("satz")) texts[NetPriceInput::Rate] = first("satz");
-        if (table) return TableRequest{&kNetPrice, std::move(texts), NetPriceInput::Price, std::nullopt};
+        if (table) return TableRequest{&kNetPrice, std::move(texts), NetPriceInput::Price, std::nullopt, currentYear};
         return Calculated(kNetPrice, texts, format);
     }
     if (isSet("gehalt")) {
         FieldTexts texts = kSalary.initial(format);
         texts[kGrossField] = first("gehalt");
         for (std::size_t k = 0; k < deductions.size(); ++k) texts[DeductionField(k)] = deductions[k];
-        if (table) {
-            std::optional<StatutorySettings> statutory;
-            if (settings) statutory = std::get<StatutorySettings>(*settings);
-            return TableRequest{&kSalary, std::move(texts), kGrossField, statutory};
-        }
-        if (settings) return Statutory(first("gehalt"), *settings, format);
+        if (table) return TableRequest{&kSalary, std::move(texts), kGrossField, statutory, currentYear};
+        if (statutory) return Statutory(first("gehalt"), *statutory, currentYear, format);
         return Calculated(kSalary, texts, format);
     }
     if (request.version) return CommandLineOutcome{"quotello " QUOTELLO_VERSION "\n", false, 0};

@@ -15,7 +15,7 @@
 
 #include "calculator.h"
 #include "numbertext.h"
-#include "statutory.h"
+#include "salarystatutory.h"
 
 namespace quotello::app {
 
@@ -35,7 +35,8 @@ struct TableRequest {
     const Calculator* calculator = nullptr;
     FieldTexts texts;
     std::size_t lineField = 0;
-    std::optional<StatutorySettings> statutory;
+    std::optional<StatutoryTexts> statutory;  // the settings, as given
+    int currentYear = 0;                      // their default year's
 };
 
 // No calculation, no help: the window is to open.

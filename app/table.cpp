@@ -30,15 +30,9 @@ std::variant<FieldTexts, std::string> ValuesFor(const TableRequest& request, con
     FieldTexts texts = request.texts;
     texts[request.lineField] = line;
     if (request.statutory) {
-        const std::variant<std::int64_t, FieldError, StatutoryError> gross = ReadGrossCents(line, format);
-        if (const auto* error = std::get_if<FieldError>(&gross)) {
-            const Field& field = request.calculator->fields[error->field];
-            return InputErrorMessage(field.name, field.unit, line, error->problem, format);
-        }
-        if (const auto* error = std::get_if<StatutoryError>(&gross)) return StatutoryMessage(*error, format);
-        const auto deductions = CalculateStatutory(std::get<std::int64_t>(gross), *request.statutory);
-        if (const auto* error = std::get_if<StatutoryError>(&deductions)) return StatutoryMessage(*error, format);
-        texts = StatutoryFieldTexts(line, std::get<StatutoryDeductions>(deductions), format.ZeroText(), format);
+        auto filled = StatutorySalary(line, *request.statutory, request.currentYear, format.ZeroText(), format);
+        if (auto* refusal = std::get_if<StatutoryRefusal>(&filled)) return std::move(refusal->message);
+        texts = std::move(std::get<FieldTexts>(filled));
     }
     Calculation calculation = request.calculator->calculate(texts, format);
     if (const std::optional<FieldError>& error = calculation.error) {

@@ -6,6 +6,7 @@
 #include "netprice.h"
 #include "numbertext.h"
 #include "salary.h"
+#include "salarystatutory.h"
 #include "statutory.h"
 
 namespace {

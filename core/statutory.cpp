@@ -7,7 +7,6 @@
 
 #include "inputtext.h"
 #include "messages.h"
-#include "readproblem.h"
 #include "socialinsurance.h"
 
 namespace quotello {
@@ -35,9 +34,6 @@ constexpr std::array<Land, 16> kLands{{
     {"TH", "Thüringen", 9},
 }};
 
-// The largest gross for a period that the calculation takes, in cents.
-constexpr std::int64_t kGrossLimitCents = 100'000'000'000;
-
 char Upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -64,7 +60,7 @@ std::optional<Decimal> ExactNumber(std::string_view text, const NumberFormat& fo
     if (!read.ok()) return std::nullopt;
     const std::optional<std::string> written = NumberToText(read.value, format);
     if (!written || written->find('E') != std::string::npos) return std::nullopt;
-    return Decimal::Parse(WithPoint(*written, format));
+    return PlainDecimal(*written, format);
 }
 
 // The decimals a number really has:  2.50 -> 1;  3 -> 0
@@ -104,6 +100,13 @@ std::string YearList(std::string_view lastJoin) {
 }
 
 }  // namespace
+
+DefaultYear DefaultStatutoryYear(int currentYear) {
+    if (FindStatutoryYear(currentYear) != nullptr && FindWageTaxPlan(currentYear) != nullptr) {
+        return {currentYear, true};
+    }
+    return {StatutoryYears().back().year, false};
+}
 
 std::span<const Land> Lands() {
     return kLands;
@@ -232,22 +235,8 @@ std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_
     return d;
 }
 
-std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::string_view grossText,
-                                                                      const NumberFormat& format) {
-    const ReadResult read = ReadInput(grossText, format, Unit::Euro);
-    if (!read.ok()) return FieldError{kGrossField, ReadProblem(read)};
-    const std::string given(TrimWhitespace(grossText));
-    if (read.value < 0) return StatutoryError{StatutoryProblem::GrossNegative, given};
-    if (read.value == 0) return FieldError{kGrossField, Problem::ZeroDivisor};
-    if (read.value * 100 > static_cast<double>(kGrossLimitCents)) {
-        return StatutoryError{StatutoryProblem::GrossTooLarge, given};
-    }
-    // Rounded to the cent on its decimal digits, as the field would show it.
-    const std::optional<std::string> written = NumberToText(read.value, format);
-    const std::string shown = written ? DisplayOf(*written, format) : format.ZeroText();
-    const std::optional<Decimal> euro = Decimal::Parse(WithPoint(shown, format));
-    if (!euro) return FieldError{kGrossField, Problem::NotANumber};
-    return (*euro * Decimal::Whole(100)).WholeValue();
+std::optional<Decimal> PlainDecimal(std::string_view text, const NumberFormat& format) {
+    return Decimal::Parse(WithPoint(text, format));
 }
 
 std::string CentsText(std::int64_t cents, const NumberFormat& format) {
@@ -259,16 +248,6 @@ std::string CentsText(std::int64_t cents, const NumberFormat& format) {
     text += format.decimal;
     text.append(fraction.data(), fraction.size());
     return text;
-}
-
-FieldTexts StatutoryFieldTexts(std::string_view grossText, const StatutoryDeductions& deductions,
-                               std::string_view other, const NumberFormat& format) {
-    FieldTexts texts = kSalary.initial(format);
-    texts[kGrossField] = std::string(grossText);
-    const std::array<std::int64_t, 7> amounts = deductions.InOrder();
-    for (std::size_t k = 0; k < amounts.size(); ++k) texts[DeductionField(k)] = CentsText(amounts[k], format);
-    texts[DeductionField(kDeductionCount - 1)] = std::string(other);
-    return texts;
 }
 
 std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& format) {

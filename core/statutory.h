@@ -23,10 +23,8 @@
 #include <string_view>
 #include <variant>
 
-#include "calculator.h"
 #include "decimal.h"
 #include "numbertext.h"
-#include "salary.h"
 #include "statutoryyears.h"
 #include "wagetax.h"
 
@@ -46,6 +44,16 @@ std::span<const Land> Lands();
 
 // The Land of a two-letter code, in either case:  "by" -> Bayern;  "XY" -> nullptr
 const Land* FindLand(std::string_view code);
+
+// The year the deductions are for unless one is named: the current year
+// where Quotello has its plan; otherwise the latest it has, and `planned`
+// false, so that the window can say so and the command line can refuse:
+//   2026 -> {2026, true};  2031 -> {2026, false}
+struct DefaultYear {
+    int year;
+    bool planned;
+};
+DefaultYear DefaultStatutoryYear(int currentYear);
 
 // What the calculation needs to know besides the gross salary.
 struct StatutorySettings {
@@ -131,23 +139,16 @@ plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t
 std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_t grossCents,
                                                                      const StatutorySettings& settings);
 
-// The gross salary field's text in cents, rounded to the cent as the field
-// shows it, for the calculation above: a text that does not read is the
-// salary calculator's own FieldError, as "Berechnen" gives it (for 0 too,
-// which asks for the gross as an empty field does); a negative or too large
-// one a StatutoryError.
-//   "4.000,00 €" -> 400000;  "1,005" -> 101;  "x" -> FieldError{0, NotANumber}
-//   "0" -> FieldError{0, ZeroDivisor}
-std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::string_view grossText,
-                                                                      const NumberFormat& format);
+// The largest gross for a period that the deductions are calculated for,
+// in cents: 1.000.000.000 €.
+inline constexpr std::int64_t kGrossLimitCents = 100'000'000'000;
+
+// A plain number text of the format, digits and its decimal separator, as
+// an exact decimal:  "2,5" -> 2.5;  "1.000" -> nullopt
+std::optional<Decimal> PlainDecimal(std::string_view text, const NumberFormat& format);
 
 // Cents as a field's text in the format:  78583 -> "785,83";  0 -> "0,00"
 std::string CentsText(std::int64_t cents, const NumberFormat& format);
-
-// The salary calculator's texts with the gross as typed, the seven
-// deductions filled in, and "Sonstiges" as `other`, ready to be calculated.
-FieldTexts StatutoryFieldTexts(std::string_view grossText, const StatutoryDeductions& deductions,
-                               std::string_view other, const NumberFormat& format);
 
 // One German sentence that says what is wrong and what to do, numbers
 // written in the format:

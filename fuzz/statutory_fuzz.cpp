@@ -3,6 +3,7 @@
 // either a refusal, or seven deductions, none negative, that together stay
 // below the gross, the same each time they are worked out.
 #include "fuzz_support.h"
+#include "salarystatutory.h"
 #include "statutory.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "look.h"
+#include "salarystatutory.h"
 #include "utf8.h"
 #include "warning.h"
 
@@ -49,40 +50,26 @@ void SalaryPanel::CommandStatutory_Click() {
 
 void SalaryPanel::InsertStatutory() {
     const FieldTexts typed = Typed();
-    const std::string& gross = typed[kGrossField];
-    // What is wrong with the gross salary is mended in the panel: the dialog
-    // closes first, and the message leaves the focus in the field.
-    const auto grossRefused = [&](const QString& message) {
-        statutory_->reject();
-        ShowWarning(Text3, message);
+    const auto filled = StatutorySalary(typed[kGrossField], statutory_->Texts(), QDate::currentDate().year(),
+                                        typed[DeductionField(kDeductionCount - 1)], Format());
+    if (const auto* refusal = std::get_if<StatutoryRefusal>(&filled)) {
+        if (refusal->setting) {
+            ShowWarning(statutory_, TextOf(refusal->message));
+            statutory_->FocusOn(*refusal->setting);
+            return;
+        }
+        // What is wrong with the gross salary is mended in the panel: the
+        // dialog closes first, keeping the settings chosen, and the message
+        // leaves the focus in the field.
+        statutory_->done(QDialog::Rejected);
+        ShowWarning(Text3, TextOf(refusal->message));
         Text3->setFocus(Qt::OtherFocusReason);
         Text3->selectAll();
-    };
-    const std::variant<std::int64_t, FieldError, StatutoryError> cents = ReadGrossCents(gross, Format());
-    if (const auto* error = std::get_if<FieldError>(&cents)) {
-        statutory_->reject();
-        ReportError(*error);
-        return;
-    }
-    if (const auto* error = std::get_if<StatutoryError>(&cents)) {
-        grossRefused(TextOf(StatutoryMessage(*error, Format())));
-        return;
-    }
-    const auto settings = ReadStatutorySettings(statutory_->Texts(), QDate::currentDate().year(), Format());
-    if (const auto* error = std::get_if<StatutoryError>(&settings)) {
-        ShowWarning(statutory_, TextOf(StatutoryMessage(*error, Format())));
-        statutory_->FocusOn(error->problem);
-        return;
-    }
-    const auto deductions = CalculateStatutory(std::get<std::int64_t>(cents), std::get<StatutorySettings>(settings));
-    if (const auto* error = std::get_if<StatutoryError>(&deductions)) {
-        grossRefused(TextOf(StatutoryMessage(*error, Format())));
         return;
     }
     statutory_->accept();
-    const FieldTexts texts = StatutoryFieldTexts(gross, std::get<StatutoryDeductions>(deductions),
-                                                 typed[DeductionField(kDeductionCount - 1)], Format());
-    FillAndCalculate(texts, QStringLiteral("„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."));
+    FillAndCalculate(std::get<FieldTexts>(filled),
+                     QStringLiteral("„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."));
 }
 
 }  // namespace quotello::ui

@@ -54,13 +54,13 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     const std::span<const StatutoryYear> years = StatutoryYears();
     Year->setRange(years.front().year, years.back().year);
     Year->setDecimals(0);
-    const int preset = std::clamp(currentYear, years.front().year, years.back().year);
-    Year->setValue(preset);
+    const DefaultYear preset = DefaultStatutoryYear(currentYear);
+    Year->setValue(preset.year);
     YearNote->setWordWrap(true);
-    if (preset != currentYear) {
+    if (!preset.planned) {
         YearNote->setText(QStringLiteral("Für %1 kennt Quotello die Abzüge noch nicht; gerechnet wird mit %2.")
                               .arg(currentYear)
-                              .arg(preset));
+                              .arg(preset.year));
     }
     YearNote->setVisible(!YearNote->text().isEmpty());
 

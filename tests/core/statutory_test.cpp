@@ -15,6 +15,7 @@
 
 #include "decimal.h"
 #include "rowtag.h"
+#include "salarystatutory.h"
 #include "socialinsurance.h"
 #include "testformats.h"
 #include "wagetax.h"
@@ -363,8 +364,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "woche"},
         SettingsRow{"tax_class_7", Texts([](StatutoryTexts& t) { t.taxClass = "7"; }), StatutoryProblem::TaxClass, "7"},
         SettingsRow{"tax_class_0", Texts([](StatutoryTexts& t) { t.taxClass = "0"; }), StatutoryProblem::TaxClass, "0"},
-        SettingsRow{"tax_class_roman", Texts([](StatutoryTexts& t) { t.taxClass = "III"; }), StatutoryProblem::TaxClass,
-                    "III"},
+        // III is read as payslips write it; there is no VII.
+        SettingsRow{"tax_class_roman_seven", Texts([](StatutoryTexts& t) { t.taxClass = "VII"; }),
+                    StatutoryProblem::TaxClass, "VII"},
         SettingsRow{"unknown_land", Texts([](StatutoryTexts& t) { t.land = "XY"; }), StatutoryProblem::UnknownLand,
                     "XY"},
         SettingsRow{"church_without_land", Texts([](StatutoryTexts& t) { t.church = true; }),
@@ -428,6 +430,54 @@ TEST(Statutory, AParentOfAGrownUpChildPaysNoSurcharge) {
     texts.parent = false;
     texts.children = "1";
     EXPECT_EQ(care(texts), 6300);
+}
+
+// The one way from the gross salary's text and the settings as typed to the
+// salary calculator's fields, for the window, the command line and tables:
+// the gross first, then the settings, then the law.
+TEST(StatutorySalary, FillsTheFieldsOrSaysWhatAndWhere) {
+    StatutoryTexts family;
+    family.year = "2026";
+    family.taxClass = "III";
+    family.land = "BY";
+    family.church = true;
+    family.childAllowances = "2";
+    family.children = "2";
+    const auto filled = StatutorySalary("4.000,00 €", family, 2026, "12", kGerman);
+    ASSERT_TRUE(std::holds_alternative<FieldTexts>(filled));
+    const FieldTexts& texts = std::get<FieldTexts>(filled);
+    EXPECT_EQ(texts[kGrossField], "4.000,00 €");
+    const std::vector<std::string> deductions{"210,00", "350,00", "372,00", "52,00", "62,00", "0,00", "0,00", "12"};
+    for (std::size_t k = 0; k < deductions.size(); ++k) EXPECT_EQ(texts[DeductionField(k)], deductions[k]) << k;
+
+    // A gross that does not read, then a Minijob, then a bad setting with a
+    // bad gross: the gross is told of first, and is no setting.
+    const auto refusal = [&](std::string_view gross, const StatutoryTexts& t) {
+        return std::get<StatutoryRefusal>(StatutorySalary(gross, t, 2026, "0", kGerman));
+    };
+    EXPECT_EQ(refusal("viel", family).setting, std::nullopt);
+    EXPECT_TRUE(
+        refusal("viel", family)
+            .message.starts_with("\u201Eviel\u201C ist kein gültiger Betrag im Feld \u201EBruttogehalt\u201C."));
+    EXPECT_EQ(refusal("500", family).setting, std::nullopt);
+    EXPECT_NE(refusal("500", family).message.find("Minijob"), std::string::npos);
+    StatutoryTexts seventh = family;
+    seventh.taxClass = "7";
+    EXPECT_EQ(refusal("viel", seventh).setting, std::nullopt);
+    EXPECT_EQ(refusal("4000", seventh).setting, StatutoryProblem::TaxClass);
+}
+
+// The default year is decided once: the current one where there is a plan,
+// else the latest, which the window names and the command line refuses.
+TEST(StatutorySalary, DefaultYear) {
+    EXPECT_EQ(DefaultStatutoryYear(2025).year, 2025);
+    EXPECT_TRUE(DefaultStatutoryYear(2026).planned);
+    EXPECT_EQ(DefaultStatutoryYear(2031).year, 2026);
+    EXPECT_FALSE(DefaultStatutoryYear(2031).planned);
+    const StatutoryTexts unnamed;
+    EXPECT_EQ(std::get<StatutoryRefusal>(StatutorySalary("4000", unnamed, 2031, "0", kGerman)).message,
+              "Für das Jahr \u201E2031\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026: "
+              "etwa mit \u201E--jahr 2026\u201C.");
 }
 
 TEST(Statutory, GrossInCentsAsTheFieldShowsIt) {

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The statutory deductions as the salary calculator takes them: from the
+// gross salary's text and the settings as typed to the calculator's field
+// texts, or to what is wrong and where. The window's "Einsetzen", a single
+// calculation on the command line and each line of its table all go this
+// one way: the gross first, with the messages "Berechnen" gives; then the
+// settings; then the law.
+//
+//   "4.000,00 €", class III, Bayern, church, 2 children, 2 allowances, 2026
+//     -> "4.000,00 €", "210,00", "350,00", "372,00", "52,00", "62,00",
+//        "0,00", "0,00", other as given
+//   "500" in 2026 -> a refusal of the gross: a Minijob
+//   "4000" with the tax class "7" -> a refusal of the setting TaxClass
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "calculator.h"
+#include "numbertext.h"
+#include "salary.h"
+#include "statutory.h"
+
+namespace quotello {
+
+// Why the salary calculator gets no statutory deductions: the sentence to
+// show, and the setting it is about (none: the gross salary).
+struct StatutoryRefusal {
+    std::string message;
+    std::optional<StatutoryProblem> setting;
+
+    bool operator==(const StatutoryRefusal&) const = default;
+};
+
+// The calculator's texts with the gross as typed, the seven deductions
+// filled in and "Sonstiges" as `other`, ready to be calculated; or why not.
+std::variant<FieldTexts, StatutoryRefusal> StatutorySalary(std::string_view grossText, const StatutoryTexts& settings,
+                                                           int currentYear, std::string_view other,
+                                                           const NumberFormat& format);
+
+// The gross salary field's text in cents, rounded to the cent as the field
+// shows it: a text that does not read is the salary calculator's own
+// FieldError, as "Berechnen" gives it (for 0 too, which asks for the gross
+// as an empty field does); a negative or too large one a StatutoryError.
+//   "4.000,00 €" -> 400000;  "1,005" -> 101;  "x" -> FieldError{0, NotANumber}
+//   "0" -> FieldError{0, ZeroDivisor}
+std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::string_view grossText,
+                                                                      const NumberFormat& format);
+
+// The salary calculator's texts with the gross as typed, the seven
+// deductions filled in, and "Sonstiges" as `other`.
+FieldTexts StatutoryFieldTexts(std::string_view grossText, const StatutoryDeductions& deductions,
+                               std::string_view other, const NumberFormat& format);
+
+}  // namespace quotello
