@@ -82,8 +82,8 @@ lint() {  # lint BUILD-DIR
     echo "== clang-format $CLANG"
     git ls-files '*.cpp' '*.h' | xargs "clang-format-$CLANG" --dry-run --Werror
     echo "== clang-tidy $CLANG"
-    git ls-files 'core/*.cpp' 'ui/*.cpp' 'app/*.cpp' |
-        xargs -P"$(nproc)" -n4 "clang-tidy-$CLANG" -p "$1" --quiet --header-filter="^$PWD/(core|ui|app)/[^/]+\.h$" \
+    git ls-files 'core/*.cpp' 'ui/*.cpp' 'cli/*.cpp' 'window/*.cpp' |
+        xargs -P"$(nproc)" -n4 "clang-tidy-$CLANG" -p "$1" --quiet --header-filter="^$PWD/(core|ui|cli|window)/[^/]+\.h$" \
             --extra-arg=-Wno-unknown-warning-option 2>/dev/null
 }
 
@@ -129,11 +129,11 @@ run)
     install_missing "${RUN_PACKAGES[@]}"
     build build/release -DCMAKE_BUILD_TYPE=Release -DQUOTELLO_TESTS=OFF
     if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-        echo "Quotello is built (build/release/app/quotello), but this session has no display to open its window on."
+        echo "Quotello is built (build/release/bin/quotello), but this session has no display to open its window on."
         echo "Run it from a graphical desktop session, or over 'ssh -X'."
         exit 1
     fi
-    exec build/release/app/quotello
+    exec build/release/bin/quotello
     ;;
 package)
     install_missing "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
@@ -161,18 +161,18 @@ test)
     CXX=clang++-$CLANG fuzz/run.sh 60 build/fuzz
     build/release/bench/core_bench --benchmark_min_time=0.2
     echo "== the command line: one calculation and tables, against C++ programs that print and copy lines"
-    python3 bench/commandline.py build/release/app/quotello build/release/bench/one_line 20
+    python3 bench/commandline.py build/release/bin/quotello build/release/bench/one_line 20
     echo "== start-up: the source build"
-    python3 bench/startup.py build/release/app/quotello build/release/bench/bare_window 15
+    python3 bench/startup.py build/release/bin/quotello build/release/bench/bare_window 15
     # The program as the package installs it: unpacked by the package test,
     # built by debhelper, using the system's Liberation Sans.
     echo "== start-up: the package's program"
     python3 bench/startup.py build/release/package/root/usr/bin/quotello build/release/bench/bare_window 15
     # Each panel is built the first time it opens.
     echo "== opening the panels: the source build, then the package's program"
-    python3 bench/opening.py build/release/app/quotello 9
+    python3 bench/opening.py build/release/bin/quotello 9
     python3 bench/opening.py build/release/package/root/usr/bin/quotello 9
-    python3 bench/paste.py build/release/app/quotello 5 20
+    python3 bench/paste.py build/release/bin/quotello 5 20
     ;;
 suite)
     # The steps above on their own, as tests/other-release/run.sh runs them

@@ -144,6 +144,19 @@ private:
 
 }  // namespace
 
+DisplayOptions ReadDisplayOptions(int argc, char* argv[]) {
+    DisplayOptions options;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QString option = QString::fromLocal8Bit(argv[i]);
+        if (option == QLatin1String("--")) break;
+        QString* value = nullptr;
+        if (option == QLatin1String("-platform") || option == QLatin1String("--platform")) value = &options.platform;
+        if (option == QLatin1String("-display") || option == QLatin1String("--display")) value = &options.display;
+        if (value != nullptr) *value = QString::fromLocal8Bit(argv[++i]);
+    }
+    return options;
+}
+
 QString ChosenPlatform(const QString& platformOption) {
     return platformOption.isEmpty() ? Variable("QT_QPA_PLATFORM") : platformOption;
 }

@@ -16,6 +16,17 @@
 
 namespace quotello::app {
 
+// Qt's -platform and -display options as the quotello command passed them
+// on, which has read and checked every argument: the value after each, with
+// one dash or two; empty where none is given.
+//   {"quotello", "-platform", "xcb"} -> platform "xcb"
+//   {"quotello", "--display", ":1"}  -> display ":1"
+struct DisplayOptions {
+    QString platform;
+    QString display;
+};
+DisplayOptions ReadDisplayOptions(int argc, char* argv[]);
+
 // The platform the user chose: the -platform option's value, else
 // QT_QPA_PLATFORM; empty where the program is to choose.
 QString ChosenPlatform(const QString& platformOption);

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Quotello's window, started by the quotello command (quotello.cpp) when no
-// calculation on the command line is asked for, with the same arguments.
+// Quotello's window, started by the quotello command (cli/quotello.cpp) when
+// no calculation on the command line is asked for, with the same arguments,
+// which it has read and checked.
 #include <QApplication>
 #include <QLocale>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "application.h"
-#include "commandline.h"
 #include "form1.h"
 #include "qtlocaleformat.h"
 #include "startup.h"
@@ -18,10 +16,10 @@ int main(int argc, char* argv[]) {
     using namespace quotello;
     app::TraceStage("libraries");
     const NumberFormat format = app::FormatFromLocale(QLocale::system());
-    const app::CommandLine commandLine(std::vector<std::string>(argv, argv + argc));
+    const app::DisplayOptions options = app::ReadDisplayOptions(argc, argv);
     // A display that cannot be used is said plainly, not with Qt's abort.
-    const QString display = QString::fromStdString(commandLine.Display());
-    const QString platform = app::ChosenPlatform(QString::fromStdString(commandLine.Platform()));
+    const QString& display = options.display;
+    const QString platform = app::ChosenPlatform(options.platform);
     if (const std::optional<int> status = app::PrepareDisplay(platform, display)) return *status;
 
     app::WindowFace face;
