@@ -188,6 +188,9 @@ TABLES = [
     ("salaries with deductions", "de_DE.UTF-8", ["--gehalt", "-", "--tabelle", "--abzug", "300"], "3000\n1000\n",
      SALARY_HEADER + "3000\t300\t0\t0\t0\t0\t0\t0\t0\t2700,00\t90,00\n"
                      "1000\t300\t0\t0\t0\t0\t0\t0\t0\t700,00\t70,00\n", "", 0),
+    # A line of blanks is skipped as an empty one is: 200 / 1,19 = 168,07.
+    ("a line of blanks is skipped", "de_DE.UTF-8", ["--nettopreis", "-", "--tabelle"], "100\n \t \n200\n",
+     PRICE_HEADER + "100\t19\t84,03\t15,97\n200\t19\t168,07\t31,93\n", "", 0),
     # 1.500 €, childless, in the transition range: care 1,8 % of the
     # employee's base 1.284,18 € (23,12) and 0,6 % of the total base
     # 1.427,03 € (8,56).

@@ -254,6 +254,43 @@ private Q_SLOTS:
         QVERIFY(!opened_under_help);
     }
 
+    // Not from the net price calculator, even once the salary calculator
+    // has been built: the shortcut belongs to the salary calculator alone.
+    void notFromTheNetPriceCalculator() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        test::Open<SalaryPanel>(w);
+        test::Open<NetPricePanel>(w);
+        QVERIFY(w.Frame3->isHidden());
+        bool opened = false;
+        test::InModalDialog<StatutoryDialog>(
+            [&] {
+                w.StatutoryAction->trigger();
+                QTest::qWait(50);
+            },
+            [&](StatutoryDialog*) { opened = true; });
+        QVERIFY(!opened);
+        QVERIFY(w.Frame3->isHidden());
+    }
+
+    // "Jahresgehalt": the gross is a year's, twelve equal months of 4.000 €,
+    // each month's contributions as the law has them: health 8,75 % (350,00),
+    // pension 9,3 % (372,00), unemployment 1,3 % (52,00), care 2,4 % (96,00),
+    // times twelve. Taken as a month's, 48.000 € would be above every ceiling.
+    void aYearsGrossIsTwelveMonths() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("48000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            d->Year->setValue(2026);
+            d->Yearly->setChecked(true);
+            d->Insert->click();
+        }));
+        const QStringList texts = DeductionTexts(p);
+        QCOMPARE(texts.mid(1, 4), (QStringList{"4200,00", "4464,00", "624,00", "1152,00"}));
+    }
+
     // Every setting has its label as its name, and the dialog fits a small
     // screen.
     void namedAndSmall() {

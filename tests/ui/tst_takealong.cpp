@@ -221,6 +221,14 @@ private Q_SLOTS:
         QVERIFY(note->isVisible());
         w.Frame2->Command8->click();
         QVERIFY(!note->isVisible());
+        // So does switching to the other calculator: the note spoke of a
+        // calculation no longer in front.
+        ShowNetPriceFor(w, QStringLiteral("2500"));
+        QTest::keySequence(w.Frame2->Command5, kCopyAll);
+        QVERIFY(note->isVisible());
+        w.Command2->click();
+        QVERIFY(!w.Frame3->isHidden());
+        QVERIFY(!note->isVisible());
     }
 
     // The keypad's decimal key is the format's separator, whatever the
