@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "netprice.h"
 #include "salary.h"
+#include "statutorysettings.h"
 
 namespace quotello::app {
 
@@ -17,16 +18,60 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// The characters of a UTF-8 text, as a terminal's columns count them.
+std::size_t Characters(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+}
+
+// The statutory settings' part of the usage, wrapped as the lines above:
+//   "[--jahr JAHR] [--zeitraum monat|jahr]" ...
+std::string StatutoryUsage() {
+    const std::string indent(17, ' ');
+    std::string text = "        quotello --gehalt BRUTTO --gesetzlich";
+    std::size_t width = text.size();
+    for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        std::string item = "[--" + std::string(setting.option);
+        if (!setting.argument.empty()) item += " " + std::string(setting.argument);
+        item += "]";
+        if (width + 1 + Characters(item) > 86) {
+            text += "\n" + indent;
+            width = indent.size();
+        } else {
+            text += " ";
+            ++width;
+        }
+        text += item;
+        width += Characters(item);
+    }
+    return text + "\n";
+}
+
+// Each setting's option and help, its help in a column of its own.
+std::string StatutoryOptionsHelp() {
+    const std::string column(24, ' ');
+    std::string text;
+    for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        std::string option = "  --" + std::string(setting.option);
+        if (!setting.argument.empty()) option += " " + std::string(setting.argument);
+        const std::size_t width = Characters(option);
+        option += width < column.size() ? std::string(column.size() - width, ' ') : std::string(2, ' ');
+        std::string help = SettingHelp(setting);
+        for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1)) {
+            help.insert(at + 1, column);
+        }
+        text += option + help + "\n";
+    }
+    return text;
+}
+
 std::string Usage() {
     return "Aufruf: quotello [Optionen]\n"
            "        quotello --nettopreis PREIS [--satz SATZ]\n"
            "        quotello --gehalt BRUTTO [--abzug BETRAG]...\n"
            "        quotello --nettopreis - --tabelle [--satz SATZ] < PREISE\n"
-           "        quotello --gehalt - --tabelle [--abzug ...|--gesetzlich ...] < GEHAELTER\n"
-           "        quotello --gehalt BRUTTO --gesetzlich [--jahr JAHR] [--zeitraum monat|jahr]\n"
-           "                 [--steuerklasse 1..6] [--bundesland KÜRZEL] [--kirche]\n"
-           "                 [--kinderfreibetraege N] [--kinder N] [--eltern] [--unter-23]\n"
-           "                 [--zusatzbeitrag PROZENT]\n"
+           "        quotello --gehalt - --tabelle [--abzug ...|--gesetzlich ...] < GEHAELTER\n" +
+           StatutoryUsage() +
            "Prozentrechner für Nettopreis und Gehaltsabzüge.\n"
            "\n"
            "Ohne --nettopreis und --gehalt öffnet Quotello sein Fenster. Mit einer der\n"
@@ -59,25 +104,12 @@ std::string Usage() {
            "Kirchensteuer und die Beiträge des Arbeitnehmers zur Kranken-, Renten-,\n"
            "Arbeitslosen- und Pflegeversicherung, auf den Cent wie nach Gesetz und\n"
            "Programmablaufplan des Bundesfinanzministeriums; Sonstiges ist 0.\n"
-           "  --gesetzlich          rechnet die gesetzlichen Abzüge zum Bruttogehalt\n"
-           "  --jahr JAHR           2025 oder 2026 (sonst das laufende Jahr)\n"
-           "  --zeitraum monat|jahr das Bruttogehalt eines Monats (sonst) oder Jahres\n"
-           "  --steuerklasse 1..6   Steuerklasse I bis VI (sonst 1)\n"
-           "  --bundesland KÜRZEL   BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN,\n"
-           "                        ST, SH oder TH; nötig mit --kirche, SN für Sachsens\n"
-           "                        Pflegeversicherung\n"
-           "  --kirche              Kirchenmitglied: Kirchensteuer 8 % (BY, BW) oder 9 %\n"
-           "  --kinderfreibetraege N  Kinderfreibeträge in halben Schritten (sonst 0)\n"
-           "  --kinder N            Kinder unter 25 (sonst 0); ohne Kinder zahlt, wer\n"
-           "                        23 oder älter ist, den Zuschlag zur Pflegeversicherung\n"
-           "  --eltern              Mutter oder Vater, auch nur von Kindern ab 25: kein\n"
-           "                        Zuschlag für Kinderlose\n"
-           "  --unter-23            jünger als 23: kein Zuschlag für Kinderlose\n"
-           "  --zusatzbeitrag PROZENT  ganzer Zusatzbeitrag der Krankenkasse (sonst der\n"
-           "                        Durchschnitt: 2,9 % 2026, 2,5 % 2025)\n"
+           "  --gesetzlich          rechnet die gesetzlichen Abzüge zum Bruttogehalt\n" +
+           StatutoryOptionsHelp() +
            "Angenommen: gesetzlich krankenversichert, renten- und arbeitslosenversichert,\n"
-           "keine Freibeträge, Einmalzahlungen oder Versorgungsbezüge, jünger als 64.\n"
-           "Ein Minijob (bis 603 Euro im Monat 2026, 556 Euro 2025) wird nicht gerechnet.\n"
+           "keine Freibeträge, Einmalzahlungen oder Versorgungsbezüge, jünger als 64.\n" +
+           MinijobHelp() +
+           "\n"
            "Beispiel: quotello --gehalt 4000 --gesetzlich --steuerklasse 3 --kirche \\\n"
            "          --bundesland BY --kinder 2 --kinderfreibetraege 2\n"
            "\n"
@@ -141,25 +173,30 @@ struct ValueOption {
     std::string_view name;
     std::string_view needs;  // "„--nettopreis“ braucht einen Preis."
 };
-constexpr std::array<ValueOption, 11> kValueOptions{{
+constexpr std::array<ValueOption, 4> kValueOptions{{
     {"nettopreis", "einen Preis"},
     {"satz", "einen Prozentsatz"},
     {"gehalt", "ein Bruttogehalt"},
     {"abzug", "einen Betrag"},
-    {"jahr", "ein Jahr"},
-    {"zeitraum", "„monat“ oder „jahr“"},
-    {"steuerklasse", "eine Steuerklasse"},
-    {"bundesland", "das Kürzel eines Bundeslands"},
-    {"kinderfreibetraege", "eine Zahl von Kinderfreibeträgen"},
-    {"kinder", "eine Zahl von Kindern"},
-    {"zusatzbeitrag", "einen Prozentsatz"},
 }};
-// The calculations' options that take no value.
-constexpr std::array<std::string_view, 5> kFlags{"gesetzlich", "kirche", "eltern", "unter-23", "tabelle"};
-// The options that describe the statutory deductions, beside --gesetzlich.
-constexpr std::array<std::string_view, 10> kStatutoryOptions{
-    "jahr",   "zeitraum", "steuerklasse", "bundesland",   "kirche", "kinderfreibetraege",
-    "kinder", "eltern",   "unter-23",     "zusatzbeitrag"};
+// The calculations' options that take no value; the statutory settings'
+// are in their table.
+constexpr std::array<std::string_view, 2> kFlags{"gesetzlich", "tabelle"};
+
+// What a value option needs, where `name` is one:  "satz" -> "einen Prozentsatz";
+// "jahr" -> "ein Jahr";  "kirche", "x" -> nullopt
+std::optional<std::string_view> ValueNeeds(std::string_view name) {
+    const auto* ours = std::ranges::find(kValueOptions, name, &ValueOption::name);
+    if (ours != kValueOptions.end()) return ours->needs;
+    const StatutorySetting* setting = FindStatutorySetting(name);
+    if (setting != nullptr && !setting->argument.empty()) return setting->needs;
+    return std::nullopt;
+}
+
+bool IsFlag(std::string_view name) {
+    const StatutorySetting* setting = FindStatutorySetting(name);
+    return Among(kFlags, name) || (setting != nullptr && setting->argument.empty());
+}
 
 using Request = CommandLine::Request;
 
@@ -193,17 +230,16 @@ std::variant<Request, std::string> Parse(const std::vector<std::string>& argumen
 
         const bool help = name == "-h" || name == "--help";
         const bool version = name == "-v" || name == "--version";
-        if (help || version || Among(kFlags, bare)) {
+        if (help || version || IsFlag(bare)) {
             if (attached) return Quoted(name) + " nimmt keinen Wert.";
             request.help = request.help || help;
             request.version = request.version || version;
             if (!help && !version) request.values[bare].emplace_back();
             continue;
         }
-        const auto* const ours = std::ranges::find(kValueOptions, bare, &ValueOption::name);
-        if (ours != kValueOptions.end()) {
+        if (const std::optional<std::string_view> needs = ValueNeeds(bare)) {
             std::optional<std::string> value = takeValue();
-            if (!value) return Quoted(name) + " braucht " + std::string(ours->needs) + ".";
+            if (!value) return Quoted(name) + " braucht " + std::string(*needs) + ".";
             request.values[bare].push_back(std::move(*value));
             continue;
         }
@@ -223,20 +259,14 @@ std::variant<Request, std::string> Parse(const std::vector<std::string>& argumen
 
 // The statutory settings given with --gesetzlich, as typed.
 StatutoryTexts StatutoryTextsOf(const Request& request) {
-    const auto value = [&request](const char* name) {
-        const auto found = request.values.find(name);
-        return found == request.values.end() ? std::string() : found->second.front();
-    };
-    return {.year = value("jahr"),
-            .period = value("zeitraum"),
-            .taxClass = value("steuerklasse"),
-            .land = value("bundesland"),
-            .church = request.values.contains("kirche"),
-            .childAllowances = value("kinderfreibetraege"),
-            .children = value("kinder"),
-            .parent = request.values.contains("eltern"),
-            .under23 = request.values.contains("unter-23"),
-            .additionalRate = value("zusatzbeitrag")};
+    StatutoryTexts texts;
+    for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        const auto found = request.values.find(std::string(setting.option));
+        if (found == request.values.end()) continue;
+        if (setting.text != nullptr) texts.*setting.text = found->second.front();
+        if (setting.flag != nullptr) texts.*setting.flag = true;
+    }
+    return texts;
 }
 
 // The salary calculation with the deductions the law makes, each refusal a
@@ -277,7 +307,7 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
     const auto isSet = [&](std::string_view name) { return request.values.contains(std::string(name)); };
     const auto first = [&](std::string_view name) { return request.values.at(std::string(name)).front(); };
     std::vector<std::string_view> once{"nettopreis", "satz", "gehalt", "gesetzlich", "tabelle"};
-    once.insert(once.end(), kStatutoryOptions.begin(), kStatutoryOptions.end());
+    for (const StatutorySetting& setting : StatutorySettingsTable()) once.push_back(setting.option);
     for (const std::string_view name : once) {
         if (isSet(name) && request.values.at(std::string(name)).size() > 1) {
             return UsageError("„--" + std::string(name) + "“ steht mehr als einmal da.");
@@ -296,9 +326,9 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         return UsageError(
             "Entweder „--gesetzlich“ oder „--abzug“, nicht beide: Die gesetzlichen Abzüge rechnet Quotello selbst.");
     }
-    for (const std::string_view option : kStatutoryOptions) {
-        if (isSet(option) && !isSet("gesetzlich")) {
-            return UsageError("„--" + std::string(option) + "“ gilt nur mit „--gesetzlich“.");
+    for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        if (isSet(setting.option) && !isSet("gesetzlich")) {
+            return UsageError("„--" + std::string(setting.option) + "“ gilt nur mit „--gesetzlich“.");
         }
     }
     const bool table = isSet("tabelle");

@@ -5,7 +5,9 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
+#include <array>
 #include <utility>
 
 #include "announcer.h"
@@ -195,8 +197,10 @@ Unannounced::~Unannounced() {
 
 namespace {
 
-// After the screen reader has taken the window's activation.
-constexpr int kRetellFocusMs = 200;
+// After the screen reader has taken the window's activation: soon, and
+// again later for a machine so busy that the screen reader was still taking
+// it. A screen reader says a focus it already has only once.
+constexpr std::array<int, 3> kRetellFocusMs{200, 1000, 3000};
 
 class FocusRetold : public QObject {
 public:
@@ -206,13 +210,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Show) opening_ = true;
         if (watched == window_ && event->type() == QEvent::WindowActivate && std::exchange(opening_, false)) {
-            QTimer::singleShot(kRetellFocusMs, this, [this] {
-                QWidget* focused = window_->focusWidget();
-                if (focused != nullptr && window_->isActiveWindow()) {
-                    QAccessibleEvent focus(focused, QAccessible::Focus);
-                    QAccessible::updateAccessibility(&focus);
-                }
-            });
+            QWidget* focused = window_->focusWidget();
+            for (const int ms : kRetellFocusMs) {
+                QTimer::singleShot(ms, this, [this, focused = QPointer<QWidget>(focused)] {
+                    // Only while the focus has not moved on and the window is in front.
+                    if (focused != nullptr && focused == window_->focusWidget() && window_->isActiveWindow()) {
+                        QAccessibleEvent focus(focused.data(), QAccessible::Focus);
+                        QAccessible::updateAccessibility(&focus);
+                    }
+                });
+            }
         }
         return false;
     }

@@ -7,10 +7,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "accessibility.h"
 #include "look.h"
+#include "statutorysettings.h"
 #include "utf8.h"
 
 namespace quotello::ui {
@@ -34,11 +36,11 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
       Yearly(new QRadioButton(QStringLiteral("Jahres&gehalt"), this)),
       TaxClass(new NumberSpinBox(this, format)),
       Land(new QListWidget(this)),
-      Church(new QCheckBox(QStringLiteral("K&irchenmitglied"), this)),
+      Church(new QCheckBox(this)),
       ChildAllowances(new NumberSpinBox(this, format)),
       Children(new NumberSpinBox(this, format)),
-      Parent(new QCheckBox(QStringLiteral("El&tern, auch von Kindern ab 25"), this)),
-      Under23(new QCheckBox(QStringLiteral("Jünger als &23 Jahre"), this)),
+      Parent(new QCheckBox(this)),
+      Under23(new QCheckBox(this)),
       AdditionalRate(new NumberSpinBox(this, format)),
       Insert(new QPushButton(QStringLiteral("&Einsetzen"), this)),
       Cancel(new QPushButton(QStringLiteral("Abbrechen"), this)),
@@ -94,26 +96,33 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
-    const auto row = [&](const QString& label, QWidget* control) {
-        auto* caption = new QLabel(label, this);
-        caption->setBuddy(control);
-        form->addRow(caption, Spoken(control, QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':'))));
-    };
-    row(QStringLiteral("&Jahr:"), Year);
-    form->addRow(YearNote);
+    // Each setting's row, in the order and with the label of the settings' table.
     auto* period = new QHBoxLayout;
     period->addWidget(Monthly);
     period->addWidget(Yearly);
     period->addStretch();
-    form->addRow(QStringLiteral("Das Bruttogehalt ist ein:"), period);
-    row(QStringLiteral("&Steuerklasse:"), TaxClass);
-    row(QStringLiteral("Bundes&land:"), Land);
-    form->addRow(QString(), Spoken(Church, QStringLiteral("Kirchenmitglied")));
-    row(QStringLiteral("Kinder&freibeträge:"), ChildAllowances);
-    row(QStringLiteral("&Kinder unter 25:"), Children);
-    form->addRow(QString(), Spoken(Parent, QStringLiteral("Eltern, auch von Kindern ab 25")));
-    form->addRow(QString(), Spoken(Under23, QStringLiteral("Jünger als 23 Jahre")));
-    row(QStringLiteral("Zusatz&beitrag der Krankenkasse:"), AdditionalRate);
+    for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        const QString label = TextOf(setting.label);
+        const QString name = QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+        QWidget* control = Control(setting);
+        switch (setting.control) {
+            case SettingControl::Check:
+                static_cast<QCheckBox*>(control)->setText(label);
+                form->addRow(QString(), Spoken(control, name));
+                break;
+            case SettingControl::Period:
+                form->addRow(label, period);
+                break;
+            case SettingControl::Number:
+            case SettingControl::Land: {
+                auto* caption = new QLabel(label, this);
+                caption->setBuddy(control);
+                form->addRow(caption, Spoken(control, name));
+                break;
+            }
+        }
+        if (control == Year) form->addRow(YearNote);
+    }
 
     Insert->setDefault(true);
     connect(Insert, &QPushButton::clicked, this, &StatutoryDialog::InsertRequested);
@@ -140,30 +149,49 @@ void StatutoryDialog::PresetAdditionalRate() {
 }
 
 StatutoryTexts StatutoryDialog::Texts() const {
-    const QListWidgetItem* land = Land->currentItem();
-    return {.year = Utf8Of(Year->text()),
-            .period = Yearly->isChecked() ? "jahr" : "monat",
-            .taxClass = Utf8Of(TaxClass->text()),
-            .land = land == nullptr ? std::string() : Utf8Of(land->data(Qt::UserRole).toString()),
-            .church = Church->isChecked(),
-            .childAllowances = Utf8Of(ChildAllowances->text()),
-            .children = Utf8Of(Children->text()),
-            .parent = Parent->isChecked(),
-            .under23 = Under23->isChecked(),
-            .additionalRate = Utf8Of(AdditionalRate->text())};
+    StatutoryTexts texts;
+    for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        QWidget* control = Control(setting);
+        switch (setting.control) {
+            case SettingControl::Number:
+                texts.*setting.text = Utf8Of(static_cast<NumberSpinBox*>(control)->text());
+                break;
+            case SettingControl::Check:
+                texts.*setting.flag = static_cast<QCheckBox*>(control)->isChecked();
+                break;
+            case SettingControl::Period:
+                texts.*setting.text = Yearly->isChecked() ? "jahr" : "monat";
+                break;
+            case SettingControl::Land: {
+                const QListWidgetItem* land = Land->currentItem();
+                texts.*setting.text = land == nullptr ? std::string() : Utf8Of(land->data(Qt::UserRole).toString());
+                break;
+            }
+        }
+    }
+    return texts;
 }
 
 void StatutoryDialog::FocusOn(StatutoryProblem problem) {
-    // The setting each refusal is about; the gross salary's, the panel
-    // reports.
-    using P = StatutoryProblem;
-    const std::pair<P, QWidget*> settings[] = {{P::UnknownYear, Year},       {P::UnknownPeriod, Monthly},
-                                               {P::TaxClass, TaxClass},      {P::UnknownLand, Land},
-                                               {P::ChurchWithoutLand, Land}, {P::AdditionalRate, AdditionalRate},
-                                               {P::Children, Children},      {P::ChildAllowances, ChildAllowances}};
-    for (const auto& [about, setting] : settings) {
-        if (about == problem) setting->setFocus(Qt::OtherFocusReason);
+    // The setting the refusal is about; the gross salary's, the panel reports.
+    if (const StatutorySetting* setting = SettingOf(problem)) Control(*setting)->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* StatutoryDialog::Control(const StatutorySetting& setting) const {
+    const std::pair<std::string_view, QWidget*> controls[] = {{"jahr", Year},
+                                                              {"zeitraum", Monthly},
+                                                              {"steuerklasse", TaxClass},
+                                                              {"bundesland", Land},
+                                                              {"kirche", Church},
+                                                              {"kinderfreibetraege", ChildAllowances},
+                                                              {"kinder", Children},
+                                                              {"eltern", Parent},
+                                                              {"unter-23", Under23},
+                                                              {"zusatzbeitrag", AdditionalRate}};
+    for (const auto& [option, control] : controls) {
+        if (option == setting.option) return control;
     }
+    return nullptr;
 }
 
 StatutoryDialog::Snapshot StatutoryDialog::Taken() const {

@@ -19,6 +19,7 @@
 #include "numberspinbox.h"
 #include "numbertext.h"
 #include "statutory.h"
+#include "statutorysettings.h"
 
 namespace quotello::ui {
 
@@ -60,6 +61,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The control that asks for a setting of the settings' table.
+    [[nodiscard]] QWidget* Control(const StatutorySetting& setting) const;
+
     // Every setting's value, to be brought back when the dialog is cancelled.
     struct Snapshot {
         QString year;

@@ -17,6 +17,7 @@
 #include "rowtag.h"
 #include "salarystatutory.h"
 #include "socialinsurance.h"
+#include "statutorysettings.h"
 #include "testformats.h"
 #include "wagetax.h"
 
@@ -478,6 +479,31 @@ TEST(StatutorySalary, DefaultYear) {
     EXPECT_EQ(std::get<StatutoryRefusal>(StatutorySalary("4000", unnamed, 2031, "0", kGerman)).message,
               "Für das Jahr \u201E2031\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026: "
               "etwa mit \u201E--jahr 2026\u201C.");
+}
+
+// Every refusal of a setting names the setting the dialog puts the focus on
+// and the command line's option; the gross's refusals name none.
+TEST(StatutorySettings, EachRefusalIsAboutOneSetting) {
+    using P = StatutoryProblem;
+    const std::vector<std::pair<P, std::string_view>> about{{P::UnknownYear, "jahr"},
+                                                            {P::UnknownPeriod, "zeitraum"},
+                                                            {P::TaxClass, "steuerklasse"},
+                                                            {P::UnknownLand, "bundesland"},
+                                                            {P::ChurchWithoutLand, "bundesland"},
+                                                            {P::AdditionalRate, "zusatzbeitrag"},
+                                                            {P::Children, "kinder"},
+                                                            {P::ChildAllowances, "kinderfreibetraege"}};
+    for (const auto& [problem, option] : about) {
+        ASSERT_NE(SettingOf(problem), nullptr) << option;
+        EXPECT_EQ(SettingOf(problem)->option, option);
+    }
+    for (const P problem : {P::GrossNegative, P::GrossTooLarge, P::Minijob}) EXPECT_EQ(SettingOf(problem), nullptr);
+    // A setting with an argument has a text to go into, a flag a flag.
+    for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        EXPECT_EQ(setting.argument.empty(), setting.text == nullptr) << setting.option;
+        EXPECT_EQ(setting.argument.empty(), setting.flag != nullptr) << setting.option;
+        EXPECT_EQ(FindStatutorySetting(setting.option), &setting);
+    }
 }
 
 TEST(Statutory, GrossInCentsAsTheFieldShowsIt) {

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "statutorysettings.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace quotello {
+
+namespace {
+
+using P = StatutoryProblem;
+using C = SettingControl;
+using T = StatutoryTexts;
+
+constexpr std::array<StatutorySetting, 10> kSettings{{
+    {"jahr", "JAHR", "ein Jahr", "&Jahr:", C::Number, P::UnknownYear, &T::year},
+    {"zeitraum", "monat|jahr", "„monat“ oder „jahr“", "Das Bruttogehalt ist ein:", C::Period, P::UnknownPeriod,
+     &T::period},
+    {"steuerklasse", "1..6", "eine Steuerklasse", "&Steuerklasse:", C::Number, P::TaxClass, &T::taxClass},
+    {"bundesland", "KÜRZEL", "das Kürzel eines Bundeslands", "Bundes&land:", C::Land, P::UnknownLand, &T::land},
+    {"kirche", "", "", "K&irchenmitglied", C::Check, std::nullopt, nullptr, &T::church},
+    {"kinderfreibetraege", "N", "eine Zahl von Kinderfreibeträgen", "Kinder&freibeträge:", C::Number,
+     P::ChildAllowances, &T::childAllowances},
+    {"kinder", "N", "eine Zahl von Kindern", "&Kinder unter 25:", C::Number, P::Children, &T::children},
+    {"eltern", "", "", "El&tern, auch von Kindern ab 25", C::Check, std::nullopt, nullptr, &T::parent},
+    {"unter-23", "", "", "Jünger als &23 Jahre", C::Check, std::nullopt, nullptr, &T::under23},
+    {"zusatzbeitrag", "PROZENT", "einen Prozentsatz", "Zusatz&beitrag der Krankenkasse:", C::Number, P::AdditionalRate,
+     &T::additionalRate},
+}};
+
+// The years' figures, newest first, in German:  "2,9 % 2026, 2,5 % 2025"
+template <typename Figure>
+std::string ByYear(Figure figure) {
+    std::string text;
+    const std::span<const StatutoryYear> years = StatutoryYears();
+    for (std::size_t i = years.size(); i-- > 0;) {
+        if (!text.empty()) text += ", ";
+        text += figure(years[i]) + " " + std::to_string(years[i].year);
+    }
+    return text;
+}
+
+// A figure in German, as few decimals as it has:  2.90 -> "2,9";  603 -> "603"
+std::string German(Decimal d) {
+    while (d.scale() > 0 && d.unscaled() % 10 == 0) d = d.Scaled(d.scale() - 1, Rounding::Down);
+    std::string text = d.Text();
+    std::ranges::replace(text, '.', ',');
+    return text;
+}
+
+std::string YearsHelp() {
+    std::string text;
+    const std::span<const StatutoryYear> years = StatutoryYears();
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        if (i > 0) text += i + 1 == years.size() ? " oder " : ", ";
+        text += std::to_string(years[i].year);
+    }
+    return text + " (sonst das laufende Jahr)";
+}
+
+std::string LandsHelp() {
+    std::string codes;
+    std::string saxony;
+    const std::span<const Land> lands = Lands();
+    for (std::size_t i = 0; i < lands.size(); ++i) {
+        // Two lines, as the help's column holds them.
+        if (i > 0) codes += i + 1 == lands.size() ? " oder " : (i == 13 ? ",\n" : ", ");
+        codes += lands[i].code;
+        if (lands[i].ownCareShare) saxony = std::string(lands[i].code);
+    }
+    return codes + "; nötig mit --kirche, " + saxony + " für Sachsens\nPflegeversicherung";
+}
+
+std::string ChurchHelp() {
+    const auto [low, high] = std::ranges::minmax(Lands(), {}, &Land::churchTaxPercent);
+    std::string lower;
+    for (const Land& land : Lands()) {
+        if (land.churchTaxPercent != low.churchTaxPercent) continue;
+        if (!lower.empty()) lower += ", ";
+        lower += land.code;
+    }
+    return "Kirchenmitglied: Kirchensteuer " + std::to_string(low.churchTaxPercent) + " % (" + lower + ") oder " +
+           std::to_string(high.churchTaxPercent) + " %";
+}
+
+}  // namespace
+
+std::span<const StatutorySetting> StatutorySettingsTable() {
+    return kSettings;
+}
+
+const StatutorySetting* FindStatutorySetting(std::string_view option) {
+    const auto* found = std::ranges::find(kSettings, option, &StatutorySetting::option);
+    return found == kSettings.end() ? nullptr : &*found;
+}
+
+const StatutorySetting* SettingOf(StatutoryProblem problem) {
+    // Church tax without a Land is mended by choosing the Land.
+    if (problem == P::ChurchWithoutLand) return FindStatutorySetting("bundesland");
+    const auto* found = std::ranges::find(kSettings, std::optional(problem), &StatutorySetting::problem);
+    return found == kSettings.end() ? nullptr : &*found;
+}
+
+std::string SettingHelp(const StatutorySetting& setting) {
+    const std::string_view o = setting.option;
+    if (o == "jahr") return YearsHelp();
+    if (o == "zeitraum") return "das Bruttogehalt eines Monats (sonst) oder Jahres";
+    if (o == "steuerklasse") return "Steuerklasse I bis VI (sonst 1)";
+    if (o == "bundesland") return LandsHelp();
+    if (o == "kirche") return ChurchHelp();
+    if (o == "kinderfreibetraege") return "Kinderfreibeträge in halben Schritten (sonst 0)";
+    if (o == "kinder") {
+        return "Kinder unter 25 (sonst 0); ohne Kinder zahlt, wer\n23 oder älter ist, den Zuschlag zur "
+               "Pflegeversicherung";
+    }
+    if (o == "eltern") return "Mutter oder Vater, auch nur von Kindern ab 25: kein\nZuschlag für Kinderlose";
+    if (o == "unter-23") return "jünger als 23: kein Zuschlag für Kinderlose";
+    if (o == "zusatzbeitrag") {
+        return "ganzer Zusatzbeitrag der Krankenkasse (sonst der\nDurchschnitt: " +
+               ByYear([](const StatutoryYear& y) { return German(y.averageAdditionalRate) + " %"; }) + ")";
+    }
+    return {};
+}
+
+std::string MinijobHelp() {
+    bool newest = true;
+    const std::string figures = ByYear([&newest](const StatutoryYear& y) {
+        std::string figure = German(y.minijobLimit) + " Euro";
+        if (std::exchange(newest, false)) figure += " im Monat";
+        return figure;
+    });
+    return "Ein Minijob (bis " + figures + ") wird nicht gerechnet.";
+}
+
+}  // namespace quotello

@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The statutory settings as the program's own table has them, in --help,
+against what the README and both manual pages say: the same options, and
+the same figures of each year (the years, the average additional rates, the
+Minijob limits) and the same Länder.
+
+Usage: settings_docs_test.py QUOTELLO SOURCE-DIR
+"""
+import os
+import re
+import subprocess
+import sys
+
+
+def main():
+    program, source = sys.argv[1], sys.argv[2]
+    env = dict(os.environ, LC_ALL="C.UTF-8")
+    help_text = subprocess.run([program, "--help"], env=env, capture_output=True, text=True, check=True).stdout
+    statutory = help_text[help_text.index("  --gesetzlich"):help_text.index("Angenommen:")]
+    options = set(re.findall(r"^  (--[a-z0-9-]+)", statutory, re.M))
+    # The figures the help takes from the year table and the Länder.
+    figures = set(re.findall(r"\b20\d\d\b", statutory))
+    figures |= set(re.findall(r"\d+,\d+(?= %)", statutory))
+    minijob = help_text[help_text.index("Ein Minijob"):]
+    figures |= set(re.findall(r"\b\d{3}\b(?= Euro)", minijob.split("\n")[0]))
+    lands = set(re.findall(r"\b[A-Z]{2}\b", statutory[statutory.index("--bundesland"):statutory.index("--kirche")]))
+    if len(options) < 10 or len(lands) != 16 or len(figures) < 6:
+        print(f"FAIL: the help's statutory part did not read: {options} {lands} {figures}")
+        return 1
+
+    failures = 0
+    for name in ("README.md", "packaging/quotello.1", "packaging/quotello.de.1"):
+        text = open(os.path.join(source, name), encoding="utf-8").read()
+        plain = text.replace("\\-", "-")
+        documented = set(re.findall(r"(--[a-z0-9-]+)", plain))
+        missing = sorted(options - documented)
+        absent = sorted(f for f in figures if f not in plain)
+        unnamed = sorted(land for land in lands if not re.search(rf"\b{land}\b", plain))
+        for what, items in (("options", missing), ("figures", absent), ("Länder", unnamed)):
+            if items:
+                print(f"FAIL: {name} lacks the {what} {items} that --help has")
+                failures += 1
+    print(f"{len(options)} settings, {len(figures)} figures, {len(lands)} Länder: "
+          + ("each in the README and both manual pages" if failures == 0 else f"{failures} gaps"))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
