@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "numberspinbox.h"
 #include "numbertext.h"
@@ -59,6 +60,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The control that asks for a setting of the settings' table.
@@ -87,6 +89,7 @@ private:
     NumberFormat format_;
     bool rateChosen_ = false;
     Snapshot opened_{};  // as the dialog opened
+    QTimer focusFirst_;  // puts the focus on the first setting
 };
 
 }  // namespace quotello::ui

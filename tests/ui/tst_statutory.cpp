@@ -107,13 +107,13 @@ private Q_SLOTS:
         SalaryPanel& p = test::Open<SalaryPanel>(w);
         test::Type(p.Text3, QStringLiteral("4000"));
         QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
-            QCOMPARE(d->focusWidget(), d->Year);
+            QTRY_COMPARE(d->focusWidget(), d->Year);
             ChooseFamilyInBavaria(d);
             d->Children->setFocus();
             d->Insert->click();
         }));
         const auto changeClassAndRate = [](StatutoryDialog* d) {
-            QCOMPARE(d->focusWidget(), d->Year);
+            QTRY_COMPARE(d->focusWidget(), d->Year);
             QCOMPARE(d->TaxClass->value(), 3);
             QVERIFY(d->Church->isChecked());
             QCOMPARE(d->Children->value(), 2);
