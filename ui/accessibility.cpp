@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -233,6 +234,64 @@ private:
 
 void RetellFocusOnActivation(QWidget* window) {
     new FocusRetold(window);
+}
+
+namespace {
+
+// The first control's focus, after the window is active; or, where no
+// activation comes, after the window is shown.
+constexpr int kFocusFirstMs = 250;
+constexpr int kFocusFirstUnlessActiveMs = 1000;
+
+class FirstFocus : public QObject {
+public:
+    FirstFocus(QWidget* window, QWidget* first) : QObject(window), window_(window), first_(first) {
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            // Unless the user has moved it already.
+            if (window_->focusWidget() == nullptr || window_->focusWidget() == window_) Give();
+        });
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_) return false;
+        switch (event->type()) {
+            case QEvent::Show:
+                window_->setFocus(Qt::OtherFocusReason);
+                timer_.start(kFocusFirstUnlessActiveMs);
+                break;
+            case QEvent::WindowActivate:
+                if (timer_.isActive()) timer_.start(kFocusFirstMs);
+                break;
+            case QEvent::KeyPress:
+                // A key pressed before then is meant for the first control.
+                if (timer_.isActive() && window_->focusWidget() == window_) {
+                    timer_.stop();
+                    Give();
+                    QCoreApplication::sendEvent(first_, event);
+                    return true;
+                }
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    void Give() { first_->setFocus(Qt::OtherFocusReason); }
+
+    QWidget* window_;
+    QWidget* first_;
+    QTimer timer_;
+};
+
+}  // namespace
+
+void FocusFirstOnceActive(QWidget* window, QWidget* first) {
+    new FirstFocus(window, first);
 }
 
 }  // namespace quotello::ui

@@ -14,11 +14,18 @@ namespace quotello::ui {
 void InstallAccessibility();
 
 // Tells a screen reader again where the focus is, a moment after `window`
-// first becomes active each time it is shown. The focus comes to a control
-// before the window is active; a screen reader that starts afresh with each
-// active window (Orca 48) may drop what it heard before, and on a busy
-// machine the activation comes late. Orca 43 says nothing more for it.
+// first becomes active each time it is shown: for a message box, whose
+// button a screen reader may have heard of before the box was active.
 void RetellFocusOnActivation(QWidget* window);
+
+// Each time `window` is shown, `first` takes the focus a moment after the
+// window is active, as news to a screen reader: one that starts afresh with
+// each active window (Orca 48) presents the window first, and its echo of the
+// keys that opened it, or a busy machine, can cut that short; a focus it was
+// told of before, it does not say again. Until then the window itself holds
+// the focus, and a key pressed goes to `first` at once. Where no activation
+// comes, `first` takes the focus a second after the window shows.
+void FocusFirstOnceActive(QWidget* window, QWidget* first);
 
 // While one lives, what controls tell a screen reader goes nowhere. For
 // building a hidden panel while the window is open: each control it makes

@@ -36,7 +36,6 @@ Form1::Form1(NumberFormat format, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(SansFont(kDefaultPoints));
-    RetellFocusOnActivation(this);
 
     // Created back to front: the home screen, the top row; the panels and
     // the instructions overlay follow as they first open.
@@ -56,7 +55,8 @@ Form1::Form1(NumberFormat format, QWidget* parent)
     connect(Command12, &QPushButton::clicked, this, &Form1::Command12_Click);
     connect(Command10, &QPushButton::clicked, this, &Form1::Command10_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    Command1->setFocus();
+    // The first button is in focus once the window is active.
+    FocusFirstOnceActive(this, Command1);
 
     // The open calculator's commands, wherever the focus is in the window:
     // the top row included. A field that has Ctrl+Z for its own undo keeps

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statutorydialog.h"
 
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QShowEvent>
@@ -11,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "accessibility.h"
 #include "look.h"
 #include "statutorysettings.h"
 #include "utf8.h"
@@ -18,11 +18,6 @@
 namespace quotello::ui {
 
 namespace {
-
-// The first setting's focus, after the dialog is active; or, where no
-// activation comes, after the dialog is shown.
-constexpr int kFocusFirstMs = 250;
-constexpr int kFocusFirstUnlessActiveMs = 1000;
 
 // Gives the control the name a screen reader says for it.
 template <typename T>
@@ -141,11 +136,8 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     layout->addSpacing(Twips(120));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    focusFirst_.setSingleShot(true);
-    connect(&focusFirst_, &QTimer::timeout, this, [this] {
-        // Unless the user has moved it already.
-        if (focusWidget() == nullptr || focusWidget() == this) Year->setFocus(Qt::OtherFocusReason);
-    });
+    // Each opening starts on the first setting.
+    FocusFirstOnceActive(this, Year);
 }
 
 void StatutoryDialog::PresetAdditionalRate() {
@@ -239,27 +231,6 @@ void StatutoryDialog::reject() {
 void StatutoryDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     opened_ = Taken();
-    // Each opening starts on the first setting, which comes into focus a
-    // moment after the dialog is active: a screen reader presents the new
-    // window first, and its echo of the keys that opened it can cut that
-    // short (Orca 48 on a busy machine); the focus then moving to the first
-    // setting is news to it, and said whole. Until then the dialog itself
-    // holds the focus, so that nothing else takes it.
-    setFocus(Qt::OtherFocusReason);
-    focusFirst_.start(kFocusFirstUnlessActiveMs);
-}
-
-bool StatutoryDialog::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && focusFirst_.isActive()) focusFirst_.start(kFocusFirstMs);
-    // A key pressed before then is meant for the first setting: it gets the
-    // focus at once, and the key.
-    if (event->type() == QEvent::KeyPress && focusFirst_.isActive() && focusWidget() == this) {
-        focusFirst_.stop();
-        Year->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(Year, event);
-        return true;
-    }
-    return QDialog::event(event);
 }
 
 }  // namespace quotello::ui

@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "numberspinbox.h"
 #include "numbertext.h"
@@ -60,7 +59,6 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     // The control that asks for a setting of the settings' table.
@@ -89,7 +87,6 @@ private:
     NumberFormat format_;
     bool rateChosen_ = false;
     Snapshot opened_{};  // as the dialog opened
-    QTimer focusFirst_;  // puts the focus on the first setting
 };
 
 }  // namespace quotello::ui

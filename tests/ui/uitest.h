@@ -43,7 +43,9 @@ inline bool ShowExposed(QWidget& window) {
 inline bool ShowActive(QWidget& window) {
     window.show();
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    // Active, and its first control in focus, which comes a moment after.
+    return QTest::qWaitForWindowActive(&window) &&
+           QTest::qWaitFor([&window] { return window.focusWidget() != &window; }, 2000);
 }
 
 // Opens a calculator as a user does, by its button in the top row, and
