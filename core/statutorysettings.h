@@ -27,15 +27,19 @@ enum class SettingControl {
     Check,   // yes or no
 };
 
+// Where a setting goes in StatutoryTexts: its text, or whether it is given.
+using SettingText = std::string StatutoryTexts::*;
+using SettingFlag = bool StatutoryTexts::*;
+
 struct StatutorySetting {
     std::string_view option;    // "steuerklasse", without the dashes
     std::string_view argument;  // what follows the option: "1..6"; empty for a flag
     std::string_view needs;     // for a missing argument: "eine Steuerklasse"
     std::string_view label;     // the dialog's, with its mnemonic: "&Steuerklasse:"
     SettingControl control;
-    std::optional<StatutoryProblem> problem;      // the refusal about it, where it has one
-    std::string StatutoryTexts::*text = nullptr;  // where its text goes, for one with an argument
-    bool StatutoryTexts::*flag = nullptr;         // or whether it is given, for a flag
+    std::optional<StatutoryProblem> problem;  // the refusal about it, where it has one
+    SettingText text = nullptr;               // for one with an argument
+    SettingFlag flag = nullptr;               // for a flag
 };
 
 // The settings in the order of the usage, the help and the dialog.
