@@ -65,7 +65,13 @@ std::string LandsHelp() {
     const std::span<const Land> lands = Lands();
     for (std::size_t i = 0; i < lands.size(); ++i) {
         // Two lines, as the help's column holds them.
-        if (i > 0) codes += i + 1 == lands.size() ? " oder " : (i == 13 ? ",\n" : ", ");
+        std::string_view separator = ", ";
+        if (i + 1 == lands.size()) {
+            separator = " oder ";
+        } else if (i == 13) {
+            separator = ",\n";
+        }
+        if (i > 0) codes += separator;
         codes += lands[i].code;
         if (lands[i].ownCareShare) saxony = std::string(lands[i].code);
     }
