@@ -259,12 +259,6 @@ protected:
         if (watched != window_) return false;
         switch (event->type()) {
             case QEvent::Show:
-                // Without a screen reader, the first control has the focus
-                // from the first frame.
-                if (!QAccessible::isActive()) {
-                    Give();
-                    break;
-                }
                 window_->setFocus(Qt::OtherFocusReason);
                 timer_.start(kFocusFirstUnlessActiveMs);
                 break;

@@ -24,8 +24,7 @@ void RetellFocusOnActivation(QWidget* window);
 // keys that opened it, or a busy machine, can cut that short; a focus it was
 // told of before, it does not say again. Until then the window itself holds
 // the focus, and a key pressed goes to `first` at once. Where no activation
-// comes, `first` takes the focus a second after the window shows. Without a
-// screen reader, `first` has the focus from the start.
+// comes, `first` takes the focus a second after the window shows.
 void FocusFirstOnceActive(QWidget* window, QWidget* first);
 
 // While one lives, what controls tell a screen reader goes nowhere. For
