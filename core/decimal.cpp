@@ -135,6 +135,40 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     return Decimal(unscaled, scale);
 }
 
+std::optional<Decimal> Decimal::FromDigits(bool negative, std::string_view digits, std::int64_t point, int scale,
+                                           Rounding rounding) {
+    // The unscaled value has the digits down to the scale's place.
+    constexpr std::int64_t kMaxDigits = 39;
+    if (scale < 0 || scale > kMaxScale || point > kMaxDigits) return std::nullopt;
+    const std::int64_t kept = point + scale;
+    Int128 magnitude = 0;
+    for (std::int64_t i = 0; i < kept; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const int digit = at < digits.size() ? digits[at] - '0' : 0;
+        if (__builtin_mul_overflow(magnitude, 10, &magnitude) || __builtin_add_overflow(magnitude, digit, &magnitude)) {
+            return std::nullopt;
+        }
+    }
+    // What is dropped: the digits from the kept place on, after as many
+    // zeros as stand between the scale's place and the first digit.
+    const std::string_view dropped = digits.substr(
+        static_cast<std::size_t>(std::clamp<std::int64_t>(kept, 0, static_cast<std::int64_t>(digits.size()))));
+    const bool anyDropped = dropped.find_first_not_of('0') != std::string_view::npos;
+    bool up = false;
+    switch (rounding) {
+        case Rounding::Down:
+            break;
+        case Rounding::Up:
+            up = anyDropped;
+            break;
+        case Rounding::HalfUp:
+            up = kept >= 0 && !dropped.empty() && dropped.front() >= '5';
+            break;
+    }
+    if (up && __builtin_add_overflow(magnitude, 1, &magnitude)) return std::nullopt;
+    return Decimal(negative ? -magnitude : magnitude, scale);
+}
+
 Decimal Decimal::operator+(const Decimal& other) const {
     const Aligned x = Align(*this, other);
     return {Add(x.a, x.b), x.scale};

@@ -51,6 +51,16 @@ public:
     // anything else ("", "1,5", "1e3", beyond 128 bits) -> nullopt.
     static std::optional<Decimal> Parse(std::string_view text);
 
+    // The number whose digits D stand as 0.D x 10^point, as the number reader
+    // takes a text apart, at `scale` decimals, rounded so where digits are
+    // dropped; nullopt where it does not fit:
+    //   (false, "25", 1, 2, Down)         -> 2.50
+    //   (false, "4000005", 4, 2, HalfUp)  -> 4000.01
+    //   (true, "1", -400, 2, Up)          -> -0.01
+    //   (false, "1", 40, 0, Down)         -> nullopt       beyond 128 bits
+    static std::optional<Decimal> FromDigits(bool negative, std::string_view digits, std::int64_t point, int scale,
+                                             Rounding rounding);
+
     Decimal operator+(const Decimal& other) const;
     Decimal operator-(const Decimal& other) const;
     Decimal operator*(const Decimal& other) const;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace quotello {
 
@@ -23,16 +24,6 @@ std::string NumberFormat::GuardText() const {
 }
 
 namespace {
-
-// A number text taken apart: sign, significant digits and where the decimal
-// point stands among them. The value is 0.D x 10^point, D being `digits`.
-// Leading zeros are counted, not kept, so a text of a billion zeros costs no
-// copy of them.
-struct Decimal {
-    bool negative = false;
-    std::string digits;      // from the first non-zero digit on; empty: zero
-    std::int64_t point = 0;  // exponent of the digits' leading place + 1
-};
 
 // Decimal exponents of the leading digit beyond which a text is out of
 // range, or reads as zero. Doubles reach from about 4.9E-324 to 1.8E+308.
@@ -53,11 +44,13 @@ bool StartsWith(std::string_view s, std::size_t at, std::string_view prefix) {
     return !prefix.empty() && s.substr(at, prefix.size()) == prefix;
 }
 
-std::optional<Decimal> Parse(std::string_view text, const NumberFormat& format) {
+// Takes a number text apart. Leading zeros are counted, not kept, so a text
+// of a billion zeros costs no copy of them.
+std::optional<NumberDigits> Parse(std::string_view text, const NumberFormat& format) {
     const std::string_view s = text;
     const std::string_view dec = format.decimal;
     const std::string_view grp = format.group == format.decimal ? std::string_view{} : format.group;
-    Decimal d;
+    NumberDigits d;
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         d.negative = s[i] == '-';
@@ -140,7 +133,7 @@ std::optional<Decimal> Parse(std::string_view text, const NumberFormat& format) 
     return d;
 }
 
-ReadResult ToDouble(const Decimal& d) {
+ReadResult ToDouble(const NumberDigits& d) {
     const double zero = d.negative ? -0.0 : 0.0;
     if (d.digits.empty()) return {ReadStatus::Ok, zero};
     // Decimal exponent of the leading significant digit.
@@ -182,9 +175,11 @@ void Increment(std::string& digits) {
 }  // namespace
 
 ReadResult ReadNumber(std::string_view text, const NumberFormat& format) {
-    const std::optional<Decimal> d = Parse(text, format);
+    std::optional<NumberDigits> d = Parse(text, format);
     if (!d) return {ReadStatus::NotANumber, 0.0};
-    return ToDouble(*d);
+    ReadResult read = ToDouble(*d);
+    if (read.ok()) read.digits = std::move(*d);
+    return read;
 }
 
 std::optional<std::string> NumberToText(double value, const NumberFormat& format) {
@@ -218,7 +213,7 @@ std::optional<std::string> NumberToText(double value, const NumberFormat& format
 }
 
 std::optional<std::string> FormatDisplay(std::string_view text, const NumberFormat& format) {
-    const std::optional<Decimal> d = Parse(text, format);
+    const std::optional<NumberDigits> d = Parse(text, format);
     if (!d || !ToDouble(*d).ok()) return std::nullopt;
 
     if (d->digits.empty()) return format.ZeroText();

@@ -11,6 +11,7 @@
 // Examples below use German conventions (decimal comma, period for groups).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,19 @@ struct NumberFormat {
     [[nodiscard]] std::string GuardText() const;
 };
 
+// A number's digits as its text writes them: the value is 0.D x 10^point,
+// D being `digits`, with the sign apart.
+//   "-2.345,670" -> {negative, "234567", 4}    "0,05" -> {"5", -1}
+//   "0", "-0,00" -> {"", ...}                   no digits: zero
+// Leading zeros are counted in `point`, not kept; trailing ones are kept.
+struct NumberDigits {
+    bool negative = false;
+    std::string digits;
+    std::int64_t point = 0;
+
+    [[nodiscard]] bool zero() const { return digits.empty(); }
+};
+
 enum class ReadStatus {
     Ok,
     NotANumber,  // empty, letters, lone sign, misplaced separators ...
@@ -40,8 +54,12 @@ enum class ReadStatus {
 };
 
 struct ReadResult {
+    ReadResult() = default;
+    ReadResult(ReadStatus status, double value) : status(status), value(value) {}
+
     ReadStatus status = ReadStatus::NotANumber;
-    double value = 0.0;  // meaningful only when status == Ok
+    double value = 0.0;   // meaningful only when status == Ok
+    NumberDigits digits;  // the exact number the text writes, when status == Ok
 
     [[nodiscard]] bool ok() const { return status == ReadStatus::Ok; }
 };

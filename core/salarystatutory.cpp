@@ -32,17 +32,15 @@ std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::strin
     const ReadResult read = ReadInput(grossText, format, Unit::Euro);
     if (!read.ok()) return FieldError{kGrossField, ReadProblem(read)};
     const std::string given(TrimWhitespace(grossText));
-    if (read.value < 0) return StatutoryError{StatutoryProblem::GrossNegative, given};
-    if (read.value == 0) return FieldError{kGrossField, Problem::ZeroDivisor};
-    if (read.value * 100 > static_cast<double>(kGrossLimitCents)) {
+    const NumberDigits& n = read.digits;
+    if (n.zero()) return FieldError{kGrossField, Problem::ZeroDivisor};
+    if (n.negative) return StatutoryError{StatutoryProblem::GrossNegative, given};
+    // Rounded to the cent on its digits, as the field shows it.
+    const std::optional<Decimal> cents = Decimal::FromDigits(false, n.digits, n.point + 2, 0, Rounding::HalfUp);
+    if (!cents || Decimal::Whole(kGrossLimitCents) < *cents) {
         return StatutoryError{StatutoryProblem::GrossTooLarge, given};
     }
-    // Rounded to the cent on its decimal digits, as the field would show it.
-    const std::optional<std::string> written = NumberToText(read.value, format);
-    const std::string shown = written ? DisplayOf(*written, format) : format.ZeroText();
-    const std::optional<Decimal> euro = PlainDecimal(shown, format);
-    if (!euro) return FieldError{kGrossField, Problem::NotANumber};
-    return (*euro * Decimal::Whole(100)).WholeValue();
+    return cents->WholeValue();
 }
 
 FieldTexts StatutoryFieldTexts(std::string_view grossText, const StatutoryDeductions& deductions,

@@ -41,25 +41,16 @@ bool SameLetters(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return Upper(x) == Upper(y); });
 }
 
-// A number text of the format with a point for its decimal separator, as
-// Decimal::Parse reads it:  "2,5" -> "2.5"
-std::string WithPoint(std::string_view text, const NumberFormat& format) {
-    const std::size_t at = text.find(format.decimal);
-    if (at == std::string_view::npos) return std::string(text);
-    std::string plain(text.substr(0, at));
-    plain += '.';
-    plain += text.substr(at + format.decimal.size());
-    return plain;
-}
-
-// A number as the field reads it, exactly as its 15 significant digits
-// write it:  "2,5 %" -> 2.5;  "abc", "1E+400", "1E-20" -> nullopt
+// A number as the field reads it, exactly as its digits write it:
+//   "2,5 %" -> 2.5;  "2,50" -> 2.5;  "abc", "1E+400" -> nullopt
 std::optional<Decimal> ExactNumber(std::string_view text, const NumberFormat& format, Unit unit) {
     const ReadResult read = ReadInput(text, format, unit);
     if (!read.ok()) return std::nullopt;
-    const std::optional<std::string> written = NumberToText(read.value, format);
-    if (!written || written->find('E') != std::string::npos) return std::nullopt;
-    return PlainDecimal(*written, format);
+    const NumberDigits& n = read.digits;
+    const std::string_view digits = std::string_view(n.digits).substr(0, n.digits.find_last_not_of('0') + 1);
+    const std::int64_t decimals = std::max<std::int64_t>(0, static_cast<std::int64_t>(digits.size()) - n.point);
+    if (decimals > Decimal::kMaxScale) return std::nullopt;
+    return Decimal::FromDigits(n.negative, digits, n.point, static_cast<int>(decimals), Rounding::Down);
 }
 
 // The decimals a number really has:  2.50 -> 1;  3 -> 0
@@ -232,10 +223,6 @@ std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_
     d.unemployment = insurance.unemployment;
     d.care = insurance.care;
     return d;
-}
-
-std::optional<Decimal> PlainDecimal(std::string_view text, const NumberFormat& format) {
-    return Decimal::Parse(WithPoint(text, format));
 }
 
 std::string CentsText(std::int64_t cents, const NumberFormat& format) {

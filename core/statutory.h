@@ -143,10 +143,6 @@ std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_
 // in cents: 1.000.000.000 €.
 inline constexpr std::int64_t kGrossLimitCents = 100'000'000'000;
 
-// A plain number text of the format, digits and its decimal separator, as
-// an exact decimal:  "2,5" -> 2.5;  "1.000" -> nullopt
-std::optional<Decimal> PlainDecimal(std::string_view text, const NumberFormat& format);
-
 // Cents as a field's text in the format:  78583 -> "785,83";  0 -> "0,00"
 std::string CentsText(std::int64_t cents, const NumberFormat& format);
 

@@ -387,7 +387,16 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsRow{"child_allowances_not_in_halves", Texts([](StatutoryTexts& t) { t.childAllowances = "0,3"; }),
                     StatutoryProblem::ChildAllowances, "0,3"},
         SettingsRow{"child_allowances_negative", Texts([](StatutoryTexts& t) { t.childAllowances = "-0,5"; }),
-                    StatutoryProblem::ChildAllowances, "-0,5"}),
+                    StatutoryProblem::ChildAllowances, "-0,5"},
+        // Read on every digit: a double would keep 15 of them and see 2,9, 2 and 1,5.
+        SettingsRow{"additional_rate_at_the_17th_digit",
+                    Texts([](StatutoryTexts& t) { t.additionalRate = "2,9000000000000001"; }),
+                    StatutoryProblem::AdditionalRate, "2,9000000000000001"},
+        SettingsRow{"children_at_the_17th_digit", Texts([](StatutoryTexts& t) { t.children = "2,0000000000000001"; }),
+                    StatutoryProblem::Children, "2,0000000000000001"},
+        SettingsRow{"child_allowances_at_the_41st_digit",
+                    Texts([](StatutoryTexts& t) { t.childAllowances = "1,5000000000000000000000000000000000000001"; }),
+                    StatutoryProblem::ChildAllowances, "1,5000000000000000000000000000000000000001"}),
     RowTag);
 
 TEST(Statutory, SettingsReadInTheLocaleWithDefaults) {
@@ -515,6 +524,12 @@ TEST(Statutory, GrossInCentsAsTheFieldShowsIt) {
     EXPECT_EQ(std::get<StatutoryError>(ReadGrossCents("1E+300", kGerman)).problem, StatutoryProblem::GrossTooLarge);
     // 0 asks for the gross, as "Berechnen" does, rather than calling it a Minijob.
     EXPECT_EQ(std::get<FieldError>(ReadGrossCents("0,00", kGerman)), (FieldError{kGrossField, Problem::ZeroDivisor}));
+    // Rounded on the digits typed, not on a double's 15 of them, which would
+    // make 1234,565 of the first and round it up.
+    EXPECT_EQ(std::get<std::int64_t>(ReadGrossCents("1234,5649999999999999", kGerman)), 123456);
+    EXPECT_EQ(std::get<std::int64_t>(ReadGrossCents("1.000.000.000,004", kGerman)), 100'000'000'000);
+    EXPECT_EQ(std::get<StatutoryError>(ReadGrossCents("1.000.000.000,005", kGerman)).problem,
+              StatutoryProblem::GrossTooLarge);
 }
 
 TEST(Statutory, FieldTextsKeepOtherAndWriteTheLocale) {
@@ -551,6 +566,46 @@ TEST(Decimal, RoundsAtTheScaleItIsTold) {
     EXPECT_EQ(Number("1.5"), Number("1.50"));
     EXPECT_LT(Number("1.49"), Number("1.5"));
 }
+
+// From the digits the number reader takes apart (0.D x 10^point) to a decimal
+// at a scale, rounded as told.
+struct DigitsRow {
+    const char* tag;
+    bool negative;
+    const char* digits;
+    std::int64_t point;
+    int scale;
+    Rounding rounding;
+    const char* expected;  // "" where it does not fit
+};
+
+class DecimalFromDigits : public testing::TestWithParam<DigitsRow> {};
+
+TEST_P(DecimalFromDigits, KeepsEveryDigitOrRoundsAsTold) {
+    const DigitsRow& r = GetParam();
+    const std::optional<Decimal> d = Decimal::FromDigits(r.negative, r.digits, r.point, r.scale, r.rounding);
+    EXPECT_EQ(d ? d->Text() : "", r.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DecimalFromDigits,
+    testing::Values(DigitsRow{"padded_with_zeros", false, "25", 1, 2, Rounding::Down, "2.50"},
+                    DigitsRow{"half_up_at_the_cent", false, "4000005", 4, 2, Rounding::HalfUp, "4000.01"},
+                    DigitsRow{"half_up_below_half", false, "400000499", 4, 2, Rounding::HalfUp, "4000.00"},
+                    DigitsRow{"down_drops", false, "19999", 1, 2, Rounding::Down, "1.99"},
+                    DigitsRow{"up_far_below", true, "1", -400, 2, Rounding::Up, "-0.01"},
+                    DigitsRow{"half_up_far_below", false, "9", -3, 2, Rounding::HalfUp, "0.00"},
+                    DigitsRow{"half_up_just_below", false, "5", -2, 2, Rounding::HalfUp, "0.01"},
+                    DigitsRow{"zero", false, "", 0, 2, Rounding::Up, "0.00"},
+                    DigitsRow{"negative_half_up", true, "125", 1, 1, Rounding::HalfUp, "-1.3"},
+                    DigitsRow{"carry_to_a_new_place", false, "9995", 1, 2, Rounding::HalfUp, "10.00"},
+                    DigitsRow{"largest", false, "170141183460469231731687303715884105727", 39, 0, Rounding::Down,
+                              "170141183460469231731687303715884105727"},
+                    DigitsRow{"beyond_128_bits", false, "170141183460469231731687303715884105728", 39, 0,
+                              Rounding::Down, ""},
+                    DigitsRow{"beyond_by_the_point", false, "1", 41, 0, Rounding::Down, ""},
+                    DigitsRow{"scale_beyond", false, "1", 1, 38, Rounding::Down, ""}),
+    RowTag);
 
 // Division in every rounding mode, each sign of dividend and divisor:
 // Down goes towards zero, Up away from it, HalfUp away from it from the half.

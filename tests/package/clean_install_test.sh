@@ -67,6 +67,9 @@ in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-r
 in_root quotello --version
 
 echo "== X11"
+# The shell opens the file for Xvfb in the background: a display file left by
+# an earlier run must not be read in the meantime.
+rm -f "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
 wait_for 5 "Xvfb gives its display" test -s "$work/display" || fail "no X display"
