@@ -169,17 +169,12 @@ std::optional<Decimal> Decimal::FromDigits(bool negative, std::string_view digit
     return Decimal(negative ? -magnitude : magnitude, scale);
 }
 
-Decimal Decimal::operator+(const Decimal& other) const {
+Decimal Decimal::Sum(const Decimal& other, bool subtract) const {
     const Aligned x = Align(*this, other);
-    return {Add(x.a, x.b), x.scale};
+    return {subtract ? Sub(x.a, x.b) : Add(x.a, x.b), x.scale};
 }
 
-Decimal Decimal::operator-(const Decimal& other) const {
-    const Aligned x = Align(*this, other);
-    return {Sub(x.a, x.b), x.scale};
-}
-
-Decimal Decimal::operator*(const Decimal& other) const {
+Decimal Decimal::Product(const Decimal& other) const {
     return {Mul(unscaled_, other.unscaled_), CheckedScale(scale_ + other.scale_)};
 }
 
@@ -249,8 +244,7 @@ std::string Decimal::Text() const {
     return unscaled_ < 0 ? "-" + digits : digits;
 }
 
-std::strong_ordering Decimal::operator<=>(const Decimal& other) const {
-    if (scale_ == other.scale_) return unscaled_ <=> other.unscaled_;
+std::strong_ordering Decimal::CompareAligned(const Decimal& other) const {
     const Aligned x = Align(*this, other);
     return x.a <=> x.b;
 }

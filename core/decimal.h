@@ -21,6 +21,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,9 +62,29 @@ public:
     static std::optional<Decimal> FromDigits(bool negative, std::string_view digits, std::int64_t point, int scale,
                                              Rounding rounding);
 
-    Decimal operator+(const Decimal& other) const;
-    Decimal operator-(const Decimal& other) const;
-    Decimal operator*(const Decimal& other) const;
+    // Inline where both have one scale, or the product fits 64 bits, as most
+    // of the plan's operations do; the rest aligns the scales out of line.
+    Decimal operator+(const Decimal& other) const {
+        Int128 sum = 0;
+        if (scale_ == other.scale_ && !__builtin_add_overflow(unscaled_, other.unscaled_, &sum)) return {sum, scale_};
+        return Sum(other, false);
+    }
+    Decimal operator-(const Decimal& other) const {
+        Int128 difference = 0;
+        if (scale_ == other.scale_ && !__builtin_sub_overflow(unscaled_, other.unscaled_, &difference)) {
+            return {difference, scale_};
+        }
+        return Sum(other, true);
+    }
+    Decimal operator*(const Decimal& other) const {
+        std::int64_t product = 0;
+        if (Narrow(unscaled_) && Narrow(other.unscaled_) && scale_ + other.scale_ <= kMaxScale &&
+            !__builtin_mul_overflow(static_cast<std::int64_t>(unscaled_), static_cast<std::int64_t>(other.unscaled_),
+                                    &product)) {
+            return {product, scale_ + other.scale_};
+        }
+        return Product(other);
+    }
 
     // The quotient at the scale given, rounded so; the divisor is not zero.
     [[nodiscard]] Decimal Divided(const Decimal& divisor, int scale, Rounding rounding) const;
@@ -83,10 +104,20 @@ public:
     // Plain digits with a point, as many decimals as its scale:  "1034.87".
     [[nodiscard]] std::string Text() const;
 
-    std::strong_ordering operator<=>(const Decimal& other) const;
+    std::strong_ordering operator<=>(const Decimal& other) const {
+        if (scale_ == other.scale_) return unscaled_ <=> other.unscaled_;
+        return CompareAligned(other);
+    }
     bool operator==(const Decimal& other) const { return std::is_eq(*this <=> other); }
 
 private:
+    static constexpr bool Narrow(Int128 v) {
+        return v >= std::numeric_limits<std::int64_t>::min() && v <= std::numeric_limits<std::int64_t>::max();
+    }
+    [[nodiscard]] Decimal Sum(const Decimal& other, bool subtract) const;
+    [[nodiscard]] Decimal Product(const Decimal& other) const;
+    [[nodiscard]] std::strong_ordering CompareAligned(const Decimal& other) const;
+
     Int128 unscaled_ = 0;
     int scale_ = 0;
 };
