@@ -19,8 +19,6 @@ std::string WriteProblem(int error) {
         case ENOSPC:
         case EDQUOT:
             return "kein Platz mehr auf dem Datenträger";
-        case EPIPE:
-            return "der Empfänger liest nicht mehr";
         case EBADF:
             return "die Ausgabe ist geschlossen";
         case EIO:
@@ -32,8 +30,8 @@ std::string WriteProblem(int error) {
 
 // Writes all of `bytes` to the descriptor; returns 0, or the error.
 int WriteAll(int fd, std::string_view bytes) {
-    // A reader that has gone away is a failed write, said and ended with a
-    // status.
+    // A reader that has gone away is a failed write, ended with a status
+    // rather than by the signal.
     std::signal(SIGPIPE, SIG_IGN);
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -66,6 +64,9 @@ bool Output::Flush() {
 }
 
 int WriteFailed(int error) {
+    // A reader that has taken what it wanted (| head) and gone asks for no
+    // more, and for no word about it.
+    if (error == EPIPE) return kWriteFailed;
     WriteAll(STDERR_FILENO, "quotello: Die Ausgabe ließ sich nicht schreiben: " + WriteProblem(error) + ".\n");
     return kWriteFailed;
 }

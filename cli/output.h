@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing what the command line prints. Output that cannot be written (a
-// full disk, a closed pipe or descriptor) is said on standard error, and the
-// program ends with status 1: never a silent death by SIGPIPE, never a
-// failure reported as success.
+// full disk, a closed descriptor) is said on standard error, and the program
+// ends with status 1, never a failure reported as success. A reader that has
+// gone (quotello ... | head -1) ends it quietly, with status 1 as well.
 #pragma once
 
 #include <string>
@@ -33,8 +33,8 @@ private:
     int error_ = 0;
 };
 
-// Says on standard error that the output could not be written, and why;
-// returns the status to end with, 1.
+// Says on standard error that the output could not be written, and why,
+// unless its reader has gone; returns the status to end with, 1.
 int WriteFailed(int error);
 
 // Writes the outcome and returns the status to end with.

@@ -291,10 +291,11 @@ def table_full_disk():
 
 
 WRITES = [
-    ("a table's reader gone midway", table_reader_gone_midway, FAILED.format("der Empfänger liest nicht mehr")),
+    # A reader that has gone is no error to tell: ended quietly, not with 0.
+    ("a table's reader gone midway", table_reader_gone_midway, ""),
     ("a table on a full disk", table_full_disk, FAILED.format("kein Platz mehr auf dem Datenträger")),
     ("a full disk", full_disk, FAILED.format("kein Platz mehr auf dem Datenträger")),
-    ("a reader gone", reader_gone, FAILED.format("der Empfänger liest nicht mehr")),
+    ("a reader gone", reader_gone, ""),
     ("standard output closed", lambda: output_closed("--nettopreis", "2500"),
      FAILED.format("die Ausgabe ist geschlossen")),
     ("standard output closed for --help", lambda: output_closed("--help"), FAILED.format("die Ausgabe ist geschlossen")),
