@@ -79,7 +79,10 @@ void BM_StatutoryTable10000(benchmark::State& state) {
                                .childAllowances = "",
                                .children = "1",
                                .under23 = false,
-                               .additionalRate = ""};
+                               .additionalRate = "",
+                               .allowance = "",
+                               .addition = "",
+                               .factor = ""};
     for (auto _ : state) {
         std::size_t written = 0;
         for (const std::string& gross : grosses) {

@@ -107,7 +107,7 @@ std::string Usage() {
            "  --gesetzlich          rechnet die gesetzlichen Abzüge zum Bruttogehalt\n" +
            StatutoryOptionsHelp() +
            "Angenommen: gesetzlich krankenversichert, renten- und arbeitslosenversichert,\n"
-           "keine Freibeträge, Einmalzahlungen oder Versorgungsbezüge, jünger als 64.\n" +
+           "keine Einmalzahlungen oder Versorgungsbezüge, jünger als 64.\n" +
            MinijobHelp() +
            "\n"
            "Beispiel: quotello --gehalt 4000 --gesetzlich --steuerklasse 3 --kirche \\\n"

@@ -171,6 +171,32 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
         }
         s.additionalRate = *rate;
     }
+
+    // The tax office's amounts: euro and cent, up to the largest gross.
+    const auto amount = [&format](const std::string& text) -> std::optional<Decimal> {
+        if (TrimWhitespace(text).empty()) return Decimal::Whole(0);
+        const std::optional<Decimal> a = ExactNumber(text, format, Unit::Euro);
+        if (!a || Decimals(*a) > 2 || *a < Decimal::Whole(0) || Decimal::Whole(kGrossLimitCents / 100) < *a) {
+            return std::nullopt;
+        }
+        return a;
+    };
+    const std::optional<Decimal> allowance = amount(texts.allowance);
+    if (!allowance) return error(StatutoryProblem::Allowance, texts.allowance);
+    s.allowance = *allowance;
+    const std::optional<Decimal> addition = amount(texts.addition);
+    if (!addition) return error(StatutoryProblem::Addition, texts.addition);
+    s.addition = *addition;
+
+    // A factor of 1 is none: the plan's own default.
+    if (!TrimWhitespace(texts.factor).empty()) {
+        const std::optional<Decimal> f = ExactNumber(texts.factor, format, Unit::Euro);
+        if (!f || Decimals(*f) > 3 || !(Decimal::Whole(0) < *f) || Decimal::Whole(1) < *f) {
+            return error(StatutoryProblem::Factor, texts.factor);
+        }
+        if (*f < Decimal::Whole(1)) s.factor = *f;
+    }
+    if (s.factor && s.taxClass != 4) return error(StatutoryProblem::FactorWithoutClassIV, texts.factor);
     return s;
 }
 
@@ -198,6 +224,12 @@ plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t
     in.PVS = care.saxony ? 1 : 0;
     in.ZKF = settings.childAllowances;
     in.R = settings.church ? 1 : 0;
+    in.LZZFREIB = settings.allowance * Decimal::Whole(100);
+    in.LZZHINZU = settings.addition * Decimal::Whole(100);
+    if (settings.factor) {
+        in.af = 1;
+        in.f = *settings.factor;
+    }
     return in;
 }
 
@@ -268,6 +300,18 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
         case StatutoryProblem::ChildAllowances:
             return "Die Kinderfreibeträge "s + given +
                    " sind keine Zahl von 0 bis 99 in halben Schritten, etwa 1 oder 1" + d + "5.";
+        case StatutoryProblem::Allowance:
+            return "Der Freibetrag "s + given + " ist kein Betrag in Euro von 0 an mit höchstens zwei " +
+                   "Nachkommastellen, wie ihn das Finanzamt für den Monat oder das Jahr nennt.";
+        case StatutoryProblem::Addition:
+            return "Der Hinzurechnungsbetrag "s + given + " ist kein Betrag in Euro von 0 an mit höchstens zwei " +
+                   "Nachkommastellen, wie ihn das Finanzamt für den Monat oder das Jahr nennt.";
+        case StatutoryProblem::Factor:
+            return "Der Faktor "s + given + " ist keine Zahl von 0" + d + "001 bis 0" + d +
+                   "999 mit höchstens drei Nachkommastellen, wie ihn das Finanzamt nennt.";
+        case StatutoryProblem::FactorWithoutClassIV:
+            return "Einen Faktor gibt es nur in Steuerklasse IV: Ehepaare, die beide in Steuerklasse IV sind, "s +
+                   "können ihn beim Finanzamt beantragen.";
         case StatutoryProblem::GrossNegative:
             return "Das Bruttogehalt "s + given +
                    " ist negativ: Gesetzliche Abzüge rechnet Quotello von einem Gehalt über der Minijob-Grenze.";

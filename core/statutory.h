@@ -4,8 +4,9 @@
 // unemployment and care insurance, church tax and solidarity surcharge.
 //
 // What is assumed: statutory health insurance; compulsory pension and
-// unemployment insurance; no allowances, special payments or pensions; not
-// 64 or older. A gross at or below the Minijob limit is refused, since its
+// unemployment insurance; no special payments or pensions; not 64 or older.
+// The tax office's allowance and addition, and the factor of class IV, are
+// settings. A gross at or below the Minijob limit is refused, since its
 // deductions depend on choices not asked for here.
 //
 //   2026, 5.000 € a month, class I, additional rate 2,5 %, no children
@@ -67,6 +68,9 @@ struct StatutorySettings {
     bool parent = false;      // of a child of any age
     bool under23 = false;
     std::optional<Decimal> additionalRate;  // percent; the year's average where none
+    Decimal allowance;                      // the tax office's, in euro for the period
+    Decimal addition;                       // likewise
+    std::optional<Decimal> factor;          // class IV's, 0.001 to 0.999
 };
 
 // The settings as they are typed, each number in the locale's format; an
@@ -82,6 +86,9 @@ struct StatutoryTexts {
     bool parent = false;
     bool under23 = false;
     std::string additionalRate;
+    std::string allowance;  // euro for the period
+    std::string addition;   // euro for the period
+    std::string factor;     // empty or 1: none
 };
 
 // Why the deductions cannot be calculated.
@@ -94,6 +101,10 @@ enum class StatutoryProblem {
     AdditionalRate,     // not 0 to 10 % with at most two decimals
     Children,           // not a whole number from 0 to 99
     ChildAllowances,    // not a multiple of 0,5 from 0 to 99
+    Allowance,          // not an amount from 0 with at most two decimals
+    Addition,           // likewise
+    Factor,             // not 0,001 to 0,999 (or 1) with at most three decimals
+    FactorWithoutClassIV,
     GrossNegative,
     GrossTooLarge,  // above 1.000.000.000 € for the period
     Minijob,        // at or below the Minijob limit
@@ -113,6 +124,7 @@ struct StatutoryError {
 //   {.taxClass = "7"}         -> TaxClass "7"
 //   {.church = true}          -> ChurchWithoutLand
 //   {.childAllowances = "0,3"} -> ChildAllowances "0,3"
+//   {.factor = "0,95"}        -> FactorWithoutClassIV (class I)
 std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const StatutoryTexts& texts, int currentYear,
                                                                       const NumberFormat& format);
 

@@ -13,15 +13,18 @@ using P = StatutoryProblem;
 using C = SettingControl;
 using T = StatutoryTexts;
 
-constexpr std::array<StatutorySetting, 10> kSettings{{
+constexpr std::array<StatutorySetting, 13> kSettings{{
     {"jahr", "JAHR", "ein Jahr", "&Jahr:", C::Number, P::UnknownYear, &T::year},
     {"zeitraum", "monat|jahr", "„monat“ oder „jahr“", "Das Bruttogehalt ist ein:", C::Period, P::UnknownPeriod,
      &T::period},
     {"steuerklasse", "1..6", "eine Steuerklasse", "&Steuerklasse:", C::Number, P::TaxClass, &T::taxClass},
+    {"faktor", "ZAHL", "einen Faktor", "F&aktor (nur Steuerklasse IV):", C::Number, P::Factor, &T::factor},
     {"bundesland", "KÜRZEL", "das Kürzel eines Bundeslands", "Bundes&land:", C::Land, P::UnknownLand, &T::land},
     {"kirche", "", "", "K&irchenmitglied", C::Check, std::nullopt, nullptr, &T::church},
     {"kinderfreibetraege", "N", "eine Zahl von Kinderfreibeträgen", "Kinder&freibeträge:", C::Number,
      P::ChildAllowances, &T::childAllowances},
+    {"freibetrag", "BETRAG", "einen Betrag", "Freibetrag &des Finanzamts:", C::Number, P::Allowance, &T::allowance},
+    {"hinzurechnung", "BETRAG", "einen Betrag", "&Hinzurechnungsbetrag:", C::Number, P::Addition, &T::addition},
     {"kinder", "N", "eine Zahl von Kindern", "&Kinder unter 25:", C::Number, P::Children, &T::children},
     {"eltern", "", "", "El&tern, auch von Kindern ab 25", C::Check, std::nullopt, nullptr, &T::parent},
     {"unter-23", "", "", "Jünger als &23 Jahre", C::Check, std::nullopt, nullptr, &T::under23},
@@ -102,8 +105,10 @@ const StatutorySetting* FindStatutorySetting(std::string_view option) {
 }
 
 const StatutorySetting* SettingOf(StatutoryProblem problem) {
-    // Church tax without a Land is mended by choosing the Land.
+    // Church tax without a Land is mended by choosing the Land, a factor
+    // outside class IV by the class.
     if (problem == P::ChurchWithoutLand) return FindStatutorySetting("bundesland");
+    if (problem == P::FactorWithoutClassIV) return FindStatutorySetting("steuerklasse");
     const auto* found = std::ranges::find(kSettings, std::optional(problem), &StatutorySetting::problem);
     return found == kSettings.end() ? nullptr : &*found;
 }
@@ -113,9 +118,12 @@ std::string SettingHelp(const StatutorySetting& setting) {
     if (o == "jahr") return YearsHelp();
     if (o == "zeitraum") return "das Bruttogehalt eines Monats (sonst) oder Jahres";
     if (o == "steuerklasse") return "Steuerklasse I bis VI (sonst 1)";
+    if (o == "faktor") return "Faktor des Finanzamts, 0,001 bis 0,999, nur in\nSteuerklasse IV (sonst keiner)";
     if (o == "bundesland") return LandsHelp();
     if (o == "kirche") return ChurchHelp();
     if (o == "kinderfreibetraege") return "Kinderfreibeträge in halben Schritten (sonst 0)";
+    if (o == "freibetrag") return "Freibetrag des Finanzamts, im Zeitraum des Gehalts\n(sonst 0)";
+    if (o == "hinzurechnung") return "Hinzurechnungsbetrag des Finanzamts, im Zeitraum\ndes Gehalts (sonst 0)";
     if (o == "kinder") {
         return "Kinder unter 25 (sonst 0); ohne Kinder zahlt, wer\n23 oder älter ist, den Zuschlag zur "
                "Pflegeversicherung";

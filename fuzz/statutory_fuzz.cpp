@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) return 0;
     const NumberFormat format = fuzz::FormatFrom(data[0]);
     const std::uint8_t flags = data[1];
-    const std::vector<std::string> in = fuzz::Fields(data + 2, size - 2, 8);
+    const std::vector<std::string> in = fuzz::Fields(data + 2, size - 2, 10);
     const StatutoryTexts texts{.year = in[1],
                                .period = in[2],
                                .taxClass = in[3],
@@ -25,7 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                .childAllowances = in[5],
                                .children = in[6],
                                .under23 = (flags & 2) != 0,
-                               .additionalRate = in[7]};
+                               .additionalRate = in[7],
+                               .allowance = in[8],
+                               // An addition can tax more than the gross, as it
+                               // does on a payslip; the checks below are without one.
+                               .addition = "",
+                               .factor = in[9]};
     const auto settings = ReadStatutorySettings(texts, 2026, format);
     const auto gross = ReadGrossCents(in[0], format);
     if (!std::holds_alternative<StatutorySettings>(settings) || !std::holds_alternative<std::int64_t>(gross)) return 0;

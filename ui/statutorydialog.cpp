@@ -35,9 +35,12 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
       Monthly(new QRadioButton(QStringLiteral("&Monatsgehalt"), this)),
       Yearly(new QRadioButton(QStringLiteral("Jahres&gehalt"), this)),
       TaxClass(new NumberSpinBox(this, format)),
+      Factor(new NumberSpinBox(this, format)),
       Land(new QListWidget(this)),
       Church(new QCheckBox(this)),
       ChildAllowances(new NumberSpinBox(this, format)),
+      Allowance(new NumberSpinBox(this, format)),
+      Addition(new NumberSpinBox(this, format)),
       Children(new NumberSpinBox(this, format)),
       Parent(new QCheckBox(this)),
       Under23(new QCheckBox(this)),
@@ -77,6 +80,15 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     // Five rows show at once; the list scrolls to the rest.
     Land->setFixedHeight((Land->sizeHintForRow(0) * 5) + (2 * Land->frameWidth()));
     TaxClass->setValue(1);
+    Factor->setRange(0.001, 1);
+    Factor->setDecimals(3);
+    Factor->setSingleStep(0.001);
+    Factor->setValue(1);
+    for (NumberSpinBox* amount : {Allowance, Addition}) {
+        amount->setRange(0, static_cast<double>(kGrossLimitCents) / 100);
+        amount->setDecimals(2);
+        amount->setValue(0);
+    }
     ChildAllowances->setRange(0, 99);
     ChildAllowances->setDecimals(1);
     ChildAllowances->setSingleStep(0.5);
@@ -182,9 +194,12 @@ QWidget* StatutoryDialog::Control(const StatutorySetting& setting) const {
     const std::pair<std::string_view, QWidget*> controls[] = {{"jahr", Year},
                                                               {"zeitraum", Monthly},
                                                               {"steuerklasse", TaxClass},
+                                                              {"faktor", Factor},
                                                               {"bundesland", Land},
                                                               {"kirche", Church},
                                                               {"kinderfreibetraege", ChildAllowances},
+                                                              {"freibetrag", Allowance},
+                                                              {"hinzurechnung", Addition},
                                                               {"kinder", Children},
                                                               {"eltern", Parent},
                                                               {"unter-23", Under23},
@@ -199,9 +214,12 @@ StatutoryDialog::Snapshot StatutoryDialog::Taken() const {
     return {.year = Year->text(),
             .yearly = Yearly->isChecked(),
             .taxClass = TaxClass->text(),
+            .factor = Factor->text(),
             .land = Land->currentRow(),
             .church = Church->isChecked(),
             .childAllowances = ChildAllowances->text(),
+            .allowance = Allowance->text(),
+            .addition = Addition->text(),
             .children = Children->text(),
             .parent = Parent->isChecked(),
             .under23 = Under23->isChecked(),
@@ -213,9 +231,12 @@ void StatutoryDialog::Restore(const Snapshot& snapshot) {
     Year->setText(snapshot.year);
     (snapshot.yearly ? Yearly : Monthly)->setChecked(true);
     TaxClass->setText(snapshot.taxClass);
+    Factor->setText(snapshot.factor);
     Land->setCurrentRow(snapshot.land);
     Church->setChecked(snapshot.church);
     ChildAllowances->setText(snapshot.childAllowances);
+    Allowance->setText(snapshot.allowance);
+    Addition->setText(snapshot.addition);
     Children->setText(snapshot.children);
     Parent->setChecked(snapshot.parent);
     Under23->setChecked(snapshot.under23);

@@ -35,9 +35,12 @@ public:
     QRadioButton* const Monthly;
     QRadioButton* const Yearly;
     NumberSpinBox* const TaxClass;
+    NumberSpinBox* const Factor;  // 1,000: none
     QListWidget* const Land;  // "keines" first, then the Länder
     QCheckBox* const Church;
     NumberSpinBox* const ChildAllowances;
+    NumberSpinBox* const Allowance;  // the tax office's, for the period
+    NumberSpinBox* const Addition;
     NumberSpinBox* const Children;
     QCheckBox* const Parent;  // of a child of any age
     QCheckBox* const Under23;
@@ -69,9 +72,12 @@ private:
         QString year;
         bool yearly;
         QString taxClass;
+        QString factor;
         int land;
         bool church;
         QString childAllowances;
+        QString allowance;
+        QString addition;
         QString children;
         bool parent;
         bool under23;

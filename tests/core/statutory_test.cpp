@@ -320,6 +320,65 @@ TEST(Statutory, ChurchTaxAndSaxonyByLand) {
         << "0,5 % more of 4.123,45 €";
 }
 
+// Default settings with some changed.
+StatutoryTexts Texts(void (*change)(StatutoryTexts&)) {
+    StatutoryTexts t;
+    change(t);
+    return t;
+}
+
+// The tax office's settings, read from their texts, reach the plan: three of
+// the extended cases, whose wage tax, surcharge and church tax base the
+// ministry's plan gives (lohnsteuer-cases-extended.tsv), each read as a user
+// would type it.
+struct TaxOfficeRow {
+    const char* tag;
+    StatutoryTexts texts;
+    std::int64_t gross;
+    WageTaxResult expected;
+};
+
+class TaxOfficeSettings : public testing::TestWithParam<TaxOfficeRow> {};
+
+TEST_P(TaxOfficeSettings, ReachThePlan) {
+    const TaxOfficeRow& r = GetParam();
+    const auto read = ReadStatutorySettings(r.texts, 2026, kGerman);
+    ASSERT_TRUE(std::holds_alternative<StatutorySettings>(read));
+    const StatutorySettings& s = std::get<StatutorySettings>(read);
+    EXPECT_EQ(CalculateWageTax(s.year, PlanInput(s, r.gross)), r.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TaxOfficeSettings,
+                         testing::Values(
+                             // 2026, a month, class IV with the factor 0,972, 3,40 %, a parent.
+                             TaxOfficeRow{"factor",
+                                          Texts([](StatutoryTexts& t) {
+                                              t.taxClass = "IV", t.factor = "0,972", t.additionalRate = "3,4",
+                                              t.parent = true;
+                                              t.land = "NW", t.church = true;
+                                          }),
+                                          628819,
+                                          {114816, 0, 114816}},
+                             // 2025, a month, class V, two children, 2,31 %, an addition of 157 €.
+                             TaxOfficeRow{"addition",
+                                          Texts([](StatutoryTexts& t) {
+                                              t.year = "2025", t.taxClass = "5", t.children = "2",
+                                              t.additionalRate = "2,31";
+                                              t.land = "NW", t.church = true, t.addition = "157";
+                                          }),
+                                          470000,
+                                          {127516, 0, 127516}},
+                             // 2026, a month, class I, half a child allowance, a parent, 2,9 %, an
+                             // allowance of 73,29 €.
+                             TaxOfficeRow{"allowance",
+                                          Texts([](StatutoryTexts& t) {
+                                              t.childAllowances = "0,5", t.parent = true, t.additionalRate = "2,9";
+                                              t.land = "NW", t.church = true, t.allowance = "73,29 €";
+                                          }),
+                                          1253468,
+                                          {368116, 19307, 351041}}),
+                         RowTag);
+
 TEST(Statutory, MinijobIsRefusedUpToItsLimit) {
     const StatutorySettings s = Settings2026();
     EXPECT_EQ(std::get<StatutoryError>(CalculateStatutory(60300, s)),
@@ -346,12 +405,6 @@ TEST_P(RefusedSettings, NameWhatIsWrong) {
     ASSERT_TRUE(std::holds_alternative<StatutoryError>(read));
     EXPECT_EQ(std::get<StatutoryError>(read).problem, r.problem);
     EXPECT_EQ(std::get<StatutoryError>(read).given, r.given);
-}
-
-StatutoryTexts Texts(void (*change)(StatutoryTexts&)) {
-    StatutoryTexts t;
-    change(t);
-    return t;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -388,6 +441,16 @@ INSTANTIATE_TEST_SUITE_P(
                     StatutoryProblem::ChildAllowances, "0,3"},
         SettingsRow{"child_allowances_negative", Texts([](StatutoryTexts& t) { t.childAllowances = "-0,5"; }),
                     StatutoryProblem::ChildAllowances, "-0,5"},
+        SettingsRow{"factor_outside_class_iv", Texts([](StatutoryTexts& t) { t.factor = "0,9"; }),
+                    StatutoryProblem::FactorWithoutClassIV, "0,9"},
+        SettingsRow{"factor_of_four_decimals", Texts([](StatutoryTexts& t) { t.taxClass = "4", t.factor = "0,9555"; }),
+                    StatutoryProblem::Factor, "0,9555"},
+        SettingsRow{"factor_above_one", Texts([](StatutoryTexts& t) { t.taxClass = "4", t.factor = "1,5"; }),
+                    StatutoryProblem::Factor, "1,5"},
+        SettingsRow{"allowance_of_a_tenth_cent", Texts([](StatutoryTexts& t) { t.allowance = "10,005"; }),
+                    StatutoryProblem::Allowance, "10,005"},
+        SettingsRow{"addition_negative", Texts([](StatutoryTexts& t) { t.addition = "-5"; }),
+                    StatutoryProblem::Addition, "-5"},
         // Read on every digit: a double would keep 15 of them and see 2,9, 2 and 1,5.
         SettingsRow{"additional_rate_at_the_17th_digit",
                     Texts([](StatutoryTexts& t) { t.additionalRate = "2,9000000000000001"; }),
@@ -408,7 +471,10 @@ TEST(Statutory, SettingsReadInTheLocaleWithDefaults) {
                            .childAllowances = "1,5",
                            .children = "2",
                            .under23 = false,
-                           .additionalRate = "2,45 %"};
+                           .additionalRate = "2,45 %",
+                           .allowance = "",
+                           .addition = "",
+                           .factor = ""};
     const auto read = ReadStatutorySettings(t, 2025, kGerman);
     ASSERT_TRUE(std::holds_alternative<StatutorySettings>(read));
     const StatutorySettings& s = std::get<StatutorySettings>(read);

@@ -352,6 +352,16 @@ private Q_SLOTS:
         row("de: class 7 refused", 0, "class", "7", "TaxClass");
         row("de: year 2024 refused", 0, "year", "2024", "UnknownYear");
         row("us: year 2025", 1, "year", "2025", "2025");
+        row("de: factor 0,95 in class IV", 0, "factor in IV", "0,95", "0.95");
+        row("de: factor 1 is none", 0, "factor", "1", "none");
+        row("de: factor 0,95 in class I refused", 0, "factor", "0,95", "FactorWithoutClassIV");
+        row("de: factor 0,9555 refused", 0, "factor in IV", "0,9555", "Factor");
+        row("de: factor 0 refused", 0, "factor in IV", "0", "Factor");
+        row("de: allowance 150,50", 0, "allowance", "150,50", "150.5");
+        row("de: allowance 150.50 refused", 0, "allowance", "150.50", "Allowance");
+        row("us: addition 1,234.5", 1, "addition", "1,234.5", "1234.5");
+        row("de: addition -1 refused", 0, "addition", "-1", "Addition");
+        row("de: addition 0,001 refused", 0, "addition", "0,001", "Addition");
     }
 
     void numbersReadAsTheFieldsReadThem() {
@@ -366,8 +376,13 @@ private Q_SLOTS:
                                                          {"rate", d.AdditionalRate},
                                                          {"children", d.Children},
                                                          {"class", d.TaxClass},
-                                                         {"year", d.Year}};
+                                                         {"year", d.Year},
+                                                         {"factor", d.Factor},
+                                                         {"factor in IV", d.Factor},
+                                                         {"allowance", d.Allowance},
+                                                         {"addition", d.Addition}};
         NumberSpinBox* control = controls.at(setting);
+        if (setting == QStringLiteral("factor in IV")) d.TaxClass->setValue(4);
         control->selectAll();
         QTest::keyClicks(control, typed);
         QCOMPARE(control->text(), typed);
@@ -379,10 +394,15 @@ private Q_SLOTS:
                                              {P::AdditionalRate, "AdditionalRate"},
                                              {P::Children, "Children"},
                                              {P::TaxClass, "TaxClass"},
-                                             {P::UnknownYear, "UnknownYear"}};
+                                             {P::UnknownYear, "UnknownYear"},
+                                             {P::Factor, "Factor"},
+                                             {P::FactorWithoutClassIV, "FactorWithoutClassIV"},
+                                             {P::Allowance, "Allowance"},
+                                             {P::Addition, "Addition"}};
             QCOMPARE(names.at(error->problem), expected);
             d.FocusOn(error->problem);
-            QCOMPARE(d.focusWidget(), control);
+            // A factor outside class IV is mended by the class.
+            QCOMPARE(d.focusWidget(), error->problem == P::FactorWithoutClassIV ? d.TaxClass : control);
             return;
         }
         const auto& s = std::get<quotello::StatutorySettings>(read);
@@ -391,7 +411,11 @@ private Q_SLOTS:
             {QStringLiteral("rate"), s.additionalRate.value_or(quotello::Decimal()).Text()},
             {QStringLiteral("children"), std::to_string(s.children)},
             {QStringLiteral("class"), std::to_string(s.taxClass)},
-            {QStringLiteral("year"), std::to_string(s.year)}};
+            {QStringLiteral("year"), std::to_string(s.year)},
+            {QStringLiteral("factor"), s.factor ? s.factor->Text() : "none"},
+            {QStringLiteral("factor in IV"), s.factor ? s.factor->Text() : "none"},
+            {QStringLiteral("allowance"), s.allowance.Text()},
+            {QStringLiteral("addition"), s.addition.Text()}};
         QCOMPARE(QString::fromStdString(values.at(setting)), expected);
     }
 
