@@ -14,22 +14,52 @@ using C = SettingControl;
 using T = StatutoryTexts;
 
 constexpr std::array<StatutorySetting, 13> kSettings{{
-    {"jahr", "JAHR", "ein Jahr", "&Jahr:", C::Number, P::UnknownYear, &T::year},
-    {"zeitraum", "monat|jahr", "„monat“ oder „jahr“", "Das Bruttogehalt ist ein:", C::Period, P::UnknownPeriod,
-     &T::period},
-    {"steuerklasse", "1..6", "eine Steuerklasse", "&Steuerklasse:", C::Number, P::TaxClass, &T::taxClass},
-    {"faktor", "ZAHL", "einen Faktor", "F&aktor (nur Steuerklasse IV):", C::Number, P::Factor, &T::factor},
-    {"bundesland", "KÜRZEL", "das Kürzel eines Bundeslands", "Bundes&land:", C::Land, P::UnknownLand, &T::land},
-    {"kirche", "", "", "K&irchenmitglied", C::Check, std::nullopt, nullptr, &T::church},
-    {"kinderfreibetraege", "N", "eine Zahl von Kinderfreibeträgen", "Kinder&freibeträge:", C::Number,
-     P::ChildAllowances, &T::childAllowances},
-    {"freibetrag", "BETRAG", "einen Betrag", "Freibetrag &des Finanzamts:", C::Number, P::Allowance, &T::allowance},
-    {"hinzurechnung", "BETRAG", "einen Betrag", "&Hinzurechnungsbetrag:", C::Number, P::Addition, &T::addition},
-    {"kinder", "N", "eine Zahl von Kindern", "&Kinder unter 25:", C::Number, P::Children, &T::children},
-    {"eltern", "", "", "El&tern, auch von Kindern ab 25", C::Check, std::nullopt, nullptr, &T::parent},
-    {"unter-23", "", "", "Jünger als &23 Jahre", C::Check, std::nullopt, nullptr, &T::under23},
-    {"zusatzbeitrag", "PROZENT", "einen Prozentsatz", "Zusatz&beitrag der Krankenkasse:", C::Number, P::AdditionalRate,
-     &T::additionalRate},
+    {"jahr", "JAHR", "ein Jahr", "&Jahr:", "Das Jahr, dessen Lohnsteuer und Beitragssätze gelten.", C::Number,
+     P::UnknownYear, &T::year},
+    {"zeitraum", "monat|jahr", "„monat“ oder „jahr“", "Das Bruttogehalt ist ein:",
+     "Ob das Bruttogehalt für einen Monat oder ein ganzes Jahr gilt; ein Jahr zählt als zwölf gleiche Monate.",
+     C::Period, P::UnknownPeriod, &T::period},
+    {"steuerklasse", "1..6", "eine Steuerklasse", "&Steuerklasse:",
+     "Die Steuerklasse, wie sie auf der Lohnabrechnung steht: I ledig, III und V oder IV und IV verheiratet, VI für "
+     "ein zweites Dienstverhältnis.",
+     C::Number, P::TaxClass, &T::taxClass},
+    {"faktor", "ZAHL", "einen Faktor", "F&aktor (nur Steuerklasse IV):",
+     "Den Faktor trägt das Finanzamt für Ehepaare ein, die beide in Steuerklasse IV sind; 1 heißt: kein Faktor.",
+     C::Number, P::Factor, &T::factor},
+    {"bundesland", "KÜRZEL", "das Kürzel eines Bundeslands", "Bundes&land:",
+     "Das Bundesland bestimmt den Satz der Kirchensteuer; in Sachsen tragen Arbeitnehmer einen größeren Teil der "
+     "Pflegeversicherung.",
+     C::Land, P::UnknownLand, &T::land},
+    {"kirche", "", "", "K&irchenmitglied",
+     "Mitglied einer Kirche, die Kirchensteuer erhebt. Mit Kinderfreibeträgen kann sie 0 sein: Sie bemisst sich an "
+     "einer Lohnsteuer, die um die Kinderfreibeträge gemindert ist.",
+     C::Check, std::nullopt, nullptr, &T::church},
+    {"kinderfreibetraege", "N", "eine Zahl von Kinderfreibeträgen", "Kinder&freibeträge:",
+     "Die Kinderfreibeträge der Lohnabrechnung, je Kind meist 1 oder 0,5. Sie mindern die Kirchensteuer und den "
+     "Solidaritätszuschlag, nicht die Lohnsteuer.",
+     C::Number, P::ChildAllowances, &T::childAllowances},
+    {"freibetrag", "BETRAG", "einen Betrag", "Freibetrag &des Finanzamts:",
+     "Ein Freibetrag, den das Finanzamt auf Antrag einträgt (etwa für Fahrtkosten), für den Monat oder das Jahr wie "
+     "das Bruttogehalt: Er mindert das zu versteuernde Gehalt.",
+     C::Number, P::Allowance, &T::allowance},
+    {"hinzurechnung", "BETRAG", "einen Betrag", "&Hinzurechnungsbetrag:",
+     "Ein Betrag, den das Finanzamt dem Gehalt für die Lohnsteuer hinzurechnet, weil ein zweites Dienstverhältnis "
+     "einen Freibetrag überträgt.",
+     C::Number, P::Addition, &T::addition},
+    {"kinder", "N", "eine Zahl von Kindern", "&Kinder unter 25:",
+     "Die Kinder unter 25 Jahren, für die Pflegeversicherung: Schon eines erspart den Zuschlag für Kinderlose, jedes "
+     "ab dem zweiten mindert den Beitrag.",
+     C::Number, P::Children, &T::children},
+    {"eltern", "", "", "El&tern, auch von Kindern ab 25",
+     "Mutter oder Vater, auch wenn alle Kinder 25 oder älter sind: kein Zuschlag für Kinderlose in der "
+     "Pflegeversicherung.",
+     C::Check, std::nullopt, nullptr, &T::parent},
+    {"unter-23", "", "", "Jünger als &23 Jahre",
+     "Wer jünger als 23 ist, zahlt keinen Zuschlag für Kinderlose in der Pflegeversicherung.", C::Check, std::nullopt,
+     nullptr, &T::under23},
+    {"zusatzbeitrag", "PROZENT", "einen Prozentsatz", "Zusatz&beitrag der Krankenkasse:",
+     "Der ganze Zusatzbeitrag der Krankenkasse, wie sie ihn nennt; Arbeitnehmer und Arbeitgeber tragen je die Hälfte.",
+     C::Number, P::AdditionalRate, &T::additionalRate},
 }};
 
 // The years' figures, newest first, in German:  "2,9 % 2026, 2,5 % 2025"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each setting of the statutory deductions, once: its option on the command
-// line and what follows it, its line in --help, its label in the dialog,
+// line and what follows it, its line in --help, its label in the dialog and
+// what it means there,
 // the kind of control that asks for it there, the refusal that is about it,
 // and where its text goes in StatutoryTexts. The command line's parsing,
 // its usage and help, and the dialog's rows and focus all read this table;
@@ -32,10 +33,11 @@ using SettingText = std::string StatutoryTexts::*;
 using SettingFlag = bool StatutoryTexts::*;
 
 struct StatutorySetting {
-    std::string_view option;    // "steuerklasse", without the dashes
-    std::string_view argument;  // what follows the option: "1..6"; empty for a flag
-    std::string_view needs;     // for a missing argument: "eine Steuerklasse"
-    std::string_view label;     // the dialog's, with its mnemonic: "&Steuerklasse:"
+    std::string_view option;       // "steuerklasse", without the dashes
+    std::string_view argument;     // what follows the option: "1..6"; empty for a flag
+    std::string_view needs;        // for a missing argument: "eine Steuerklasse"
+    std::string_view label;        // the dialog's, with its mnemonic: "&Steuerklasse:"
+    std::string_view explanation;  // one sentence or two, for a tooltip and What's This
     SettingControl control;
     std::optional<StatutoryProblem> problem;  // the refusal about it, where it has one
     SettingText text = nullptr;               // for one with an argument

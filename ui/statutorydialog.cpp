@@ -26,6 +26,17 @@ T* Spoken(T* control, const QString& name) {
     return control;
 }
 
+// What a setting means: its tooltip, its What's This (Shift+F1), and the
+// description a screen reader says after its name. Rich text, so that a
+// long one wraps.
+void Explain(QWidget* control, std::string_view explanation) {
+    const QString text = TextOf(explanation);
+    const QString wrapped = QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+    control->setToolTip(wrapped);
+    control->setWhatsThis(wrapped);
+    control->setAccessibleDescription(text);
+}
+
 }  // namespace
 
 StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int currentYear)
@@ -123,6 +134,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
                 form->addRow(QString(), Spoken(control, name));
                 break;
             case SettingControl::Period:
+                Explain(Yearly, setting.explanation);
                 form->addRow(label, period);
                 break;
             case SettingControl::Number:
@@ -133,6 +145,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
                 break;
             }
         }
+        Explain(control, setting.explanation);
         if (control == Year) form->addRow(YearNote);
     }
 

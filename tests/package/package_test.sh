@@ -48,6 +48,13 @@ done
 
 echo "== desktop entry and metainfo"
 desktop-file-validate "$root/usr/share/applications/org.quotello.Quotello.desktop"
+# A desktop search for the salary features finds the program, in either language.
+for word in Lohnsteuer Brutto Netto Gehalt; do
+    grep -q "^Keywords\[de\]=.*\b$word;" "$root/usr/share/applications/org.quotello.Quotello.desktop" ||
+        { echo "FAIL: the desktop entry's German keywords lack $word"; exit 1; }
+done
+grep -q "^Keywords=.*wage tax;" "$root/usr/share/applications/org.quotello.Quotello.desktop" ||
+    { echo "FAIL: the desktop entry's keywords lack wage tax"; exit 1; }
 appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/org.quotello.Quotello.metainfo.xml"
 
 echo "== files"

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
+#include <QSet>
 #include <QtTest>
 #include <map>
 #include <variant>
@@ -417,6 +418,34 @@ private Q_SLOTS:
             {QStringLiteral("allowance"), s.allowance.Text()},
             {QStringLiteral("addition"), s.addition.Text()}};
         QCOMPARE(QString::fromStdString(values.at(setting)), expected);
+    }
+
+    // Each setting says what it means: as a tooltip, with Shift+F1 (What's
+    // This) where the focus is, and to a screen reader after its name.
+    void eachSettingExplained() {
+        StatutoryDialog d(nullptr, test::German(), 2026);
+        const QString allowances = QStringLiteral(
+            "Die Kinderfreibeträge der Lohnabrechnung, je Kind meist 1 oder 0,5. Sie mindern die Kirchensteuer und "
+            "den Solidaritätszuschlag, nicht die Lohnsteuer.");
+        QCOMPARE(d.ChildAllowances->accessibleDescription(), allowances);
+        QCOMPARE(d.ChildAllowances->toolTip(), QStringLiteral("<p>") + allowances + QStringLiteral("</p>"));
+        QVERIFY(d.Church->whatsThis().contains(QStringLiteral("Mit Kinderfreibeträgen kann sie 0 sein")));
+        QVERIFY(d.Factor->toolTip().contains(QStringLiteral("Steuerklasse IV")));
+        QVERIFY(d.Yearly->toolTip().contains(QStringLiteral("zwölf gleiche Monate")));
+        const QWidget* controls[] = {d.Year,   d.Yearly,          d.TaxClass,      d.Factor,   d.Land,
+                                     d.Church, d.ChildAllowances, d.Allowance,     d.Addition, d.Children,
+                                     d.Parent, d.Under23,         d.AdditionalRate};
+        QSet<QString> said;
+        for (const QWidget* control : controls) said.insert(control->accessibleDescription());
+        QCOMPARE(said.size(), int(std::size(controls)));
+        QVERIFY(!said.contains(QString()));
+
+        QVERIFY(test::ShowActive(d));
+        d.Children->setFocus();
+        QTest::keyClick(d.Children, Qt::Key_F1, Qt::ShiftModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QCOMPARE(QApplication::activePopupWidget()->metaObject()->className(), "QWhatsThat");
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     }
 
     // The keypad's decimal key types the format's separator, whatever the
