@@ -36,7 +36,7 @@ public:
     QRadioButton* const Yearly;
     NumberSpinBox* const TaxClass;
     NumberSpinBox* const Factor;  // 1,000: none
-    QListWidget* const Land;  // "keines" first, then the Länder
+    QListWidget* const Land;      // "keines" first, then the Länder
     QCheckBox* const Church;
     NumberSpinBox* const ChildAllowances;
     NumberSpinBox* const Allowance;  // the tax office's, for the period
