@@ -82,7 +82,9 @@ void BM_StatutoryTable10000(benchmark::State& state) {
                                .additionalRate = "",
                                .allowance = "",
                                .addition = "",
-                               .factor = ""};
+                               .factor = "",
+                               .levy1 = "",
+                               .levy2 = ""};
     for (auto _ : state) {
         std::size_t written = 0;
         for (const std::string& gross : grosses) {

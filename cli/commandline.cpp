@@ -28,7 +28,7 @@ std::size_t Characters(std::string_view utf8) {
 //   "[--jahr JAHR] [--zeitraum monat|jahr]" ...
 std::string StatutoryUsage() {
     const std::string indent(17, ' ');
-    std::string text = "        quotello --gehalt BRUTTO --gesetzlich";
+    std::string text = "        quotello --gehalt BRUTTO --gesetzlich [--arbeitgeber]";
     std::size_t width = text.size();
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
         std::string item = "[--" + std::string(setting.option);
@@ -104,7 +104,9 @@ std::string Usage() {
            "Kirchensteuer und die Beiträge des Arbeitnehmers zur Kranken-, Renten-,\n"
            "Arbeitslosen- und Pflegeversicherung, auf den Cent wie nach Gesetz und\n"
            "Programmablaufplan des Bundesfinanzministeriums; Sonstiges ist 0.\n"
-           "  --gesetzlich          rechnet die gesetzlichen Abzüge zum Bruttogehalt\n" +
+           "  --gesetzlich          rechnet die gesetzlichen Abzüge zum Bruttogehalt\n"
+           "  --arbeitgeber         dazu, was der Arbeitgeber zahlt: seine Anteile an den\n"
+           "                        Versicherungen, die Umlagen und die Gesamtkosten\n" +
            StatutoryOptionsHelp() +
            "Angenommen: gesetzlich krankenversichert, renten- und arbeitslosenversichert,\n"
            "keine Einmalzahlungen oder Versorgungsbezüge, jünger als 64.\n" +
@@ -181,7 +183,7 @@ constexpr std::array<ValueOption, 4> kValueOptions{{
 }};
 // The calculations' options that take no value; the statutory settings'
 // are in their table.
-constexpr std::array<std::string_view, 2> kFlags{"gesetzlich", "tabelle"};
+constexpr std::array<std::string_view, 3> kFlags{"gesetzlich", "arbeitgeber", "tabelle"};
 
 // What a value option needs, where `name` is one:  "satz" -> "einen Prozentsatz";
 // "jahr" -> "ein Jahr";  "kirche", "x" -> nullopt
@@ -272,10 +274,16 @@ StatutoryTexts StatutoryTextsOf(const Request& request) {
 // The salary calculation with the deductions the law makes, each refusal a
 // usage error: what is wrong in one line, and where to read more.
 CommandLineOutcome Statutory(const std::string& grossText, const StatutoryTexts& settings, int currentYear,
-                             const NumberFormat& format) {
+                             bool employer, const NumberFormat& format) {
     const auto filled = StatutorySalary(grossText, settings, currentYear, format.ZeroText(), format);
     if (const auto* refusal = std::get_if<StatutoryRefusal>(&filled)) return UsageError(refusal->message);
-    return Calculated(kSalary, std::get<FieldTexts>(filled), format);
+    CommandLineOutcome outcome = Calculated(kSalary, std::get<FieldTexts>(filled), format);
+    if (!employer || outcome.status != 0) return outcome;
+    // What the employer pays, in rows of the same kind after the salary's.
+    const auto rows = StatutoryEmployerRows(grossText, settings, currentYear, format);
+    if (const auto* refusal = std::get_if<StatutoryRefusal>(&rows)) return UsageError(refusal->message);
+    outcome.text += RowsAsText(std::get<std::vector<CalculationRow>>(rows));
+    return outcome;
 }
 
 }  // namespace
@@ -306,7 +314,7 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
 
     const auto isSet = [&](std::string_view name) { return request.values.contains(std::string(name)); };
     const auto first = [&](std::string_view name) { return request.values.at(std::string(name)).front(); };
-    std::vector<std::string_view> once{"nettopreis", "satz", "gehalt", "gesetzlich", "tabelle"};
+    std::vector<std::string_view> once{"nettopreis", "satz", "gehalt", "gesetzlich", "arbeitgeber", "tabelle"};
     for (const StatutorySetting& setting : StatutorySettingsTable()) once.push_back(setting.option);
     for (const std::string_view name : once) {
         if (isSet(name) && request.values.at(std::string(name)).size() > 1) {
@@ -325,6 +333,10 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
     if (isSet("gesetzlich") && isSet("abzug")) {
         return UsageError(
             "Entweder „--gesetzlich“ oder „--abzug“, nicht beide: Die gesetzlichen Abzüge rechnet Quotello selbst.");
+    }
+    if (isSet("arbeitgeber") && !isSet("gesetzlich")) {
+        return UsageError(
+            "„--arbeitgeber“ gilt nur mit „--gesetzlich“: Was der Arbeitgeber zahlt, folgt aus dem Gesetz.");
     }
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
         if (isSet(setting.option) && !isSet("gesetzlich")) {
@@ -370,8 +382,9 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         FieldTexts texts = kSalary.initial(format);
         texts[kGrossField] = first("gehalt");
         for (std::size_t k = 0; k < deductions.size(); ++k) texts[DeductionField(k)] = deductions[k];
-        if (table) return TableRequest{&kSalary, std::move(texts), kGrossField, statutory, currentYear};
-        if (statutory) return Statutory(first("gehalt"), *statutory, currentYear, format);
+        const bool employer = isSet("arbeitgeber");
+        if (table) return TableRequest{&kSalary, std::move(texts), kGrossField, statutory, currentYear, employer};
+        if (statutory) return Statutory(first("gehalt"), *statutory, currentYear, employer, format);
         return Calculated(kSalary, texts, format);
     }
     if (request.version) return CommandLineOutcome{"quotello " QUOTELLO_VERSION "\n", false, 0};

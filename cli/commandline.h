@@ -37,6 +37,7 @@ struct TableRequest {
     std::size_t lineField = 0;
     std::optional<StatutoryTexts> statutory;  // the settings, as given
     int currentYear = 0;                      // their default year's
+    bool employer = false;                    // the employer's columns too
 };
 
 // No calculation, no help: the window is to open.

@@ -9,6 +9,7 @@
 #include "calculationrows.h"
 #include "inputtext.h"
 #include "messages.h"
+#include "salarystatutory.h"
 
 namespace quotello::app {
 
@@ -24,50 +25,74 @@ bool IsColumn(const Calculator& calculator, std::size_t field) {
     return !f.IsShare() || calculator.fields[f.shareOf].role == FieldRole::Result;
 }
 
+// One line's row: the calculation's values, and the employer's amounts
+// where asked for.
+struct LineValues {
+    FieldTexts values;
+    std::vector<std::string> employer;
+};
+
 // The values for one line's row, or the message why they cannot be had.
-std::variant<FieldTexts, std::string> ValuesFor(const TableRequest& request, const std::string& line,
+std::variant<LineValues, std::string> ValuesFor(const TableRequest& request, const std::string& line,
                                                 const NumberFormat& format) {
     FieldTexts texts = request.texts;
     texts[request.lineField] = line;
+    LineValues out;
     if (request.statutory) {
         auto filled = StatutorySalary(line, *request.statutory, request.currentYear, format.ZeroText(), format);
         if (auto* refusal = std::get_if<StatutoryRefusal>(&filled)) return std::move(refusal->message);
         texts = std::move(std::get<FieldTexts>(filled));
+        if (request.employer) {
+            auto rows = StatutoryEmployerRows(line, *request.statutory, request.currentYear, format);
+            if (auto* refusal = std::get_if<StatutoryRefusal>(&rows)) return std::move(refusal->message);
+            for (const CalculationRow& row : std::get<std::vector<CalculationRow>>(rows)) {
+                out.employer.push_back(row.cells[1]);
+            }
+        }
     }
     Calculation calculation = request.calculator->calculate(texts, format);
     if (const std::optional<FieldError>& error = calculation.error) {
         const Field& field = request.calculator->fields[error->field];
         return InputErrorMessage(field.name, field.unit, texts[error->field], error->problem, format);
     }
-    return std::move(calculation.values);
+    out.values = std::move(calculation.values);
+    return out;
 }
 
-void AppendRow(std::string& row, const Calculator& calculator, const FieldTexts& values) {
+void AppendRow(std::string& row, const Calculator& calculator, const LineValues& line) {
     bool first = true;
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    for (std::size_t i = 0; i < line.values.size(); ++i) {
         if (!IsColumn(calculator, i)) continue;
         if (!first) row += '\t';
         first = false;
-        row += CellText(values[i]);
+        row += CellText(line.values[i]);
     }
+    for (const std::string& amount : line.employer) row += '\t' + amount;
     row += '\n';
 }
 
 }  // namespace
 
-std::string TableHeader(const Calculator& calculator) {
+std::string TableHeader(const Calculator& calculator, bool employer) {
     std::string header;
     for (std::size_t i = 0; i < calculator.fields.size(); ++i) {
         if (!IsColumn(calculator, i)) continue;
         if (!header.empty()) header += '\t';
         header += calculator.fields[i].name;
     }
+    // A column's name is its row's caption, as the fields' are.
+    if (employer) {
+        for (const std::string_view caption : kEmployerCaptions) {
+            header += '\t';
+            header += caption.substr(0, caption.size() - 1);
+        }
+    }
     return header + '\n';
 }
 
 int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE* in, Output& out) {
     const auto failed = [&out] { return WriteFailed(out.Error()); };
-    if (!out.Add(TableHeader(*request.calculator))) return failed();
+    if (!out.Add(TableHeader(*request.calculator, request.employer))) return failed();
     char* raw = nullptr;
     std::size_t capacity = 0;
     std::string row;
@@ -78,7 +103,7 @@ int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE*
         std::string line(raw, static_cast<std::size_t>(length));
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
         if (TrimWhitespace(line).empty()) continue;
-        std::variant<FieldTexts, std::string> values = ValuesFor(request, line, format);
+        std::variant<LineValues, std::string> values = ValuesFor(request, line, format);
         if (auto* message = std::get_if<std::string>(&values)) {
             // The rows before it are written first.
             if (!out.Flush()) break;
@@ -87,7 +112,7 @@ int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE*
             break;
         }
         row.clear();
-        AppendRow(row, *request.calculator, std::get<FieldTexts>(values));
+        AppendRow(row, *request.calculator, std::get<LineValues>(values));
         if (!out.Add(row)) break;
     }
     std::free(raw);

@@ -19,8 +19,9 @@
 
 namespace quotello::app {
 
-// The header row:  "Kaufpreis\tMehrwertsteuersatz\tNettopreis\tMehrwertsteuer\n"
-std::string TableHeader(const Calculator& calculator);
+// The header row:  "Kaufpreis\tMehrwertsteuersatz\tNettopreis\tMehrwertsteuer\n";
+// with `employer`, the employer rows' captions after the salary's fields.
+std::string TableHeader(const Calculator& calculator, bool employer = false);
 
 // Reads the lines of `in` to its end, writes the rows to `out`, and returns
 // the status to end with: 0; 2 at a line that does not read; 1 where the

@@ -1,30 +1,85 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salarystatutory.h"
 
+#include <utility>
+
 #include "inputtext.h"
 #include "messages.h"
 #include "readproblem.h"
 
 namespace quotello {
 
-std::variant<FieldTexts, StatutoryRefusal> StatutorySalary(std::string_view grossText, const StatutoryTexts& settings,
-                                                           int currentYear, std::string_view other,
-                                                           const NumberFormat& format) {
-    const auto refused = [&format](const StatutoryError& error, bool aboutSetting) {
-        return StatutoryRefusal{StatutoryMessage(error, format),
-                                aboutSetting ? std::optional(error.problem) : std::nullopt};
-    };
+namespace {
+
+// The gross in cents and the settings, each read, and the deductions of
+// the law; or the refusal of the first that does not read, or of a Minijob,
+// as the window reports it.
+struct Pay {
+    std::int64_t cents;
+    StatutorySettings settings;
+    StatutoryDeductions deductions;
+};
+
+std::variant<Pay, StatutoryRefusal> Calculate(std::string_view grossText, const StatutoryTexts& settings,
+                                              int currentYear, const NumberFormat& format) {
     const std::variant<std::int64_t, FieldError, StatutoryError> cents = ReadGrossCents(grossText, format);
     if (const auto* error = std::get_if<FieldError>(&cents)) {
         const Field& field = kSalaryTable[error->field];
         return StatutoryRefusal{InputErrorMessage(field.name, field.unit, grossText, error->problem, format), {}};
     }
-    if (const auto* error = std::get_if<StatutoryError>(&cents)) return refused(*error, false);
+    if (const auto* error = std::get_if<StatutoryError>(&cents)) {
+        return StatutoryRefusal{StatutoryMessage(*error, format), {}};
+    }
     const auto read = ReadStatutorySettings(settings, currentYear, format);
-    if (const auto* error = std::get_if<StatutoryError>(&read)) return refused(*error, true);
-    const auto deductions = CalculateStatutory(std::get<std::int64_t>(cents), std::get<StatutorySettings>(read));
-    if (const auto* error = std::get_if<StatutoryError>(&deductions)) return refused(*error, false);
-    return StatutoryFieldTexts(grossText, std::get<StatutoryDeductions>(deductions), other, format);
+    if (const auto* error = std::get_if<StatutoryError>(&read)) {
+        return StatutoryRefusal{StatutoryMessage(*error, format), error->problem};
+    }
+    const std::int64_t gross = std::get<std::int64_t>(cents);
+    const auto& s = std::get<StatutorySettings>(read);
+    const auto deductions = CalculateStatutory(gross, s);
+    if (const auto* error = std::get_if<StatutoryError>(&deductions)) {
+        return StatutoryRefusal{StatutoryMessage(*error, format), {}};
+    }
+    return Pay{gross, s, std::get<StatutoryDeductions>(deductions)};
+}
+
+// Cents as the program writes numbers, no more decimals than they need:
+//   43750 -> "437,5";  616700 -> "6167";  7 -> "0,07"
+std::string Euro(std::int64_t cents, const NumberFormat& format) {
+    std::string text = CentsText(cents, format);
+    if (text.ends_with('0')) text.pop_back();
+    if (text.ends_with('0')) text.erase(text.size() - 1 - format.decimal.size());
+    return text;
+}
+
+}  // namespace
+
+std::variant<FieldTexts, StatutoryRefusal> StatutorySalary(std::string_view grossText, const StatutoryTexts& settings,
+                                                           int currentYear, std::string_view other,
+                                                           const NumberFormat& format) {
+    auto pay = Calculate(grossText, settings, currentYear, format);
+    if (auto* refusal = std::get_if<StatutoryRefusal>(&pay)) return std::move(*refusal);
+    return StatutoryFieldTexts(grossText, std::get<Pay>(pay).deductions, other, format);
+}
+
+std::variant<std::vector<CalculationRow>, StatutoryRefusal> StatutoryEmployerRows(std::string_view grossText,
+                                                                                  const StatutoryTexts& settings,
+                                                                                  int currentYear,
+                                                                                  const NumberFormat& format) {
+    auto pay = Calculate(grossText, settings, currentYear, format);
+    if (auto* refusal = std::get_if<StatutoryRefusal>(&pay)) return std::move(*refusal);
+    const Pay& p = std::get<Pay>(pay);
+    const EmployerContributions e = CalculateEmployer(p.cents, p.settings);
+    const std::array<std::int64_t, 7> shares{e.health,     e.pension, e.unemployment, e.care,
+                                             e.insolvency, e.levy1,   e.levy2};
+    std::int64_t total = p.cents;
+    std::vector<CalculationRow> rows;
+    for (std::size_t k = 0; k < shares.size(); ++k) {
+        total += shares[k];
+        rows.push_back({{std::string(kEmployerCaptions[k]), Euro(shares[k], format), "Euro"}});
+    }
+    rows.push_back({{std::string(kEmployerCaptions.back()), Euro(total, format), "Euro"}});
+    return rows;
 }
 
 std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::string_view grossText,

@@ -13,12 +13,15 @@
 //   "4000" with the tax class "7" -> a refusal of the setting TaxClass
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
+#include "calculationrows.h"
 #include "calculator.h"
 #include "numbertext.h"
 #include "salary.h"
@@ -40,6 +43,32 @@ struct StatutoryRefusal {
 std::variant<FieldTexts, StatutoryRefusal> StatutorySalary(std::string_view grossText, const StatutoryTexts& settings,
                                                            int currentYear, std::string_view other,
                                                            const NumberFormat& format);
+
+// What the employer pays for the same gross and settings, as rows after
+// the salary calculation's, each with its caption, the amount in euro as the
+// program writes numbers and "Euro"; the last is the job's total cost, the
+// gross with all of it. Or why not, as StatutorySalary says it.
+//   "5000", 2026, U1 "1,6", U2 "0,44" ->
+//     {"Arbeitgeber Krankenversicherung:", "437,5", "Euro"},
+//     {"Arbeitgeber Rentenversicherung:", "465", "Euro"},
+//     {"Arbeitgeber Arbeitslosenvers:", "65", "Euro"},
+//     {"Arbeitgeber Pflegeversicherung:", "90", "Euro"},
+//     {"Insolvenzgeldumlage:", "7,5", "Euro"}, {"Umlage U1:", "80", "Euro"},
+//     {"Umlage U2:", "22", "Euro"}, {"Gesamtkosten Arbeitgeber:", "6167", "Euro"}
+std::variant<std::vector<CalculationRow>, StatutoryRefusal> StatutoryEmployerRows(std::string_view grossText,
+                                                                                  const StatutoryTexts& settings,
+                                                                                  int currentYear,
+                                                                                  const NumberFormat& format);
+
+// The employer rows' captions, in their order.
+inline constexpr std::array<std::string_view, 8> kEmployerCaptions{"Arbeitgeber Krankenversicherung:",
+                                                                   "Arbeitgeber Rentenversicherung:",
+                                                                   "Arbeitgeber Arbeitslosenvers:",
+                                                                   "Arbeitgeber Pflegeversicherung:",
+                                                                   "Insolvenzgeldumlage:",
+                                                                   "Umlage U1:",
+                                                                   "Umlage U2:",
+                                                                   "Gesamtkosten Arbeitgeber:"};
 
 // The gross salary field's text in cents, rounded to the cent as the field
 // shows it: a text that does not read is the salary calculator's own

@@ -51,8 +51,20 @@ Decimal EmployeeCareRate(const StatutoryYear& year, const CareInsurance& care) {
     return rate - Decimal::Whole(CareDiscounts(care)) * year.careDiscountPerChild;
 }
 
-Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
-                                     const Decimal& additionalRate, const CareInsurance& care) {
+namespace {
+
+// The pays a month's contributions are taken of, each up to its ceiling.
+struct Bases {
+    Pay month;        // the pay itself
+    bool transition;  // in the transition range
+    Pay health;       // the employee's base, for health and care
+    Pay pension;      // the employee's base, for pension and unemployment
+    Pay healthTotal;  // the total base, for the whole contribution
+    Pay pensionTotal;
+    Pay levies;  // the pay itself, for the employer's levies
+};
+
+Bases BasesOf(const StatutoryYear& year, PayPeriod period, std::int64_t gross) {
     const Pay month{gross, period == PayPeriod::Year ? 12 : 1};
 
     // The reduced pays of the transition range, where the month's pay lies in it.
@@ -77,29 +89,74 @@ Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period
     }
     const auto upTo = [](const Pay& pay, const Pay& ceiling) { return ceiling < pay ? ceiling : pay; };
     const Pay healthCeiling = MonthOfYear(year.healthCareCeiling);
-    const Pay healthPay = upTo(base, healthCeiling);
-    const Pay pensionPay = upTo(base, MonthOfYear(year.pensionCeiling));
+    const Pay pensionCeiling = MonthOfYear(year.pensionCeiling);
+    return {.month = month,
+            .transition = transition,
+            .health = upTo(base, healthCeiling),
+            .pension = upTo(base, pensionCeiling),
+            .healthTotal = upTo(totalBase, healthCeiling),
+            .pensionTotal = upTo(totalBase, pensionCeiling),
+            .levies = upTo(month, pensionCeiling)};
+}
 
+Decimal HealthRate(const StatutoryYear& year, const Decimal& additionalRate) {
+    return year.healthRate + additionalRate.DividedExactly(2).DividedExactly(100);
+}
+
+// A month's amounts as the period's: a year's is twelve months'.
+std::int64_t ForPeriod(std::int64_t month, PayPeriod period) {
+    return period == PayPeriod::Year ? month * 12 : month;
+}
+
+}  // namespace
+
+Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
+                                     const Decimal& additionalRate, const CareInsurance& care) {
+    const Bases b = BasesOf(year, period, gross);
     Contributions c;
-    c.health = Share(healthPay, year.healthRate + additionalRate.DividedExactly(2).DividedExactly(100));
-    c.pension = Share(pensionPay, year.pensionRate);
-    c.unemployment = Share(pensionPay, year.unemploymentRate);
+    c.health = Share(b.health, HealthRate(year, additionalRate));
+    c.pension = Share(b.pension, year.pensionRate);
+    c.unemployment = Share(b.pension, year.unemploymentRate);
     const Decimal careRate = EmployeeCareRate(year, care);
     if (!ChildlessSurcharge(care)) {
-        c.care = Share(healthPay, careRate);
-    } else if (transition) {
+        c.care = Share(b.health, careRate);
+    } else if (b.transition) {
         // Two bases, two parts, each rounded.
-        c.care = Share(healthPay, careRate) + Share(upTo(totalBase, healthCeiling), year.careChildlessSurcharge);
+        c.care = Share(b.health, careRate) + Share(b.healthTotal, year.careChildlessSurcharge);
     } else {
-        c.care = Share(healthPay, careRate + year.careChildlessSurcharge);
+        c.care = Share(b.health, careRate + year.careChildlessSurcharge);
     }
-    if (period == PayPeriod::Year) {
-        c.health *= 12;
-        c.pension *= 12;
-        c.unemployment *= 12;
-        c.care *= 12;
-    }
+    c.health = ForPeriod(c.health, period);
+    c.pension = ForPeriod(c.pension, period);
+    c.unemployment = ForPeriod(c.unemployment, period);
+    c.care = ForPeriod(c.care, period);
     return c;
+}
+
+EmployerContributions CalculateEmployerContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
+                                                     const Decimal& additionalRate, const CareInsurance& care,
+                                                     const Levies& levies) {
+    const Bases b = BasesOf(year, period, gross);
+    const Decimal health = HealthRate(year, additionalRate);
+    const Decimal employeeCare = EmployeeCareRate(year, care);
+    const Decimal employerCare = care.saxony ? year.employerCareRateSaxony : year.employerCareRate;
+    // The employer's share: in the transition range the whole contribution
+    // of the total base less the employee's share of the reduced pay, each
+    // rounded; elsewhere its own rate of the pay. The childless surcharge
+    // is the employee's alone.
+    const auto share = [&b](const Pay& base, const Pay& total, const Decimal& employee, const Decimal& employer) {
+        if (!b.transition) return Share(base, employer);
+        return Share(total, employee + employer) - Share(base, employee);
+    };
+    EmployerContributions e;
+    e.health = ForPeriod(share(b.health, b.healthTotal, health, health), period);
+    e.pension = ForPeriod(share(b.pension, b.pensionTotal, year.pensionRate, year.pensionRate), period);
+    e.unemployment = ForPeriod(share(b.pension, b.pensionTotal, year.unemploymentRate, year.unemploymentRate), period);
+    e.care = ForPeriod(share(b.health, b.healthTotal, employeeCare, employerCare), period);
+    e.insolvency = ForPeriod(Share(b.levies, year.insolvencyRate), period);
+    e.levy1 = ForPeriod(Share(b.levies, levies.levy1.DividedExactly(100)), period);
+    e.levy2 = ForPeriod(Share(b.levies, levies.levy2.DividedExactly(100)), period);
+    return e;
 }
 
 }  // namespace quotello

@@ -66,4 +66,39 @@ Decimal EmployeeCareRate(const StatutoryYear& year, const CareInsurance& care);
 Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
                                      const Decimal& additionalRate, const CareInsurance& care);
 
+// The levies that differ by health insurer, in percent of the pay: U1
+// (sick pay, for small employers) and U2 (maternity).
+struct Levies {
+    Decimal levy1;
+    Decimal levy2;
+};
+
+// What the employer pays besides the gross, in cents for the period.
+struct EmployerContributions {
+    std::int64_t health = 0;
+    std::int64_t pension = 0;
+    std::int64_t unemployment = 0;
+    std::int64_t care = 0;
+    std::int64_t insolvency = 0;  // the insolvency levy (U3)
+    std::int64_t levy1 = 0;
+    std::int64_t levy2 = 0;
+
+    bool operator==(const EmployerContributions&) const = default;
+};
+
+// The employer's shares: its own rate of the pay, up to each ceiling (care
+// in Saxony: the smaller share); in the transition range, the whole
+// contribution of the total base less the employee's share, each rounded
+// to the cent. The insolvency levy and U1 and U2 are of the pay itself, up
+// to the pension's ceiling.
+//   2026, 5.000 € a month, additional rate 2,9 %, U1 1,6 %, U2 0,44 %:
+//     health 437,50, pension 465,00, unemployment 65,00, care 90,00,
+//     insolvency 7,50, U1 80,00, U2 22,00
+//   2025, 1.200 € a month (transition range), 2,5 %, childless: health
+//     187,73 - 76,26 = 111,47, pension 204,20 - 82,95 = 121,25,
+//     unemployment 28,54 - 11,60 = 16,94, care 39,52 - 16,06 = 23,46
+EmployerContributions CalculateEmployerContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
+                                                     const Decimal& additionalRate, const CareInsurance& care,
+                                                     const Levies& levies);
+
 }  // namespace quotello

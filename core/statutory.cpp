@@ -197,6 +197,21 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
         if (*f < Decimal::Whole(1)) s.factor = *f;
     }
     if (s.factor && s.taxClass != 4) return error(StatutoryProblem::FactorWithoutClassIV, texts.factor);
+
+    // The levies as the health insurer states them: 1,6 %, 0,44 %.
+    const auto levy = [&format](const std::string& text) -> std::optional<Decimal> {
+        if (TrimWhitespace(text).empty()) return Decimal::Whole(0);
+        const std::optional<Decimal> rate = ExactNumber(text, format, Unit::Percent);
+        if (!rate || Decimals(*rate) > 3 || *rate < Decimal::Whole(0) || Decimal::Whole(10) < *rate) {
+            return std::nullopt;
+        }
+        return rate;
+    };
+    const std::optional<Decimal> levy1 = levy(texts.levy1);
+    if (!levy1) return error(StatutoryProblem::Levy1, texts.levy1);
+    const std::optional<Decimal> levy2 = levy(texts.levy2);
+    if (!levy2) return error(StatutoryProblem::Levy2, texts.levy2);
+    s.levies = {*levy1, *levy2};
     return s;
 }
 
@@ -257,6 +272,13 @@ std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_
     return d;
 }
 
+EmployerContributions CalculateEmployer(std::int64_t grossCents, const StatutorySettings& settings) {
+    const StatutoryYear& year = *FindStatutoryYear(settings.year);
+    return CalculateEmployerContributions(year, settings.period, grossCents,
+                                          settings.additionalRate.value_or(year.averageAdditionalRate), Care(settings),
+                                          settings.levies);
+}
+
 std::string CentsText(std::int64_t cents, const NumberFormat& format) {
     const std::int64_t magnitude = cents < 0 ? -cents : cents;
     const std::array<char, 2> fraction{static_cast<char>('0' + ((magnitude % 100) / 10)),
@@ -312,6 +334,11 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
         case StatutoryProblem::FactorWithoutClassIV:
             return "Einen Faktor gibt es nur in Steuerklasse IV: Ehepaare, die beide in Steuerklasse IV sind, "s +
                    "können ihn beim Finanzamt beantragen.";
+        case StatutoryProblem::Levy1:
+        case StatutoryProblem::Levy2:
+            return "Die Umlage "s + (error.problem == StatutoryProblem::Levy1 ? "U1 " : "U2 ") + given +
+                   " ist kein Prozentsatz von 0 bis 10 mit höchstens drei Nachkommastellen, wie ihn die " +
+                   "Krankenkasse nennt, etwa 1" + d + "6.";
         case StatutoryProblem::GrossNegative:
             return "Das Bruttogehalt "s + given +
                    " ist negativ: Gesetzliche Abzüge rechnet Quotello von einem Gehalt über der Minijob-Grenze.";

@@ -26,6 +26,7 @@
 
 #include "decimal.h"
 #include "numbertext.h"
+#include "socialinsurance.h"
 #include "statutoryyears.h"
 #include "wagetax.h"
 
@@ -71,6 +72,7 @@ struct StatutorySettings {
     Decimal allowance;                      // the tax office's, in euro for the period
     Decimal addition;                       // likewise
     std::optional<Decimal> factor;          // class IV's, 0.001 to 0.999
+    Levies levies;                          // the employer's U1 and U2, in percent
 };
 
 // The settings as they are typed, each number in the locale's format; an
@@ -89,6 +91,8 @@ struct StatutoryTexts {
     std::string allowance;  // euro for the period
     std::string addition;   // euro for the period
     std::string factor;     // empty or 1: none
+    std::string levy1;      // percent
+    std::string levy2;      // percent
 };
 
 // Why the deductions cannot be calculated.
@@ -105,6 +109,8 @@ enum class StatutoryProblem {
     Addition,           // likewise
     Factor,             // not 0,001 to 0,999 (or 1) with at most three decimals
     FactorWithoutClassIV,
+    Levy1,  // not 0 to 10 % with at most three decimals
+    Levy2,
     GrossNegative,
     GrossTooLarge,  // above 1.000.000.000 € for the period
     Minijob,        // at or below the Minijob limit
@@ -150,6 +156,10 @@ plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t
 // The deductions for a gross in cents for the period; the settings are read.
 std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_t grossCents,
                                                                      const StatutorySettings& settings);
+
+// What the employer pays besides the gross, for the same gross and
+// settings, in cents: its shares of the insurances and its levies.
+EmployerContributions CalculateEmployer(std::int64_t grossCents, const StatutorySettings& settings);
 
 // The largest gross for a period that the deductions are calculated for,
 // in cents: 1.000.000.000 €.

@@ -13,7 +13,7 @@ using P = StatutoryProblem;
 using C = SettingControl;
 using T = StatutoryTexts;
 
-constexpr std::array<StatutorySetting, 13> kSettings{{
+constexpr std::array<StatutorySetting, 15> kSettings{{
     {"jahr", "JAHR", "ein Jahr", "&Jahr:", "Das Jahr, dessen Lohnsteuer und Beitragssätze gelten.", C::Number,
      P::UnknownYear, &T::year},
     {"zeitraum", "monat|jahr", "„monat“ oder „jahr“", "Das Bruttogehalt ist ein:",
@@ -60,6 +60,14 @@ constexpr std::array<StatutorySetting, 13> kSettings{{
     {"zusatzbeitrag", "PROZENT", "einen Prozentsatz", "Zusatz&beitrag der Krankenkasse:",
      "Der ganze Zusatzbeitrag der Krankenkasse, wie sie ihn nennt; Arbeitnehmer und Arbeitgeber tragen je die Hälfte.",
      C::Number, P::AdditionalRate, &T::additionalRate},
+    {"umlage1", "PROZENT", "einen Prozentsatz", "&Umlage U1 (Krankheit):",
+     "Die Umlage U1 für die Lohnfortzahlung bei Krankheit, wie die Krankenkasse sie nennt; nur Arbeitgeber mit "
+     "höchstens 30 Beschäftigten zahlen sie. Sie zählt nur für die Kosten des Arbeitgebers.",
+     C::Number, P::Levy1, &T::levy1},
+    {"umlage2", "PROZENT", "einen Prozentsatz", "Umlage U2 (Mutters&chaft):",
+     "Die Umlage U2 für die Aufwendungen bei Mutterschaft, wie die Krankenkasse sie nennt. Sie zählt nur für die "
+     "Kosten des Arbeitgebers.",
+     C::Number, P::Levy2, &T::levy2},
 }};
 
 // The years' figures, newest first, in German:  "2,9 % 2026, 2,5 % 2025"
@@ -160,6 +168,8 @@ std::string SettingHelp(const StatutorySetting& setting) {
     }
     if (o == "eltern") return "Mutter oder Vater, auch nur von Kindern ab 25: kein\nZuschlag für Kinderlose";
     if (o == "unter-23") return "jünger als 23: kein Zuschlag für Kinderlose";
+    if (o == "umlage1") return "Umlage U1 der Krankenkasse, für --arbeitgeber (sonst 0)";
+    if (o == "umlage2") return "Umlage U2 der Krankenkasse, für --arbeitgeber (sonst 0)";
     if (o == "zusatzbeitrag") {
         return "ganzer Zusatzbeitrag der Krankenkasse (sonst der\nDurchschnitt: " +
                ByYear([](const StatutoryYear& y) { return German(y.averageAdditionalRate) + " %"; }) + ")";

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sources: the Sozialversicherungsrechengrößenverordnung 2025 and 2026; the
 // average additional rate of the health insurance as announced for each
-// year; SGB IV § 20 Abs. 2a for the factor F; SGB XI § 55 for the care
-// insurance.
+// year; SGB IV § 20 Abs. 2a for the factor F; SGB XI §§ 55, 58 for the care
+// insurance; SGB III § 360 and the rate set for each year for the insolvency
+// levy.
 #include "statutoryyears.h"
 
 #include <algorithm>
@@ -31,6 +32,9 @@ constexpr StatutoryYear k2025{
     .careRateSaxony = D(23, 3),
     .careChildlessSurcharge = D(6, 3),
     .careDiscountPerChild = D(25, 4),
+    .employerCareRate = D(18, 3),
+    .employerCareRateSaxony = D(13, 3),
+    .insolvencyRate = D(15, 4),
     .minijobLimit = W(556),
     .transitionTop = W(2000),
     .transitionFactor = D(6683, 4),

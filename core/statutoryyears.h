@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the law fixes for one year besides the wage tax plan, which the
 // ministry's own XML holds (plan/): the social insurance's rates and
-// ceilings, the Minijob limit and the transition range. Each year Quotello
+// ceilings, the employer's shares and levy, the Minijob limit and the
+// transition range. Each year Quotello
 // knows is one entry of kYears (statutoryyears.cpp) and one plan.
 #pragma once
 
@@ -26,6 +27,9 @@ struct StatutoryYear {
     Decimal careRateSaxony;          // 0.023
     Decimal careChildlessSurcharge;  // 0.006
     Decimal careDiscountPerChild;    // 0.0025, from the 2nd to the 5th child
+    Decimal employerCareRate;        // the employer's care share: 0.018
+    Decimal employerCareRateSaxony;  // 0.013
+    Decimal insolvencyRate;          // the employer's insolvency levy, on the pension's base: 0.0015
     Decimal minijobLimit;            // a month's, in euro
     Decimal transitionTop;           // a month's, in euro: 2000
     Decimal transitionFactor;        // the factor F of the transition range: 0.6619

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) return 0;
     const NumberFormat format = fuzz::FormatFrom(data[0]);
     const std::uint8_t flags = data[1];
-    const std::vector<std::string> in = fuzz::Fields(data + 2, size - 2, 10);
+    const std::vector<std::string> in = fuzz::Fields(data + 2, size - 2, 12);
     const StatutoryTexts texts{.year = in[1],
                                .period = in[2],
                                .taxClass = in[3],
@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                // An addition can tax more than the gross, as it
                                // does on a payslip; the checks below are without one.
                                .addition = "",
-                               .factor = in[9]};
+                               .factor = in[9],
+                               .levy1 = in[10],
+                               .levy2 = in[11]};
     const auto settings = ReadStatutorySettings(texts, 2026, format);
     const auto gross = ReadGrossCents(in[0], format);
     if (!std::holds_alternative<StatutorySettings>(settings) || !std::holds_alternative<std::int64_t>(gross)) return 0;
@@ -43,6 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         total += d;
     }
     if (total >= cents) fuzz::Fail("the deductions take the whole gross", in[0]);
+    const EmployerContributions employer = CalculateEmployer(cents, std::get<StatutorySettings>(settings));
+    for (const std::int64_t share : {employer.health, employer.pension, employer.unemployment, employer.care,
+                                     employer.insolvency, employer.levy1, employer.levy2}) {
+        if (share < 0) fuzz::Fail("a negative share of the employer", in[0]);
+    }
     if (!(CalculateStatutory(cents, std::get<StatutorySettings>(settings)) == deductions)) {
         fuzz::Fail("another result the second time", in[0]);
     }

@@ -56,6 +56,8 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
       Parent(new QCheckBox(this)),
       Under23(new QCheckBox(this)),
       AdditionalRate(new NumberSpinBox(this, format)),
+      Levy1(new NumberSpinBox(this, format)),
+      Levy2(new NumberSpinBox(this, format)),
       Insert(new QPushButton(QStringLiteral("&Einsetzen"), this)),
       Cancel(new QPushButton(QStringLiteral("Abbrechen"), this)),
       format_(std::move(format)) {
@@ -111,6 +113,13 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     AdditionalRate->setSingleStep(0.1);
     AdditionalRate->setSuffix(QStringLiteral(" %"));
     PresetAdditionalRate();
+    for (NumberSpinBox* levy : {Levy1, Levy2}) {
+        levy->setRange(0, 10);
+        levy->setDecimals(2);
+        levy->setSingleStep(0.1);
+        levy->setSuffix(QStringLiteral(" %"));
+        levy->setValue(0);
+    }
     connect(Year, &NumberSpinBox::Changed, this, [this] {
         YearNote->hide();
         PresetAdditionalRate();
@@ -216,7 +225,9 @@ QWidget* StatutoryDialog::Control(const StatutorySetting& setting) const {
                                                               {"kinder", Children},
                                                               {"eltern", Parent},
                                                               {"unter-23", Under23},
-                                                              {"zusatzbeitrag", AdditionalRate}};
+                                                              {"zusatzbeitrag", AdditionalRate},
+                                                              {"umlage1", Levy1},
+                                                              {"umlage2", Levy2}};
     for (const auto& [option, control] : controls) {
         if (option == setting.option) return control;
     }
@@ -237,6 +248,8 @@ StatutoryDialog::Snapshot StatutoryDialog::Taken() const {
             .parent = Parent->isChecked(),
             .under23 = Under23->isChecked(),
             .additionalRate = AdditionalRate->text(),
+            .levy1 = Levy1->text(),
+            .levy2 = Levy2->text(),
             .rateChosen = rateChosen_};
 }
 
@@ -254,6 +267,8 @@ void StatutoryDialog::Restore(const Snapshot& snapshot) {
     Parent->setChecked(snapshot.parent);
     Under23->setChecked(snapshot.under23);
     AdditionalRate->setText(snapshot.additionalRate);
+    Levy1->setText(snapshot.levy1);
+    Levy2->setText(snapshot.levy2);
     rateChosen_ = snapshot.rateChosen;
 }
 

@@ -45,6 +45,8 @@ public:
     QCheckBox* const Parent;  // of a child of any age
     QCheckBox* const Under23;
     NumberSpinBox* const AdditionalRate;
+    NumberSpinBox* const Levy1;  // the employer's, for its costs alone
+    NumberSpinBox* const Levy2;
     QPushButton* const Insert;  // "Einsetzen"
     QPushButton* const Cancel;  // "Abbrechen"
 
@@ -82,6 +84,8 @@ private:
         bool parent;
         bool under23;
         QString additionalRate;
+        QString levy1;
+        QString levy2;
         bool rateChosen;
     };
     [[nodiscard]] Snapshot Taken() const;

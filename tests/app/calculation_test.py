@@ -125,6 +125,25 @@ TABLE = [
      ["--gehalt", "60000", "--gesetzlich", "--jahr", "2025", "--zeitraum", "jahr", "--bundesland", "sn", "--kirche"],
      salary("60000", ["9459", "5130", "5580", "780", "1740", "851,31", "0", "0"],
             ["15,77", "8,55", "9,30", "1,30", "2,90", "1,42", "0,00", "0,00"], "36459,69", "60,77"), "", 0),
+    # The employer's rows after the salary's: 5.000 € x 8,75 % health, 9,3 %
+    # pension, 1,3 % unemployment, 1,8 % care, 0,15 % insolvency levy, U1 1,6 %
+    # and U2 0,44 %: 6.167 € in all.
+    ("what the employer pays", "de_DE.UTF-8",
+     ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--arbeitgeber", "--umlage1", "1,6", "--umlage2", "0,44 %"],
+     salary("5000", ["782,41", "437,5", "465", "65", "120", "0", "0", "0"],
+            ["15,65", "8,75", "9,30", "1,30", "2,40", "0,00", "0,00", "0,00"], "3130,09", "62,60")
+     + "Arbeitgeber Krankenversicherung:\t437,5\tEuro\nArbeitgeber Rentenversicherung:\t465\tEuro\n"
+       "Arbeitgeber Arbeitslosenvers:\t65\tEuro\nArbeitgeber Pflegeversicherung:\t90\tEuro\n"
+       "Insolvenzgeldumlage:\t7,5\tEuro\nUmlage U1:\t80\tEuro\nUmlage U2:\t22\tEuro\n"
+       "Gesamtkosten Arbeitgeber:\t6167\tEuro\n", "", 0),
+    ("the employer's rows need the statutory deductions", "de_DE.UTF-8", ["--gehalt", "5000", "--arbeitgeber"], "",
+     usage("„--arbeitgeber“ gilt nur mit „--gesetzlich“: Was der Arbeitgeber zahlt, folgt aus dem Gesetz."), 2),
+    ("statutory: a levy above 10 %", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--umlage2", "12"], "",
+     usage("Die Umlage U2 „12“ ist kein Prozentsatz von 0 bis 10 mit höchstens drei Nachkommastellen, wie ihn die "
+           "Krankenkasse nennt, etwa 1,6."), 2),
+    ("statutory: a factor outside class IV", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--faktor", "0,9"],
+     "", usage("Einen Faktor gibt es nur in Steuerklasse IV: Ehepaare, die beide in Steuerklasse IV sind, können ihn "
+               "beim Finanzamt beantragen."), 2),
     ("statutory: a Minijob", "de_DE.UTF-8", ["--gehalt", "603", "--gesetzlich", "--jahr", "2026"], "",
      usage("Ein Bruttogehalt bis 603,00 Euro im Monat ist 2026 ein Minijob: Seine Abzüge hängen von Angaben ab, "
            "nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der Befreiung von der "
@@ -204,6 +223,14 @@ TABLES = [
      "quotello: Zeile 2: Ein Bruttogehalt bis 603,00 Euro im Monat ist 2026 ein Minijob: Seine Abzüge hängen von "
      "Angaben ab, nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der Befreiung von der "
      "Rentenversicherung). Bitte die Abzüge von der Lohnabrechnung eintragen.\n", 2),
+    # In Saxony the employer's care share is 1,3 %: 65 € of 5.000 €.
+    ("statutory salaries with the employer's columns", "de_DE.UTF-8",
+     ["--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026", "--bundesland", "SN", "--arbeitgeber"],
+     "5000\n",
+     SALARY_HEADER.rstrip("\n") + "\tArbeitgeber Krankenversicherung\tArbeitgeber Rentenversicherung"
+     "\tArbeitgeber Arbeitslosenvers\tArbeitgeber Pflegeversicherung\tInsolvenzgeldumlage\tUmlage U1\tUmlage U2"
+     "\tGesamtkosten Arbeitgeber\n"
+     "5000\t773,91\t437,5\t465\t65\t145\t0\t0\t0\t3113,59\t62,27\t437,5\t465\t65\t65\t7,5\t0\t0\t6040\n", "", 0),
     ("a table needs - for its value", "de_DE.UTF-8", ["--nettopreis", "100", "--tabelle"], "", "",
      usage("Mit „--tabelle“ steht „-“ für den Wert von „--nettopreis“: Die Werte kommen zeilenweise von der "
            "Standardeingabe."), 2),

@@ -239,6 +239,71 @@ INSTANTIATE_TEST_SUITE_P(
             "care_seven_children", 2026, kMonth, 300000, "2.9", {.children = 7}, {26250, 27900, 3900, 2400}}),
     RowTag);
 
+// What the employer pays, worked out by hand: its own rate of the pay up
+// to each ceiling; in the transition range the whole contribution of the
+// total base less the employee's share, each rounded; the insolvency levy
+// (0,15 %) and U1 and U2 of the pay itself.
+struct EmployerRow {
+    const char* tag;
+    int year;
+    PayPeriod period;
+    std::int64_t gross;
+    CareInsurance care;
+    Levies levies;
+    EmployerContributions expected;
+};
+
+class EmployerRows : public testing::TestWithParam<EmployerRow> {};
+
+TEST_P(EmployerRows, FollowTheLaw) {
+    const EmployerRow& r = GetParam();
+    const StatutoryYear& year = *FindStatutoryYear(r.year);
+    EXPECT_EQ(CalculateEmployerContributions(year, r.period, r.gross, year.averageAdditionalRate, r.care, r.levies),
+              r.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EmployerRows,
+                         testing::Values(
+                             // 5.000 x 8,75 % = 437,50; x 9,3 % = 465; x 1,3 % = 65; x 1,8 % = 90;
+                             // x 0,15 % = 7,50; x 1,6 % = 80; x 0,44 % = 22.
+                             EmployerRow{"typical_month",
+                                         2026,
+                                         kMonth,
+                                         500000,
+                                         kChildless,
+                                         {Number("1.6"), Number("0.44")},
+                                         {43750, 46500, 6500, 9000, 750, 8000, 2200}},
+                             // Health and care up to 5.812,50 €: 508,59375 and, in Saxony at 1,3 %,
+                             // 75,5625; pension, unemployment and the levies of all 8.000 €.
+                             EmployerRow{"saxony_above_health_ceiling",
+                                         2026,
+                                         kMonth,
+                                         800000,
+                                         {.saxony = true},
+                                         {Number("1"), Number("0")},
+                                         {50859, 74400, 10400, 7556, 1200, 8000, 0}},
+                             // 2025, 1.200 €: employee's base 891,966759 €, total base 1.097,825374 €.
+                             // Health 17,1 % of the total 187,73 less 8,55 % of the employee's 76,26;
+                             // pension 204,20 - 82,95; unemployment 28,54 - 11,60; care 3,6 % of the
+                             // total 39,52 - 1,8 % 16,06 (the surcharge is the employee's alone);
+                             // the levies of the 1.200 € themselves.
+                             EmployerRow{"transition_range",
+                                         2025,
+                                         kMonth,
+                                         120000,
+                                         kChildless,
+                                         {Number("2"), Number("0")},
+                                         {11147, 12125, 1694, 2346, 180, 2400, 0}},
+                             // A year is twelve months: 60.000 € as 12 x 5.000 €.
+                             EmployerRow{"a_year",
+                                         2026,
+                                         kYear,
+                                         6000000,
+                                         kChildless,
+                                         {Number("0"), Number("0")},
+                                         {525000, 558000, 78000, 108000, 9000, 0, 0}}),
+                         RowTag);
+
 // The care insurance through the transition range, worked out from the two
 // bases of § 20 Abs. 2a SGB IV (G the Minijob limit, F the year's factor):
 // the employee's rate on the employee's base, the childless surcharge of
@@ -474,7 +539,9 @@ TEST(Statutory, SettingsReadInTheLocaleWithDefaults) {
                            .additionalRate = "2,45 %",
                            .allowance = "",
                            .addition = "",
-                           .factor = ""};
+                           .factor = "",
+                           .levy1 = "",
+                           .levy2 = ""};
     const auto read = ReadStatutorySettings(t, 2025, kGerman);
     ASSERT_TRUE(std::holds_alternative<StatutorySettings>(read));
     const StatutorySettings& s = std::get<StatutorySettings>(read);
