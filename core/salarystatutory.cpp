@@ -82,6 +82,25 @@ std::variant<std::vector<CalculationRow>, StatutoryRefusal> StatutoryEmployerRow
     return rows;
 }
 
+std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(std::string_view grossText,
+                                                                    const StatutoryTexts& settings, int currentYear,
+                                                                    std::string_view other,
+                                                                    const NumberFormat& format) {
+    auto filled = StatutorySalary(grossText, settings, currentYear, other, format);
+    if (auto* refusal = std::get_if<StatutoryRefusal>(&filled)) return std::move(*refusal);
+    const Calculation salary = kSalary.calculate(std::get<FieldTexts>(filled), format);
+    if (salary.error) {
+        const Field& field = kSalaryTable[salary.error->field];
+        const FieldTexts& texts = std::get<FieldTexts>(filled);
+        return StatutoryRefusal{
+            InputErrorMessage(field.name, field.unit, texts[salary.error->field], salary.error->problem, format), {}};
+    }
+    auto rows = StatutoryEmployerRows(grossText, settings, currentYear, format);
+    if (auto* refusal = std::get_if<StatutoryRefusal>(&rows)) return std::move(*refusal);
+    const std::string& total = std::get<std::vector<CalculationRow>>(rows).back().cells[1];
+    return StatutorySummary{DisplayOf(salary.values[kRemainingField], format), DisplayOf(total, format)};
+}
+
 std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::string_view grossText,
                                                                       const NumberFormat& format) {
     const ReadResult read = ReadInput(grossText, format, Unit::Euro);

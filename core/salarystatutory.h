@@ -60,6 +60,20 @@ std::variant<std::vector<CalculationRow>, StatutoryRefusal> StatutoryEmployerRow
                                                                                   int currentYear,
                                                                                   const NumberFormat& format);
 
+// What a payslip comes to, in the display form of the fields: what remains
+// of the gross after the deductions and "Sonstiges" (`other`), and what the
+// job costs the employer in all; or why it cannot be had.
+//   "5000", 2026, class I, other "0,00" -> {"3130,09", "6065,00"}
+struct StatutorySummary {
+    std::string remaining;
+    std::string employerTotal;
+
+    bool operator==(const StatutorySummary&) const = default;
+};
+std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(std::string_view grossText,
+                                                                    const StatutoryTexts& settings, int currentYear,
+                                                                    std::string_view other, const NumberFormat& format);
+
 // The employer rows' captions, in their order.
 inline constexpr std::array<std::string_view, 8> kEmployerCaptions{"Arbeitgeber Krankenversicherung:",
                                                                    "Arbeitgeber Rentenversicherung:",

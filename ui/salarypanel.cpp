@@ -45,6 +45,8 @@ void SalaryPanel::CommandStatutory_Click() {
         statutory_ = new StatutoryDialog(this, Format(), QDate::currentDate().year());
         connect(statutory_, &StatutoryDialog::InsertRequested, this, &SalaryPanel::InsertStatutory);
     }
+    const FieldTexts typed = Typed();
+    statutory_->SetPay(TextOf(typed[kGrossField]), TextOf(typed[DeductionField(kDeductionCount - 1)]));
     statutory_->exec();
 }
 

@@ -12,6 +12,7 @@
 
 #include "accessibility.h"
 #include "look.h"
+#include "salarystatutory.h"
 #include "statutorysettings.h"
 #include "utf8.h"
 
@@ -58,9 +59,12 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
       AdditionalRate(new NumberSpinBox(this, format)),
       Levy1(new NumberSpinBox(this, format)),
       Levy2(new NumberSpinBox(this, format)),
+      Remaining(new QLineEdit(this)),
+      EmployerTotal(new QLineEdit(this)),
       Insert(new QPushButton(QStringLiteral("&Einsetzen"), this)),
       Cancel(new QPushButton(QStringLiteral("Abbrechen"), this)),
-      format_(std::move(format)) {
+      format_(std::move(format)),
+      currentYear_(currentYear) {
     setObjectName(QStringLiteral("StatutoryDialog"));
     setWindowTitle(QStringLiteral("Gesetzliche Abzüge"));
     QPalette pal = palette();
@@ -156,7 +160,17 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
         }
         Explain(control, setting.explanation);
         if (control == Year) form->addRow(YearNote);
+        WatchForFigures(setting, control);
     }
+    // The figures, read-only: reached by Tab, and not said at each change.
+    for (QLineEdit* figure : {Remaining, EmployerTotal}) {
+        figure->setReadOnly(true);
+        figure->setAlignment(Qt::AlignRight);
+    }
+    form->addRow(QStringLiteral("Es verbleiben:"), Spoken(Remaining, QStringLiteral("Es verbleiben")));
+    form->addRow(QStringLiteral("Gesamtkosten Arbeitgeber:"),
+                 Spoken(EmployerTotal, QStringLiteral("Gesamtkosten Arbeitgeber")));
+    ShowFigures();
 
     Insert->setDefault(true);
     connect(Insert, &QPushButton::clicked, this, &StatutoryDialog::InsertRequested);
@@ -172,6 +186,47 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // Each opening starts on the first setting.
     FocusFirstOnceActive(this, Year);
+}
+
+void StatutoryDialog::WatchForFigures(const StatutorySetting& setting, QWidget* control) {
+    switch (setting.control) {
+        case SettingControl::Number:
+            connect(static_cast<NumberSpinBox*>(control), &NumberSpinBox::Changed, this, &StatutoryDialog::ShowFigures);
+            break;
+        case SettingControl::Check:
+            connect(static_cast<QCheckBox*>(control), &QCheckBox::toggled, this, &StatutoryDialog::ShowFigures);
+            break;
+        case SettingControl::Period:
+            connect(Yearly, &QRadioButton::toggled, this, &StatutoryDialog::ShowFigures);
+            break;
+        case SettingControl::Land:
+            connect(Land, &QListWidget::currentRowChanged, this, &StatutoryDialog::ShowFigures);
+            break;
+    }
+}
+
+void StatutoryDialog::SetPay(const QString& gross, const QString& other) {
+    gross_ = gross;
+    other_ = other;
+    ShowFigures();
+}
+
+void StatutoryDialog::ShowFigures() {
+    const auto summary = SummarizeStatutory(Utf8Of(gross_), Texts(), currentYear_, Utf8Of(other_), format_);
+    if (const auto* figures = std::get_if<StatutorySummary>(&summary)) {
+        Remaining->setText(TextOf(figures->remaining) + QStringLiteral(" Euro"));
+        EmployerTotal->setText(TextOf(figures->employerTotal) + QStringLiteral(" Euro"));
+        Remaining->setToolTip(QString());
+        EmployerTotal->setToolTip(QString());
+        return;
+    }
+    // What stands in the way is said when "Einsetzen" is pressed; here, on
+    // pointing at the dash.
+    const QString why = TextOf(std::get<StatutoryRefusal>(summary).message);
+    for (QLineEdit* figure : {Remaining, EmployerTotal}) {
+        figure->setText(QStringLiteral("\u2013"));
+        figure->setToolTip(QStringLiteral("<p>") + why.toHtmlEscaped() + QStringLiteral("</p>"));
+    }
 }
 
 void StatutoryDialog::PresetAdditionalRate() {

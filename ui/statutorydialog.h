@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,11 +48,16 @@ public:
     NumberSpinBox* const AdditionalRate;
     NumberSpinBox* const Levy1;  // the employer's, for its costs alone
     NumberSpinBox* const Levy2;
-    QPushButton* const Insert;  // "Einsetzen"
-    QPushButton* const Cancel;  // "Abbrechen"
+    // What the settings give for the panel's gross, as they change.
+    QLineEdit* const Remaining;      // "Es verbleiben"
+    QLineEdit* const EmployerTotal;  // "Gesamtkosten Arbeitgeber"
+    QPushButton* const Insert;       // "Einsetzen"
+    QPushButton* const Cancel;       // "Abbrechen"
 
     // The settings as chosen, as the core reads them.
     [[nodiscard]] StatutoryTexts Texts() const;
+    // The panel's gross salary and "Sonstiges", as typed, for the figures.
+    void SetPay(const QString& gross, const QString& other);
     // Puts the focus on the setting that `problem` is about.
     void FocusOn(StatutoryProblem problem);
 
@@ -93,8 +99,15 @@ private:
 
     // The year's average additional rate, unless the user chose one.
     void PresetAdditionalRate();
+    // Works the figures out again from the settings as they are.
+    void ShowFigures();
+    // Has the figures worked out again whenever the setting's control changes.
+    void WatchForFigures(const StatutorySetting& setting, QWidget* control);
 
     NumberFormat format_;
+    int currentYear_;
+    QString gross_;
+    QString other_;
     bool rateChosen_ = false;
     Snapshot opened_{};  // as the dialog opened
 };

@@ -86,6 +86,40 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(printed.text));
     }
 
+    // Before "Einsetzen", the dialog shows what the settings give for the
+    // panel's gross: 4.000 € cost the employer 4.000 + 8,75 % + 9,3 % +
+    // 1,3 % + 1,8 % care + 0,15 % = 4.852 €, and in Saxony, whose employers
+    // pay 1,3 % care, 4.832 €. Of the gross remain 4.000 less 870 € of
+    // contributions, the plan's 524,50 € wage tax and the 50 € of
+    // "Sonstiges"; class III's wage tax is 201,83 €.
+    void figuresFollowTheSettings() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        test::Type(p.Deductions[7], QStringLiteral("50"));
+        const QStringList before = test::SalaryTexts(p);
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            QCOMPARE(d->Remaining->text(), QStringLiteral("2555,50 Euro"));
+            QCOMPARE(d->EmployerTotal->text(), QStringLiteral("4852,00 Euro"));
+            d->TaxClass->setValue(3);
+            QCOMPARE(d->Remaining->text(), QStringLiteral("2878,17 Euro"));
+            d->Land->setCurrentRow(13);  // Sachsen
+            QCOMPARE(d->EmployerTotal->text(), QStringLiteral("4832,00 Euro"));
+            // Read-only, and reached by Tab after the last setting.
+            QVERIFY(d->Remaining->isReadOnly());
+            d->Levy2->setFocus();
+            QTest::keyClick(d->Levy2, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), d->Remaining);
+            // A setting that does not read: a dash, and why on pointing at it.
+            d->Children->setText(QStringLiteral("x"));
+            QCOMPARE(d->Remaining->text(), QStringLiteral("\u2013"));
+            QVERIFY(d->Remaining->toolTip().contains(QStringLiteral("Die Zahl der Kinder")));
+            d->Cancel->click();
+        }));
+        QCOMPARE(test::SalaryTexts(p), before);
+    }
+
     void cancelChangesNothing() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
