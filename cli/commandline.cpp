@@ -70,7 +70,8 @@ std::string Usage() {
            "        quotello --nettopreis PREIS [--satz SATZ]\n"
            "        quotello --gehalt BRUTTO [--abzug BETRAG]...\n"
            "        quotello --nettopreis - --tabelle [--satz SATZ] < PREISE\n"
-           "        quotello --gehalt - --tabelle [--abzug ...|--gesetzlich ...] < GEHAELTER\n" +
+           "        quotello --gehalt - --tabelle [--abzug ...|--gesetzlich ...] < GEHAELTER\n"
+           "        quotello --netto NETTO --gesetzlich ...\n" +
            StatutoryUsage() +
            "Prozentrechner für Nettopreis und Gehaltsabzüge.\n"
            "\n"
@@ -105,6 +106,8 @@ std::string Usage() {
            "Arbeitslosen- und Pflegeversicherung, auf den Cent wie nach Gesetz und\n"
            "Programmablaufplan des Bundesfinanzministeriums; Sonstiges ist 0.\n"
            "  --gesetzlich          rechnet die gesetzlichen Abzüge zum Bruttogehalt\n"
+           "  --netto NETTO         statt --gehalt: das kleinste Bruttogehalt, von dem\n"
+           "                        mindestens NETTO bleibt, und seine Rechnung\n"
            "  --arbeitgeber         dazu, was der Arbeitgeber zahlt: seine Anteile an den\n"
            "                        Versicherungen, die Umlagen und die Gesamtkosten\n" +
            StatutoryOptionsHelp() +
@@ -175,10 +178,11 @@ struct ValueOption {
     std::string_view name;
     std::string_view needs;  // "„--nettopreis“ braucht einen Preis."
 };
-constexpr std::array<ValueOption, 4> kValueOptions{{
+constexpr std::array<ValueOption, 5> kValueOptions{{
     {"nettopreis", "einen Preis"},
     {"satz", "einen Prozentsatz"},
     {"gehalt", "ein Bruttogehalt"},
+    {"netto", "ein Nettogehalt"},
     {"abzug", "einen Betrag"},
 }};
 // The calculations' options that take no value; the statutory settings'
@@ -314,7 +318,7 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
 
     const auto isSet = [&](std::string_view name) { return request.values.contains(std::string(name)); };
     const auto first = [&](std::string_view name) { return request.values.at(std::string(name)).front(); };
-    std::vector<std::string_view> once{"nettopreis", "satz", "gehalt", "gesetzlich", "arbeitgeber", "tabelle"};
+    std::vector<std::string_view> once{"nettopreis", "satz", "gehalt", "netto", "gesetzlich", "arbeitgeber", "tabelle"};
     for (const StatutorySetting& setting : StatutorySettingsTable()) once.push_back(setting.option);
     for (const std::string_view name : once) {
         if (isSet(name) && request.values.at(std::string(name)).size() > 1) {
@@ -324,12 +328,23 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
     if (isSet("nettopreis") && isSet("gehalt")) {
         return UsageError("Entweder „--nettopreis“ oder „--gehalt“, nicht beide.");
     }
-    if (request.version && (isSet("nettopreis") || isSet("gehalt"))) {
+    if (isSet("netto") && (isSet("nettopreis") || isSet("gehalt"))) {
+        return UsageError("Entweder „--netto“ oder „--" + std::string(isSet("gehalt") ? "gehalt" : "nettopreis") +
+                          "“, nicht beide.");
+    }
+    if (isSet("netto") && !isSet("gesetzlich")) {
+        return UsageError(
+            "„--netto“ gilt nur mit „--gesetzlich“: Das Bruttogehalt zu einem Netto folgt aus den "
+            "gesetzlichen Abzügen.");
+    }
+    if (request.version && (isSet("nettopreis") || isSet("gehalt") || isSet("netto"))) {
         return UsageError("Entweder „--version“ oder eine Rechnung, nicht beide.");
     }
     if (isSet("satz") && !isSet("nettopreis")) return UsageError("„--satz“ gilt nur mit „--nettopreis“.");
     if (isSet("abzug") && !isSet("gehalt")) return UsageError("„--abzug“ gilt nur mit „--gehalt“.");
-    if (isSet("gesetzlich") && !isSet("gehalt")) return UsageError("„--gesetzlich“ gilt nur mit „--gehalt“.");
+    if (isSet("gesetzlich") && !isSet("gehalt") && !isSet("netto")) {
+        return UsageError("„--gesetzlich“ gilt nur mit „--gehalt“.");
+    }
     if (isSet("gesetzlich") && isSet("abzug")) {
         return UsageError(
             "Entweder „--gesetzlich“ oder „--abzug“, nicht beide: Die gesetzlichen Abzüge rechnet Quotello selbst.");
@@ -344,10 +359,12 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         }
     }
     const bool table = isSet("tabelle");
-    if (table && !isSet("nettopreis") && !isSet("gehalt")) {
+    if (table && !isSet("nettopreis") && !isSet("gehalt") && !isSet("netto")) {
         return UsageError("„--tabelle“ gilt nur mit „--nettopreis -“ oder „--gehalt -“.");
     }
-    const std::string_view lineOption = isSet("nettopreis") ? "nettopreis" : "gehalt";
+    std::string_view lineOption = "gehalt";
+    if (isSet("nettopreis")) lineOption = "nettopreis";
+    if (isSet("netto")) lineOption = "netto";
     if (table && first(lineOption) != "-") {
         return UsageError("Mit „--tabelle“ steht „-“ für den Wert von „--" + std::string(lineOption) +
                           "“: Die Werte kommen zeilenweise von der Standardeingabe.");
@@ -377,6 +394,15 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         if (isSet("satz")) texts[NetPriceInput::Rate] = first("satz");
         if (table) return TableRequest{&kNetPrice, std::move(texts), NetPriceInput::Price, std::nullopt, currentYear};
         return Calculated(kNetPrice, texts, format);
+    }
+    if (isSet("netto")) {
+        const bool employer = isSet("arbeitgeber");
+        if (table) {
+            return TableRequest{&kSalary, kSalary.initial(format), kGrossField, statutory, currentYear, employer, true};
+        }
+        const auto gross = GrossForNet(first("netto"), *statutory, currentYear, format);
+        if (const auto* refusal = std::get_if<StatutoryRefusal>(&gross)) return UsageError(refusal->message);
+        return Statutory(std::get<std::string>(gross), *statutory, currentYear, employer, format);
     }
     if (isSet("gehalt")) {
         FieldTexts texts = kSalary.initial(format);

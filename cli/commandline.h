@@ -38,6 +38,7 @@ struct TableRequest {
     std::optional<StatutoryTexts> statutory;  // the settings, as given
     int currentYear = 0;                      // their default year's
     bool employer = false;                    // the employer's columns too
+    bool net = false;                         // each line a wanted net, not a gross
 };
 
 // No calculation, no help: the window is to open.

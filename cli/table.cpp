@@ -35,15 +35,22 @@ struct LineValues {
 // The values for one line's row, or the message why they cannot be had.
 std::variant<LineValues, std::string> ValuesFor(const TableRequest& request, const std::string& line,
                                                 const NumberFormat& format) {
+    // A wanted net stands for the smallest gross that leaves it.
+    std::string gross = line;
+    if (request.net) {
+        auto found = GrossForNet(line, *request.statutory, request.currentYear, format);
+        if (auto* refusal = std::get_if<StatutoryRefusal>(&found)) return std::move(refusal->message);
+        gross = std::move(std::get<std::string>(found));
+    }
     FieldTexts texts = request.texts;
-    texts[request.lineField] = line;
+    texts[request.lineField] = gross;
     LineValues out;
     if (request.statutory) {
-        auto filled = StatutorySalary(line, *request.statutory, request.currentYear, format.ZeroText(), format);
+        auto filled = StatutorySalary(gross, *request.statutory, request.currentYear, format.ZeroText(), format);
         if (auto* refusal = std::get_if<StatutoryRefusal>(&filled)) return std::move(refusal->message);
         texts = std::move(std::get<FieldTexts>(filled));
         if (request.employer) {
-            auto rows = StatutoryEmployerRows(line, *request.statutory, request.currentYear, format);
+            auto rows = StatutoryEmployerRows(gross, *request.statutory, request.currentYear, format);
             if (auto* refusal = std::get_if<StatutoryRefusal>(&rows)) return std::move(refusal->message);
             for (const CalculationRow& row : std::get<std::vector<CalculationRow>>(rows)) {
                 out.employer.push_back(row.cells[1]);

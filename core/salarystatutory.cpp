@@ -101,6 +101,48 @@ std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(std::string_
     return StatutorySummary{DisplayOf(salary.values[kRemainingField], format), DisplayOf(total, format)};
 }
 
+std::variant<std::string, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutoryTexts& settings,
+                                                        int currentYear, const NumberFormat& format) {
+    const std::string given(TrimWhitespace(netText));
+    const auto refused = [&](StatutoryProblem problem, int year) {
+        return StatutoryRefusal{StatutoryMessage({problem, given, year}, format), {}};
+    };
+    const auto wanted = ReadGrossCents(netText, format);
+    if (const auto* error = std::get_if<StatutoryError>(&wanted);
+        error != nullptr && error->problem == StatutoryProblem::GrossTooLarge) {
+        return refused(StatutoryProblem::NetTooLarge, 0);
+    }
+    if (!std::holds_alternative<std::int64_t>(wanted)) return refused(StatutoryProblem::NetInvalid, 0);
+    const auto read = ReadStatutorySettings(settings, currentYear, format);
+    if (const auto* error = std::get_if<StatutoryError>(&read)) {
+        return StatutoryRefusal{StatutoryMessage(*error, format), error->problem};
+    }
+    const auto& s = std::get<StatutorySettings>(read);
+    // What remains of a gross; nothing of a Minijob's, which is not calculated.
+    const auto remaining = [&s](std::int64_t gross) -> std::optional<std::int64_t> {
+        const auto deductions = CalculateStatutory(gross, s);
+        if (!std::holds_alternative<StatutoryDeductions>(deductions)) return std::nullopt;
+        std::int64_t left = gross;
+        for (const std::int64_t d : std::get<StatutoryDeductions>(deductions).InOrder()) left -= d;
+        return left;
+    };
+    const std::int64_t net = std::get<std::int64_t>(wanted);
+    const StatutoryYear& year = *FindStatutoryYear(s.year);
+    const std::int64_t minijob =
+        (year.minijobLimit * Decimal::Whole(s.period == PayPeriod::Year ? 1200 : 100)).WholeValue();
+    std::int64_t low = minijob + 1;  // leaves less than the net
+    std::int64_t high = kGrossLimitCents;
+    if (remaining(low).value_or(0) >= net) return refused(StatutoryProblem::NetMinijob, s.year);
+    if (remaining(high).value_or(0) < net) return refused(StatutoryProblem::NetTooLarge, s.year);
+    // What remains grows with the gross: halve the span until the gross is
+    // the first that leaves enough.
+    while (high - low > 1) {
+        const std::int64_t middle = low + ((high - low) / 2);
+        (remaining(middle).value_or(0) >= net ? high : low) = middle;
+    }
+    return CentsText(high, format);
+}
+
 std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::string_view grossText,
                                                                       const NumberFormat& format) {
     const ReadResult read = ReadInput(grossText, format, Unit::Euro);

@@ -74,6 +74,15 @@ std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(std::string_
                                                                     const StatutoryTexts& settings, int currentYear,
                                                                     std::string_view other, const NumberFormat& format);
 
+// The smallest gross, to the cent, whose remainder after the deductions is
+// at least the wanted net, for the same period and settings; as the gross
+// field's text in the format. A wanted net that a Minijob gives, or more
+// than the largest gross leaves, is refused.
+//   "2500", 2026, class I -> "3804,78" (3804,77 leaves 2499,99)
+//   "500" -> a refusal: a Minijob;  "x", "-5" -> a refusal of the net
+std::variant<std::string, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutoryTexts& settings,
+                                                        int currentYear, const NumberFormat& format);
+
 // The employer rows' captions, in their order.
 inline constexpr std::array<std::string_view, 8> kEmployerCaptions{"Arbeitgeber Krankenversicherung:",
                                                                    "Arbeitgeber Rentenversicherung:",

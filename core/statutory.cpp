@@ -345,6 +345,19 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
         case StatutoryProblem::GrossTooLarge:
             return "Das Bruttogehalt "s + given + " ist zu groß: Quotello rechnet gesetzliche Abzüge für Gehälter " +
                    "bis " + CountText(kGrossLimitCents / 100, format) + " Euro.";
+        case StatutoryProblem::NetInvalid:
+            return "Das gewünschte Nettogehalt "s + given + " ist kein Betrag in Euro über 0.";
+        case StatutoryProblem::NetMinijob: {
+            const StatutoryYear* year = FindStatutoryYear(error.year);
+            const std::int64_t limit = year != nullptr ? (year->minijobLimit * Decimal::Whole(100)).WholeValue() : 0;
+            return "Ein Nettogehalt von "s + given + " bringt " + std::to_string(error.year) +
+                   " schon ein Minijob (bis " + CentsText(limit, format) +
+                   " Euro im Monat): Seine Abzüge hängen von Angaben ab, nach denen Quotello nicht fragt.";
+        }
+        case StatutoryProblem::NetTooLarge:
+            return "Das gewünschte Nettogehalt "s + given + " ist zu groß: Auch ein Bruttogehalt von " +
+                   CountText(kGrossLimitCents / 100, format) + " Euro, dem größten, das Quotello rechnet, lässt " +
+                   "weniger übrig.";
         case StatutoryProblem::Minijob: {
             const StatutoryYear* year = FindStatutoryYear(error.year);
             const std::int64_t limit = year != nullptr ? (year->minijobLimit * Decimal::Whole(100)).WholeValue() : 0;

@@ -114,6 +114,9 @@ enum class StatutoryProblem {
     GrossNegative,
     GrossTooLarge,  // above 1.000.000.000 € for the period
     Minijob,        // at or below the Minijob limit
+    NetInvalid,     // a wanted net that is not an amount above 0
+    NetMinijob,     // a wanted net that a Minijob gives
+    NetTooLarge,    // more than the largest gross leaves
 };
 
 struct StatutoryError {

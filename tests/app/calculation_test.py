@@ -98,8 +98,8 @@ TABLE = [
     ("a rate missing", "de_DE.UTF-8", ["--nettopreis", "1", "--satz"], "", usage("„--satz“ braucht einen Prozentsatz."), 2),
     ("a gross missing", "de_DE.UTF-8", ["--gehalt", "--abzug", "1"], "", usage("„--gehalt“ braucht ein Bruttogehalt."), 2),
     ("a deduction missing", "de_DE.UTF-8", ["--gehalt", "1", "--abzug"], "", usage("„--abzug“ braucht einen Betrag."), 2),
-    ("an unknown option as typed", "de_DE.UTF-8", ["--nettopreis", "1", "--netto"], "",
-     usage("Unbekannte Option „--netto“."), 2),
+    ("an unknown option as typed", "de_DE.UTF-8", ["--nettopreis", "1", "--brutto"], "",
+     usage("Unbekannte Option „--brutto“."), 2),
     ("help takes no value, said in German", "de_DE.UTF-8", ["--help=foo"], "", usage("„--help“ nimmt keinen Wert."), 2),
     # The deductions the law makes: 5.000 € x 8,55 % health, 9,3 % pension,
     # 1,3 % unemployment, 2,4 % care (childless), and the plan's wage tax.
@@ -136,6 +136,19 @@ TABLE = [
        "Arbeitgeber Arbeitslosenvers:\t65\tEuro\nArbeitgeber Pflegeversicherung:\t90\tEuro\n"
        "Insolvenzgeldumlage:\t7,5\tEuro\nUmlage U1:\t80\tEuro\nUmlage U2:\t22\tEuro\n"
        "Gesamtkosten Arbeitgeber:\t6167\tEuro\n", "", 0),
+    # The smallest gross that leaves 2.500 €: 3.804,78 € leaves 2.500,00, a cent
+    # less 2.499,99; printed as "--gehalt 3804,78" prints it.
+    ("the gross for a wanted net", "de_DE.UTF-8", ["--netto", "2.500,00", "--gesetzlich", "--jahr", "2026"],
+     salary("3804,78", ["477,25", "332,92", "353,84", "49,46", "91,31", "0", "0", "0"],
+            ["12,54", "8,75", "9,30", "1,30", "2,40", "0,00", "0,00", "0,00"], "2500,00", "65,71"), "", 0),
+    ("a wanted net needs the statutory deductions", "de_DE.UTF-8", ["--netto", "2500"], "",
+     usage("„--netto“ gilt nur mit „--gesetzlich“: Das Bruttogehalt zu einem Netto folgt aus den gesetzlichen "
+           "Abzügen."), 2),
+    ("a wanted net or a gross, not both", "de_DE.UTF-8", ["--netto", "2500", "--gehalt", "4000", "--gesetzlich"], "",
+     usage("Entweder „--netto“ oder „--gehalt“, nicht beide."), 2),
+    ("a wanted net that a Minijob brings", "de_DE.UTF-8", ["--netto", "500", "--gesetzlich", "--jahr", "2026"], "",
+     usage("Ein Nettogehalt von „500“ bringt 2026 schon ein Minijob (bis 603,00 Euro im Monat): Seine Abzüge hängen "
+           "von Angaben ab, nach denen Quotello nicht fragt."), 2),
     ("the employer's rows need the statutory deductions", "de_DE.UTF-8", ["--gehalt", "5000", "--arbeitgeber"], "",
      usage("„--arbeitgeber“ gilt nur mit „--gesetzlich“: Was der Arbeitgeber zahlt, folgt aus dem Gesetz."), 2),
     ("statutory: a levy above 10 %", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--umlage2", "12"], "",
@@ -231,6 +244,9 @@ TABLES = [
      "\tArbeitgeber Arbeitslosenvers\tArbeitgeber Pflegeversicherung\tInsolvenzgeldumlage\tUmlage U1\tUmlage U2"
      "\tGesamtkosten Arbeitgeber\n"
      "5000\t773,91\t437,5\t465\t65\t145\t0\t0\t0\t3113,59\t62,27\t437,5\t465\t65\t65\t7,5\t0\t0\t6040\n", "", 0),
+    ("wanted nets, each a row of its gross", "de_DE.UTF-8",
+     ["--netto", "-", "--tabelle", "--gesetzlich", "--jahr", "2026"], "2500\n\n",
+     SALARY_HEADER + "3804,78\t477,25\t332,92\t353,84\t49,46\t91,31\t0\t0\t0\t2500,00\t65,71\n", "", 0),
     ("a table needs - for its value", "de_DE.UTF-8", ["--nettopreis", "100", "--tabelle"], "", "",
      usage("Mit „--tabelle“ steht „-“ für den Wert von „--nettopreis“: Die Werte kommen zeilenweise von der "
            "Standardeingabe."), 2),

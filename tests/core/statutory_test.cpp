@@ -665,6 +665,48 @@ TEST(Statutory, GrossInCentsAsTheFieldShowsIt) {
               StatutoryProblem::GrossTooLarge);
 }
 
+// The gross for a wanted net is the first cent that leaves it: one cent
+// less leaves less. Months and a year, class III, the transition range.
+TEST(StatutorySalary, GrossForNetIsTheFirstCentThatLeavesIt) {
+    struct Row {
+        const char* net;
+        StatutoryTexts texts;
+    };
+    StatutoryTexts year;
+    year.period = "jahr";
+    StatutoryTexts classThree;
+    classThree.taxClass = "3";
+    classThree.land = "BY";
+    classThree.church = true;
+    const Row rows[] = {{"2500", {}}, {"2.500,00 €", classThree}, {"30000", year}, {"900", {}}, {"12345,67", {}}};
+    for (const Row& r : rows) {
+        const auto found = GrossForNet(r.net, r.texts, 2026, kGerman);
+        ASSERT_TRUE(std::holds_alternative<std::string>(found)) << r.net;
+        const std::int64_t gross = std::get<std::int64_t>(ReadGrossCents(std::get<std::string>(found), kGerman));
+        const auto settings = std::get<StatutorySettings>(ReadStatutorySettings(r.texts, 2026, kGerman));
+        const auto left = [&settings](std::int64_t g) {
+            std::int64_t rest = g;
+            for (const std::int64_t d : std::get<StatutoryDeductions>(CalculateStatutory(g, settings)).InOrder()) {
+                rest -= d;
+            }
+            return rest;
+        };
+        const std::int64_t net = std::get<std::int64_t>(ReadGrossCents(r.net, kGerman));
+        EXPECT_GE(left(gross), net) << r.net;
+        EXPECT_LT(left(gross - 1), net) << r.net;
+    }
+    EXPECT_EQ(GrossForNet("2500", {}, 2026, kGerman), (std::variant<std::string, StatutoryRefusal>("3804,78")));
+    // Each refusal says what is wrong with the net.
+    const auto problem = [](const char* net) {
+        const auto found = GrossForNet(net, {}, 2026, kGerman);
+        return std::get<StatutoryRefusal>(found).message;
+    };
+    EXPECT_EQ(problem("500"), StatutoryMessage({StatutoryProblem::NetMinijob, "500", 2026}, kGerman));
+    EXPECT_EQ(problem("x"), StatutoryMessage({StatutoryProblem::NetInvalid, "x"}, kGerman));
+    EXPECT_EQ(problem("-5"), StatutoryMessage({StatutoryProblem::NetInvalid, "-5"}, kGerman));
+    EXPECT_EQ(problem("1E+12"), StatutoryMessage({StatutoryProblem::NetTooLarge, "1E+12"}, kGerman));
+}
+
 TEST(Statutory, FieldTextsKeepOtherAndWriteTheLocale) {
     const FieldTexts texts =
         StatutoryFieldTexts("5000", StatutoryDeductions{78583, 42750, 46500, 6500, 12000, 7, 0}, "12", kGerman);
