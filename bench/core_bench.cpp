@@ -68,23 +68,20 @@ BENCHMARK(BM_CalculateStatutory);
 // line does it: the gross and the settings read from their texts, the
 // deductions calculated, the salary calculator run over them, and its rows
 // written out.
+// 2026, Nordrhein-Westfalen, a church member with a child.
+StatutoryTexts ChurchMemberWithAChild() {
+    StatutoryTexts texts;
+    texts.year = std::string("2026");
+    texts.land = std::string("NW");
+    texts.church = true;
+    texts.children = std::string("1");
+    return texts;
+}
+
 void BM_StatutoryTable10000(benchmark::State& state) {
     std::vector<std::string> grosses;
     for (int i = 0; i < 10000; ++i) grosses.push_back(std::to_string(2000 + i).append(",00"));
-    const StatutoryTexts texts{.year = "2026",
-                               .period = "",
-                               .taxClass = "",
-                               .land = "NW",
-                               .church = true,
-                               .childAllowances = "",
-                               .children = "1",
-                               .under23 = false,
-                               .additionalRate = "",
-                               .allowance = "",
-                               .addition = "",
-                               .factor = "",
-                               .levy1 = "",
-                               .levy2 = ""};
+    const StatutoryTexts texts = ChurchMemberWithAChild();
     for (auto _ : state) {
         std::size_t written = 0;
         for (const std::string& gross : grosses) {

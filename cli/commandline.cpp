@@ -111,8 +111,9 @@ std::string Usage() {
            "  --arbeitgeber         dazu, was der Arbeitgeber zahlt: seine Anteile an den\n"
            "                        Versicherungen, die Umlagen und die Gesamtkosten\n" +
            StatutoryOptionsHelp() +
-           "Angenommen: gesetzlich krankenversichert, renten- und arbeitslosenversichert,\n"
-           "keine Einmalzahlungen oder Versorgungsbezüge, jünger als 64.\n" +
+           "Angenommen: renten- und arbeitslosenversichert, keine Einmalzahlungen oder\n"
+           "Versorgungsbezüge, jünger als 64; ohne --pkv-kranken und --pkv-pflege\n"
+           "gesetzlich kranken- und pflegeversichert.\n" +
            MinijobHelp() +
            "\n"
            "Beispiel: quotello --gehalt 4000 --gesetzlich --steuerklasse 3 --kirche \\\n"

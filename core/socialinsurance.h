@@ -66,6 +66,28 @@ Decimal EmployeeCareRate(const StatutoryYear& year, const CareInsurance& care);
 Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
                                      const Decimal& additionalRate, const CareInsurance& care);
 
+// A private health insurance's monthly premiums for the basic cover, in
+// cents, and whether the employer pays its subsidy.
+struct PrivateInsurance {
+    std::int64_t health = 0;
+    std::int64_t care = 0;
+    bool subsidy = true;
+};
+
+// The employer's monthly subsidy to each premium (SGB V § 257, SGB XI § 61):
+// half of it, at most what it would pay for a statutory member at the
+// ceiling, each rounded to the cent; nothing without a subsidy.
+//   2026, 400,00 and 50,00 -> 200,00 and 25,00
+//   2026, 1.200,00 and 160,00 -> 508,59 (8,75 % of 5.812,50) and 80,00;
+//   in Saxony care at most 1,3 %: 75,56
+struct Subsidy {
+    std::int64_t health = 0;
+    std::int64_t care = 0;
+
+    bool operator==(const Subsidy&) const = default;
+};
+Subsidy PrivateSubsidy(const StatutoryYear& year, const PrivateInsurance& insurance, bool saxony);
+
 // The levies that differ by health insurer, in percent of the pay: U1
 // (sick pay, for small employers) and U2 (maternity).
 struct Levies {

@@ -212,6 +212,29 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
     const std::optional<Decimal> levy2 = levy(texts.levy2);
     if (!levy2) return error(StatutoryProblem::Levy2, texts.levy2);
     s.levies = {*levy1, *levy2};
+
+    // A private insurance: its premiums, a month's, and what the statutory
+    // insurance alone asks, which then has no place.
+    const std::optional<Decimal> health = amount(texts.privateHealth);
+    if (!health) return error(StatutoryProblem::PrivateHealth, texts.privateHealth);
+    const std::optional<Decimal> care = amount(texts.privateCare);
+    if (!care) return error(StatutoryProblem::PrivateCare, texts.privateCare);
+    if (Decimal::Whole(0) < *health || Decimal::Whole(0) < *care) {
+        const std::array<std::pair<bool, std::string_view>, 4> statutoryOnly{{
+            {!TrimWhitespace(texts.additionalRate).empty(), texts.additionalRate},
+            {!TrimWhitespace(texts.children).empty(), texts.children},
+            {texts.parent, ""},
+            {texts.under23, ""},
+        }};
+        for (const auto& [given, text] : statutoryOnly) {
+            if (given) return error(StatutoryProblem::StatutoryOnly, text);
+        }
+        s.privateInsurance = PrivateInsurance{.health = (*health * Decimal::Whole(100)).WholeValue(),
+                                              .care = (*care * Decimal::Whole(100)).WholeValue(),
+                                              .subsidy = !texts.noSubsidy};
+    } else if (texts.noSubsidy) {
+        return error(StatutoryProblem::NoSubsidyWithoutPrivate, "");
+    }
     return s;
 }
 
@@ -245,6 +268,13 @@ plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t
         in.af = 1;
         in.f = *settings.factor;
     }
+    if (const auto& insurance = settings.privateInsurance) {
+        // 2025's plan works the subsidy out itself (PKV 2), 2026's is told it.
+        const Subsidy subsidy = PrivateSubsidy(year, *insurance, care.saxony);
+        in.PKV = insurance->subsidy ? 2 : 1;
+        in.PKPV = Decimal::Whole(insurance->health + insurance->care);
+        in.PKPVAGZ = Decimal::Whole(subsidy.health + subsidy.care);
+    }
     return in;
 }
 
@@ -269,14 +299,29 @@ std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_
     d.pension = insurance.pension;
     d.unemployment = insurance.unemployment;
     d.care = insurance.care;
+    if (const auto& premiums = settings.privateInsurance) {
+        // What the employee pays of each premium: the premium less its subsidy.
+        const Subsidy subsidy = PrivateSubsidy(year, *premiums, Care(settings).saxony);
+        const std::int64_t months = settings.period == PayPeriod::Year ? 12 : 1;
+        d.health = (premiums->health - subsidy.health) * months;
+        d.care = (premiums->care - subsidy.care) * months;
+    }
     return d;
 }
 
 EmployerContributions CalculateEmployer(std::int64_t grossCents, const StatutorySettings& settings) {
     const StatutoryYear& year = *FindStatutoryYear(settings.year);
-    return CalculateEmployerContributions(year, settings.period, grossCents,
-                                          settings.additionalRate.value_or(year.averageAdditionalRate), Care(settings),
-                                          settings.levies);
+    EmployerContributions e = CalculateEmployerContributions(
+        year, settings.period, grossCents, settings.additionalRate.value_or(year.averageAdditionalRate), Care(settings),
+        settings.levies);
+    if (const auto& premiums = settings.privateInsurance) {
+        // For a private insurance, the employer pays its subsidy instead.
+        const Subsidy subsidy = PrivateSubsidy(year, *premiums, Care(settings).saxony);
+        const std::int64_t months = settings.period == PayPeriod::Year ? 12 : 1;
+        e.health = subsidy.health * months;
+        e.care = subsidy.care * months;
+    }
+    return e;
 }
 
 std::string CentsText(std::int64_t cents, const NumberFormat& format) {
@@ -339,6 +384,19 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
             return "Die Umlage "s + (error.problem == StatutoryProblem::Levy1 ? "U1 " : "U2 ") + given +
                    " ist kein Prozentsatz von 0 bis 10 mit höchstens drei Nachkommastellen, wie ihn die " +
                    "Krankenkasse nennt, etwa 1" + d + "6.";
+        case StatutoryProblem::PrivateHealth:
+        case StatutoryProblem::PrivateCare:
+            return "Der Beitrag "s +
+                   (error.problem == StatutoryProblem::PrivateHealth ? "zur privaten Krankenversicherung "
+                                                                     : "zur privaten Pflegeversicherung ") +
+                   given + " ist kein Betrag in Euro von 0 an mit höchstens zwei Nachkommastellen, wie ihn die " +
+                   "Versicherung für den Monat nennt.";
+        case StatutoryProblem::StatutoryOnly:
+            return "Zusatzbeitrag, Kinder unter 25, Eltern und „jünger als 23“ zählen nur in der gesetzlichen "s +
+                   "Kranken- und Pflegeversicherung: Mit einer privaten fallen sie weg.";
+        case StatutoryProblem::NoSubsidyWithoutPrivate:
+            return "Ohne Zuschuss gibt es nur zu einer privaten Krankenversicherung: Für gesetzlich Versicherte "s +
+                   "zahlt der Arbeitgeber seinen Anteil immer.";
         case StatutoryProblem::GrossNegative:
             return "Das Bruttogehalt "s + given +
                    " ist negativ: Gesetzliche Abzüge rechnet Quotello von einem Gehalt über der Minijob-Grenze.";

@@ -68,11 +68,12 @@ struct StatutorySettings {
     int children = 0;         // under 25
     bool parent = false;      // of a child of any age
     bool under23 = false;
-    std::optional<Decimal> additionalRate;  // percent; the year's average where none
-    Decimal allowance;                      // the tax office's, in euro for the period
-    Decimal addition;                       // likewise
-    std::optional<Decimal> factor;          // class IV's, 0.001 to 0.999
-    Levies levies;                          // the employer's U1 and U2, in percent
+    std::optional<Decimal> additionalRate;             // percent; the year's average where none
+    Decimal allowance;                                 // the tax office's, in euro for the period
+    Decimal addition;                                  // likewise
+    std::optional<Decimal> factor;                     // class IV's, 0.001 to 0.999
+    Levies levies;                                     // the employer's U1 and U2, in percent
+    std::optional<PrivateInsurance> privateInsurance;  // none: the statutory one
 };
 
 // The settings as they are typed, each number in the locale's format; an
@@ -88,11 +89,14 @@ struct StatutoryTexts {
     bool parent = false;
     bool under23 = false;
     std::string additionalRate;
-    std::string allowance;  // euro for the period
-    std::string addition;   // euro for the period
-    std::string factor;     // empty or 1: none
-    std::string levy1;      // percent
-    std::string levy2;      // percent
+    std::string allowance;      // euro for the period
+    std::string addition;       // euro for the period
+    std::string factor;         // empty or 1: none
+    std::string levy1;          // percent
+    std::string levy2;          // percent
+    std::string privateHealth;  // a month's premium; empty or 0 with the care
+    std::string privateCare;    // premium: statutorily insured
+    bool noSubsidy = false;     // the employer pays none to the premiums
 };
 
 // Why the deductions cannot be calculated.
@@ -111,6 +115,10 @@ enum class StatutoryProblem {
     FactorWithoutClassIV,
     Levy1,  // not 0 to 10 % with at most three decimals
     Levy2,
+    PrivateHealth,  // a premium that is not an amount from 0
+    PrivateCare,
+    StatutoryOnly,  // a setting of the statutory insurance with a private one
+    NoSubsidyWithoutPrivate,
     GrossNegative,
     GrossTooLarge,  // above 1.000.000.000 € for the period
     Minijob,        // at or below the Minijob limit

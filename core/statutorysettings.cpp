@@ -13,7 +13,7 @@ using P = StatutoryProblem;
 using C = SettingControl;
 using T = StatutoryTexts;
 
-constexpr std::array<StatutorySetting, 15> kSettings{{
+constexpr std::array<StatutorySetting, 18> kSettings{{
     {"jahr", "JAHR", "ein Jahr", "&Jahr:", "Das Jahr, dessen Lohnsteuer und Beitragssätze gelten.", C::Number,
      P::UnknownYear, &T::year},
     {"zeitraum", "monat|jahr", "„monat“ oder „jahr“", "Das Bruttogehalt ist ein:",
@@ -60,6 +60,19 @@ constexpr std::array<StatutorySetting, 15> kSettings{{
     {"zusatzbeitrag", "PROZENT", "einen Prozentsatz", "Zusatz&beitrag der Krankenkasse:",
      "Der ganze Zusatzbeitrag der Krankenkasse, wie sie ihn nennt; Arbeitnehmer und Arbeitgeber tragen je die Hälfte.",
      C::Number, P::AdditionalRate, &T::additionalRate},
+    {"pkv-kranken", "BETRAG", "einen Betrag", "&Private Krankenversicherung:",
+     "Der Monatsbeitrag zur privaten Krankenversicherung für die Basisabsicherung, wie die Versicherung ihn "
+     "bescheinigt; ein Betrag über 0 heißt: privat statt gesetzlich versichert. Der Arbeitgeber zahlt die Hälfte, "
+     "höchstens so viel wie für gesetzlich Versicherte.",
+     C::Number, P::PrivateHealth, &T::privateHealth},
+    {"pkv-pflege", "BETRAG", "einen Betrag", "Private Pflege&versicherung:",
+     "Der Monatsbeitrag zur privaten Pflegepflichtversicherung; auch zu ihm zahlt der Arbeitgeber die Hälfte, "
+     "höchstens so viel wie für gesetzlich Versicherte.",
+     C::Number, P::PrivateCare, &T::privateCare},
+    {"ohne-zuschuss", "", "", "&Ohne Zuschuss des Arbeitgebers",
+     "Der Arbeitgeber zahlt keinen Zuschuss zu den privaten Beiträgen, etwa weil die Versicherung die "
+     "Voraussetzungen dafür nicht erfüllt.",
+     C::Check, P::NoSubsidyWithoutPrivate, nullptr, &T::noSubsidy},
     {"umlage1", "PROZENT", "einen Prozentsatz", "&Umlage U1 (Krankheit):",
      "Die Umlage U1 für die Lohnfortzahlung bei Krankheit, wie die Krankenkasse sie nennt; nur Arbeitgeber mit "
      "höchstens 30 Beschäftigten zahlen sie. Sie zählt nur für die Kosten des Arbeitgebers.",
@@ -147,6 +160,8 @@ const StatutorySetting* SettingOf(StatutoryProblem problem) {
     // outside class IV by the class.
     if (problem == P::ChurchWithoutLand) return FindStatutorySetting("bundesland");
     if (problem == P::FactorWithoutClassIV) return FindStatutorySetting("steuerklasse");
+    // A statutory setting with a private insurance: the insurance decides.
+    if (problem == P::StatutoryOnly) return FindStatutorySetting("pkv-kranken");
     const auto* found = std::ranges::find(kSettings, std::optional(problem), &StatutorySetting::problem);
     return found == kSettings.end() ? nullptr : &*found;
 }
@@ -168,6 +183,11 @@ std::string SettingHelp(const StatutorySetting& setting) {
     }
     if (o == "eltern") return "Mutter oder Vater, auch nur von Kindern ab 25: kein\nZuschlag für Kinderlose";
     if (o == "unter-23") return "jünger als 23: kein Zuschlag für Kinderlose";
+    if (o == "pkv-kranken") {
+        return "privat krankenversichert: Monatsbeitrag der Basis-\nabsicherung (sonst gesetzlich versichert)";
+    }
+    if (o == "pkv-pflege") return "Monatsbeitrag zur privaten Pflegepflichtversicherung\n(sonst 0)";
+    if (o == "ohne-zuschuss") return "kein Zuschuss des Arbeitgebers zu den privaten\nBeiträgen";
     if (o == "umlage1") return "Umlage U1 der Krankenkasse, für --arbeitgeber (sonst 0)";
     if (o == "umlage2") return "Umlage U2 der Krankenkasse, für --arbeitgeber (sonst 0)";
     if (o == "zusatzbeitrag") {

@@ -16,23 +16,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) return 0;
     const NumberFormat format = fuzz::FormatFrom(data[0]);
     const std::uint8_t flags = data[1];
-    const std::vector<std::string> in = fuzz::Fields(data + 2, size - 2, 12);
-    const StatutoryTexts texts{.year = in[1],
-                               .period = in[2],
-                               .taxClass = in[3],
-                               .land = in[4],
-                               .church = (flags & 1) != 0,
-                               .childAllowances = in[5],
-                               .children = in[6],
-                               .under23 = (flags & 2) != 0,
-                               .additionalRate = in[7],
-                               .allowance = in[8],
-                               // An addition can tax more than the gross, as it
-                               // does on a payslip; the checks below are without one.
-                               .addition = "",
-                               .factor = in[9],
-                               .levy1 = in[10],
-                               .levy2 = in[11]};
+    const std::vector<std::string> in = fuzz::Fields(data + 2, size - 2, 14);
+    StatutoryTexts texts;
+    texts.year = in[1];
+    texts.period = in[2];
+    texts.taxClass = in[3];
+    texts.land = in[4];
+    texts.church = (flags & 1) != 0;
+    texts.childAllowances = in[5];
+    texts.children = in[6];
+    texts.under23 = (flags & 2) != 0;
+    texts.additionalRate = in[7];
+    texts.allowance = in[8];
+    // An addition can tax more than the gross, as it does on a payslip; the
+    // checks below are without one.
+    texts.addition = "";
+    texts.factor = in[9];
+    texts.levy1 = in[10];
+    texts.levy2 = in[11];
+    texts.privateHealth = in[12];
+    texts.privateCare = in[13];
+    texts.noSubsidy = (flags & 4) != 0;
     const auto settings = ReadStatutorySettings(texts, 2026, format);
     const auto gross = ReadGrossCents(in[0], format);
     if (!std::holds_alternative<StatutorySettings>(settings) || !std::holds_alternative<std::int64_t>(gross)) return 0;
@@ -44,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (d < 0) fuzz::Fail("a negative deduction", in[0]);
         total += d;
     }
-    if (total >= cents) fuzz::Fail("the deductions take the whole gross", in[0]);
+    // Private premiums may well exceed a small gross; the law's own deductions never do.
+    const bool statutory = !std::get<StatutorySettings>(settings).privateInsurance;
+    if (statutory && total >= cents) fuzz::Fail("the deductions take the whole gross", in[0]);
     const EmployerContributions employer = CalculateEmployer(cents, std::get<StatutorySettings>(settings));
     for (const std::int64_t share : {employer.health, employer.pension, employer.unemployment, employer.care,
                                      employer.insolvency, employer.levy1, employer.levy2}) {

@@ -57,6 +57,9 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
       Parent(new QCheckBox(this)),
       Under23(new QCheckBox(this)),
       AdditionalRate(new NumberSpinBox(this, format)),
+      PrivateHealth(new NumberSpinBox(this, format)),
+      PrivateCare(new NumberSpinBox(this, format)),
+      NoSubsidy(new QCheckBox(this)),
       Levy1(new NumberSpinBox(this, format)),
       Levy2(new NumberSpinBox(this, format)),
       Remaining(new QLineEdit(this)),
@@ -101,7 +104,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     Factor->setDecimals(3);
     Factor->setSingleStep(0.001);
     Factor->setValue(1);
-    for (NumberSpinBox* amount : {Allowance, Addition}) {
+    for (NumberSpinBox* amount : {Allowance, Addition, PrivateHealth, PrivateCare}) {
         amount->setRange(0, static_cast<double>(kGrossLimitCents) / 100);
         amount->setDecimals(2);
         amount->setValue(0);
@@ -129,6 +132,9 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
         PresetAdditionalRate();
     });
     connect(AdditionalRate, &NumberSpinBox::Edited, this, [this] { rateChosen_ = true; });
+    connect(PrivateHealth, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
+    connect(PrivateCare, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
+    EnableForInsurance();
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -259,7 +265,29 @@ StatutoryTexts StatutoryDialog::Texts() const {
             }
         }
     }
+    // What is disabled is not chosen: the statutory insurance's settings
+    // beside a private one, the subsidy beside the statutory one.
+    if (PrivatelyInsured()) {
+        texts.additionalRate.clear();
+        texts.children.clear();
+        texts.parent = false;
+        texts.under23 = false;
+    } else {
+        texts.noSubsidy = false;
+    }
     return texts;
+}
+
+bool StatutoryDialog::PrivatelyInsured() const {
+    return PrivateHealth->value() > 0 || PrivateCare->value() > 0;
+}
+
+void StatutoryDialog::EnableForInsurance() {
+    const bool privately = PrivatelyInsured();
+    for (QWidget* statutory : std::initializer_list<QWidget*>{AdditionalRate, Children, Parent, Under23}) {
+        statutory->setEnabled(!privately);
+    }
+    NoSubsidy->setEnabled(privately);
 }
 
 void StatutoryDialog::FocusOn(StatutoryProblem problem) {
@@ -281,6 +309,9 @@ QWidget* StatutoryDialog::Control(const StatutorySetting& setting) const {
                                                               {"eltern", Parent},
                                                               {"unter-23", Under23},
                                                               {"zusatzbeitrag", AdditionalRate},
+                                                              {"pkv-kranken", PrivateHealth},
+                                                              {"pkv-pflege", PrivateCare},
+                                                              {"ohne-zuschuss", NoSubsidy},
                                                               {"umlage1", Levy1},
                                                               {"umlage2", Levy2}};
     for (const auto& [option, control] : controls) {
@@ -303,6 +334,9 @@ StatutoryDialog::Snapshot StatutoryDialog::Taken() const {
             .parent = Parent->isChecked(),
             .under23 = Under23->isChecked(),
             .additionalRate = AdditionalRate->text(),
+            .privateHealth = PrivateHealth->text(),
+            .privateCare = PrivateCare->text(),
+            .noSubsidy = NoSubsidy->isChecked(),
             .levy1 = Levy1->text(),
             .levy2 = Levy2->text(),
             .rateChosen = rateChosen_};
@@ -322,6 +356,9 @@ void StatutoryDialog::Restore(const Snapshot& snapshot) {
     Parent->setChecked(snapshot.parent);
     Under23->setChecked(snapshot.under23);
     AdditionalRate->setText(snapshot.additionalRate);
+    PrivateHealth->setText(snapshot.privateHealth);
+    PrivateCare->setText(snapshot.privateCare);
+    NoSubsidy->setChecked(snapshot.noSubsidy);
     Levy1->setText(snapshot.levy1);
     Levy2->setText(snapshot.levy2);
     rateChosen_ = snapshot.rateChosen;

@@ -46,6 +46,11 @@ public:
     QCheckBox* const Parent;  // of a child of any age
     QCheckBox* const Under23;
     NumberSpinBox* const AdditionalRate;
+    // A private insurance's monthly premiums: above 0, the statutory
+    // insurance's own settings give way.
+    NumberSpinBox* const PrivateHealth;
+    NumberSpinBox* const PrivateCare;
+    QCheckBox* const NoSubsidy;
     NumberSpinBox* const Levy1;  // the employer's, for its costs alone
     NumberSpinBox* const Levy2;
     // What the settings give for the panel's gross, as they change.
@@ -90,6 +95,9 @@ private:
         bool parent;
         bool under23;
         QString additionalRate;
+        QString privateHealth;
+        QString privateCare;
+        bool noSubsidy;
         QString levy1;
         QString levy2;
         bool rateChosen;
@@ -101,6 +109,11 @@ private:
     void PresetAdditionalRate();
     // Works the figures out again from the settings as they are.
     void ShowFigures();
+    // Whether premiums of a private insurance are given.
+    [[nodiscard]] bool PrivatelyInsured() const;
+    // The statutory insurance's settings, or the subsidy's, as the
+    // insurance chosen asks for them.
+    void EnableForInsurance();
     // Has the figures worked out again whenever the setting's control changes.
     void WatchForFigures(const StatutorySetting& setting, QWidget* control);
 

@@ -149,6 +149,21 @@ TABLE = [
     ("a wanted net that a Minijob brings", "de_DE.UTF-8", ["--netto", "500", "--gesetzlich", "--jahr", "2026"], "",
      usage("Ein Nettogehalt von „500“ bringt 2026 schon ein Minijob (bis 603,00 Euro im Monat): Seine Abzüge hängen "
            "von Angaben ab, nach denen Quotello nicht fragt."), 2),
+    # Privately insured at 350 € and 49 € a month: the employer pays half of
+    # each; the plan's wage tax with those premiums is 714,91 €.
+    ("privately insured, with the employer's subsidy", "de_DE.UTF-8",
+     ["--gehalt", "4400", "--gesetzlich", "--jahr", "2026", "--pkv-kranken", "350", "--pkv-pflege", "49",
+      "--arbeitgeber"],
+     salary("4400", ["714,91", "175", "409,2", "57,2", "24,5", "0", "0", "0"],
+            ["16,25", "3,98", "9,30", "1,30", "0,56", "0,00", "0,00", "0,00"], "3019,19", "68,62")
+     + "Arbeitgeber Krankenversicherung:\t175\tEuro\nArbeitgeber Rentenversicherung:\t409,2\tEuro\n"
+       "Arbeitgeber Arbeitslosenvers:\t57,2\tEuro\nArbeitgeber Pflegeversicherung:\t24,5\tEuro\n"
+       "Insolvenzgeldumlage:\t6,6\tEuro\nUmlage U1:\t0\tEuro\nUmlage U2:\t0\tEuro\n"
+       "Gesamtkosten Arbeitgeber:\t5072,5\tEuro\n", "", 0),
+    ("the statutory insurance's settings with a private one", "de_DE.UTF-8",
+     ["--gehalt", "4400", "--gesetzlich", "--pkv-kranken", "350", "--zusatzbeitrag", "2,5"], "",
+     usage("Zusatzbeitrag, Kinder unter 25, Eltern und „jünger als 23“ zählen nur in der gesetzlichen Kranken- und "
+           "Pflegeversicherung: Mit einer privaten fallen sie weg."), 2),
     ("the employer's rows need the statutory deductions", "de_DE.UTF-8", ["--gehalt", "5000", "--arbeitgeber"], "",
      usage("„--arbeitgeber“ gilt nur mit „--gesetzlich“: Was der Arbeitgeber zahlt, folgt aus dem Gesetz."), 2),
     ("statutory: a levy above 10 %", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--umlage2", "12"], "",

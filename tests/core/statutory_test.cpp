@@ -413,36 +413,55 @@ TEST_P(TaxOfficeSettings, ReachThePlan) {
     EXPECT_EQ(CalculateWageTax(s.year, PlanInput(s, r.gross)), r.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TaxOfficeSettings,
-                         testing::Values(
-                             // 2026, a month, class IV with the factor 0,972, 3,40 %, a parent.
-                             TaxOfficeRow{"factor",
-                                          Texts([](StatutoryTexts& t) {
-                                              t.taxClass = "IV", t.factor = "0,972", t.additionalRate = "3,4",
-                                              t.parent = true;
-                                              t.land = "NW", t.church = true;
-                                          }),
-                                          628819,
-                                          {114816, 0, 114816}},
-                             // 2025, a month, class V, two children, 2,31 %, an addition of 157 €.
-                             TaxOfficeRow{"addition",
-                                          Texts([](StatutoryTexts& t) {
-                                              t.year = "2025", t.taxClass = "5", t.children = "2",
-                                              t.additionalRate = "2,31";
-                                              t.land = "NW", t.church = true, t.addition = "157";
-                                          }),
-                                          470000,
-                                          {127516, 0, 127516}},
-                             // 2026, a month, class I, half a child allowance, a parent, 2,9 %, an
-                             // allowance of 73,29 €.
-                             TaxOfficeRow{"allowance",
-                                          Texts([](StatutoryTexts& t) {
-                                              t.childAllowances = "0,5", t.parent = true, t.additionalRate = "2,9";
-                                              t.land = "NW", t.church = true, t.allowance = "73,29 €";
-                                          }),
-                                          1253468,
-                                          {368116, 19307, 351041}}),
-                         RowTag);
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TaxOfficeSettings,
+    testing::Values(
+        // 2026, a month, class IV with the factor 0,972, 3,40 %, a parent.
+        TaxOfficeRow{"factor",
+                     Texts([](StatutoryTexts& t) {
+                         t.taxClass = "IV", t.factor = "0,972", t.additionalRate = "3,4", t.parent = true;
+                         t.land = "NW", t.church = true;
+                     }),
+                     628819,
+                     {114816, 0, 114816}},
+        // 2025, a month, class V, two children, 2,31 %, an addition of 157 €.
+        TaxOfficeRow{"addition",
+                     Texts([](StatutoryTexts& t) {
+                         t.year = "2025", t.taxClass = "5", t.children = "2", t.additionalRate = "2,31";
+                         t.land = "NW", t.church = true, t.addition = "157";
+                     }),
+                     470000,
+                     {127516, 0, 127516}},
+        // 2026, a month, class I, half a child allowance, a parent, 2,9 %, an
+        // allowance of 73,29 €.
+        TaxOfficeRow{"allowance",
+                     Texts([](StatutoryTexts& t) {
+                         t.childAllowances = "0,5", t.parent = true, t.additionalRate = "2,9";
+                         t.land = "NW", t.church = true, t.allowance = "73,29 €";
+                     }),
+                     1253468,
+                     {368116, 19307, 351041}},
+        // 2026, a month, class I, privately insured: 350 € and
+        // 49 € a month, whose halves the employer pays (PKPV
+        // 399 €, PKPVAGZ 199,50 €).
+        TaxOfficeRow{"private_insurance",
+                     Texts([](StatutoryTexts& t) { t.privateHealth = "350", t.privateCare = "49,00 €"; }),
+                     440000,
+                     {71491, 0, 0}}),
+    RowTag);
+
+// The employer's subsidy to private premiums: half of each, at most its
+// share for a statutory member at the ceiling of 5.812,50 €: health 8,75 %
+// (7,3 % and half the average 2,9 %) is 508,59375, care 1,8 % 104,625 and in
+// Saxony 1,3 % 75,5625.
+TEST(Statutory, PrivateSubsidyIsHalfUpToTheStatutoryShare) {
+    const StatutoryYear& y2026 = *FindStatutoryYear(2026);
+    EXPECT_EQ(PrivateSubsidy(y2026, {.health = 40000, .care = 5000}, false), (Subsidy{20000, 2500}));
+    EXPECT_EQ(PrivateSubsidy(y2026, {.health = 40001, .care = 5001}, false), (Subsidy{20001, 2501}));
+    EXPECT_EQ(PrivateSubsidy(y2026, {.health = 120000, .care = 30000}, false), (Subsidy{50859, 10463}));
+    EXPECT_EQ(PrivateSubsidy(y2026, {.health = 120000, .care = 30000}, true), (Subsidy{50859, 7556}));
+    EXPECT_EQ(PrivateSubsidy(y2026, {.health = 40000, .care = 5000, .subsidy = false}, false), (Subsidy{0, 0}));
+}
 
 TEST(Statutory, MinijobIsRefusedUpToItsLimit) {
     const StatutorySettings s = Settings2026();
@@ -506,6 +525,15 @@ INSTANTIATE_TEST_SUITE_P(
                     StatutoryProblem::ChildAllowances, "0,3"},
         SettingsRow{"child_allowances_negative", Texts([](StatutoryTexts& t) { t.childAllowances = "-0,5"; }),
                     StatutoryProblem::ChildAllowances, "-0,5"},
+        SettingsRow{"additional_rate_with_private_insurance",
+                    Texts([](StatutoryTexts& t) { t.privateHealth = "400", t.additionalRate = "2,5"; }),
+                    StatutoryProblem::StatutoryOnly, "2,5"},
+        SettingsRow{"parent_with_private_care", Texts([](StatutoryTexts& t) { t.privateCare = "40", t.parent = true; }),
+                    StatutoryProblem::StatutoryOnly, ""},
+        SettingsRow{"no_subsidy_without_private_insurance", Texts([](StatutoryTexts& t) { t.noSubsidy = true; }),
+                    StatutoryProblem::NoSubsidyWithoutPrivate, ""},
+        SettingsRow{"private_premium_negative", Texts([](StatutoryTexts& t) { t.privateHealth = "-400"; }),
+                    StatutoryProblem::PrivateHealth, "-400"},
         SettingsRow{"factor_outside_class_iv", Texts([](StatutoryTexts& t) { t.factor = "0,9"; }),
                     StatutoryProblem::FactorWithoutClassIV, "0,9"},
         SettingsRow{"factor_of_four_decimals", Texts([](StatutoryTexts& t) { t.taxClass = "4", t.factor = "0,9555"; }),
@@ -528,20 +556,15 @@ INSTANTIATE_TEST_SUITE_P(
     RowTag);
 
 TEST(Statutory, SettingsReadInTheLocaleWithDefaults) {
-    const StatutoryTexts t{.year = "",
-                           .period = "Jahr",
-                           .taxClass = "3",
-                           .land = "sn",
-                           .church = true,
-                           .childAllowances = "1,5",
-                           .children = "2",
-                           .under23 = false,
-                           .additionalRate = "2,45 %",
-                           .allowance = "",
-                           .addition = "",
-                           .factor = "",
-                           .levy1 = "",
-                           .levy2 = ""};
+    StatutoryTexts t;
+    t.year = "";
+    t.period = "Jahr";
+    t.taxClass = "3";
+    t.land = "sn";
+    t.church = true;
+    t.childAllowances = "1,5";
+    t.children = "2";
+    t.additionalRate = "2,45 %";
     const auto read = ReadStatutorySettings(t, 2025, kGerman);
     ASSERT_TRUE(std::holds_alternative<StatutorySettings>(read));
     const StatutorySettings& s = std::get<StatutorySettings>(read);

@@ -120,6 +120,31 @@ private Q_SLOTS:
         QCOMPARE(test::SalaryTexts(p), before);
     }
 
+    // A private insurance's premiums set the statutory insurance's own
+    // settings aside, and the subsidy's choice comes in: 4.400 € in class I
+    // with 350 € and 49 € a month leave 4.400 - 714,91 tax - 409,20 pension
+    // - 57,20 unemployment - 175 and 24,50 of the premiums = 3.019,19 €.
+    void privateInsuranceSetsTheStatutorySettingsAside() {
+        StatutoryDialog d(nullptr, test::German(), 2026);
+        d.SetPay(QStringLiteral("4400"), QStringLiteral("0,00"));
+        QVERIFY(d.AdditionalRate->isEnabled() && !d.NoSubsidy->isEnabled());
+        d.Children->setValue(2);
+        d.PrivateHealth->setText(QStringLiteral("350"));
+        d.PrivateCare->setText(QStringLiteral("49"));
+        QVERIFY(!d.AdditionalRate->isEnabled() && !d.Children->isEnabled() && !d.Parent->isEnabled());
+        QVERIFY(d.NoSubsidy->isEnabled());
+        const quotello::StatutoryTexts texts = d.Texts();
+        QVERIFY(texts.additionalRate.empty() && texts.children.empty());
+        QCOMPARE(d.Remaining->text(), QStringLiteral("3019,19 Euro"));
+        d.NoSubsidy->setChecked(true);
+        QVERIFY(d.Texts().noSubsidy);
+        d.PrivateHealth->setText(QStringLiteral("0"));
+        d.PrivateCare->setText(QStringLiteral("0"));
+        QVERIFY(d.Children->isEnabled() && !d.NoSubsidy->isEnabled());
+        QVERIFY(!d.Texts().noSubsidy);
+        QCOMPARE(d.Texts().children, std::string("2"));
+    }
+
     void cancelChangesNothing() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
