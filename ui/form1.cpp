@@ -111,8 +111,11 @@ Panel* Form1::Calculator(Part<Panel>& panel, QWidget* opener) {
         // Closing a panel gives the focus, if it was in the panel, to the
         // top row's button that opens it.
         connect(made, &CalculatorPanel::CloseRequested, this, [this, opener] { CloseCalculators(opener); });
-        connect(made, &CalculatorPanel::CalculationCopied, this,
-                [this, made] { Built(copyNote_, [this] { return new CopyNote(this); })->ShowOver(made); });
+        connect(made, &CalculatorPanel::CalculationCopied, this, [this, made] {
+            Built(copyNote_, [this] {
+                return new StripNote(this, QStringLiteral("CopyNote"));
+            })->ShowOver(made, QStringLiteral("Rechnung kopiert."), StripNote::kCopyShownMs);
+        });
         return made;
     });
 }

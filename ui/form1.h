@@ -15,11 +15,11 @@
 #include "announcer.h"
 #include "calculatorpanel.h"
 #include "controls.h"
-#include "copynote.h"
 #include "instructionsoverlay.h"
 #include "netpricepanel.h"
 #include "overlays.h"
 #include "salarypanel.h"
+#include "stripnote.h"
 
 namespace quotello::ui {
 
@@ -109,7 +109,7 @@ private:
     void CloseCalculators(QWidget* focusAfter);
 
     QList<CalculatorPanel*> calculators_;  // those built: either is shown alone
-    Part<CopyNote> copyNote_;              // made on the first copy
+    Part<StripNote> copyNote_;             // made on the first copy
 };
 
 }  // namespace quotello::ui

@@ -2,6 +2,7 @@
 #include "salarypanel.h"
 
 #include <QDate>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -37,6 +38,11 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announc
         Shares[k] = ResultAt(ShareField(k));
     }
     connect(CommandStatutory, &QPushButton::clicked, this, &SalaryPanel::CommandStatutory_Click);
+    // The gross and the statutory deductions, each change weighed for the note.
+    connect(Text3, &QLineEdit::textChanged, this, &SalaryPanel::UpdateStaleNote);
+    for (std::size_t k = 0; k + 1 < Deductions.size(); ++k) {
+        connect(Deductions[k], &QLineEdit::textChanged, this, &SalaryPanel::UpdateStaleNote);
+    }
 }
 
 void SalaryPanel::CommandStatutory_Click() {
@@ -70,8 +76,51 @@ void SalaryPanel::InsertStatutory() {
         return;
     }
     statutory_->accept();
+    inserted_.reset();
     FillAndCalculate(std::get<FieldTexts>(filled),
                      QStringLiteral("„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."));
+    Inserted inserted{std::get<std::int64_t>(ReadGrossCents(typed[kGrossField], Format())), {}};
+    for (std::size_t k = 0; k < inserted.deductions.size(); ++k) inserted.deductions[k] = Deductions[k]->text();
+    inserted_ = inserted;
+    UpdateStaleNote();
+}
+
+void SalaryPanel::UpdateStaleNote() {
+    bool stale = false;
+    if (inserted_) {
+        for (std::size_t k = 0; k < inserted_->deductions.size(); ++k) {
+            if (Deductions[k]->text() != inserted_->deductions[k]) inserted_.reset();
+        }
+    }
+    if (inserted_) {
+        const auto gross = ReadGrossCents(Utf8Of(Text3->text()), Format());
+        const auto* cents = std::get_if<std::int64_t>(&gross);
+        stale = cents == nullptr || *cents != inserted_->grossCents;
+    }
+    if (!stale) {
+        if (staleNote_ != nullptr) staleNote_->hide();
+        Text3->setAccessibleDescription(QString());
+        return;
+    }
+    const QString gross = TextOf(CentsText(inserted_->grossCents, Format()));
+    if (staleNote_ == nullptr) staleNote_ = new StripNote(parentWidget(), QStringLiteral("StaleNote"));
+    if (isVisible())
+        staleNote_->ShowOver(this, QStringLiteral("Abzüge zu %1 Euro brutto \u2013 neu: Strg+Umschalt+G").arg(gross));
+    // Said with the gross salary's field, whose text the note is about.
+    Text3->setAccessibleDescription(
+        QStringLiteral(
+            "Die eingesetzten Abzüge gehören zu %1 Euro brutto; Strg+Umschalt+G und Eingabe setzt sie neu ein.")
+            .arg(gross));
+}
+
+void SalaryPanel::showEvent(QShowEvent* event) {
+    CalculatorPanel::showEvent(event);
+    UpdateStaleNote();
+}
+
+void SalaryPanel::hideEvent(QHideEvent* event) {
+    CalculatorPanel::hideEvent(event);
+    if (staleNote_ != nullptr) staleNote_->hide();
 }
 
 }  // namespace quotello::ui

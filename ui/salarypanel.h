@@ -7,12 +7,15 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "calculatorpanel.h"
 #include "controls.h"
 #include "overlays.h"
 #include "salary.h"
 #include "statutorydialog.h"
+#include "stripnote.h"
 
 namespace quotello::ui {
 
@@ -52,11 +55,31 @@ public:
     // and calculates, as "Berechnen" does. "Sonstiges" stays as it is.
     void CommandStatutory_Click();
 
+    // Above the panel while the inserted deductions belong to another gross
+    // salary; null until first needed.
+    [[nodiscard]] StripNote* StaleNote() const { return staleNote_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     // "Einsetzen": the gross salary read first, then the settings.
     void InsertStatutory();
+    // Shows the note while the gross differs from the one the inserted
+    // deductions are for and none of them was changed by hand; forgets the
+    // insertion once one was.
+    void UpdateStaleNote();
+
+    // The deductions "Einsetzen" wrote, and the gross, in cents, they are for.
+    struct Inserted {
+        std::int64_t grossCents;
+        std::array<QString, kDeductionCount - 1> deductions;
+    };
+    std::optional<Inserted> inserted_;
 
     StatutoryDialog* statutory_ = nullptr;
+    StripNote* staleNote_ = nullptr;
 
     void Pressed(std::size_t button) override {
         static constexpr std::array handlers{&SalaryPanel::Command6_Click, &SalaryPanel::Command3_Click,

@@ -117,16 +117,22 @@ STATUTORY = [
     (["Tab"], ["Monatsgehalt"]),
     (["shift+Tab"], ["Jahr", "2026"]),
     (["Tab", "Tab"], ["Steuerklasse"]),
-    # A spin box's text is selected as the focus comes: typed over.
-    (["type:3"], ["3"]),
+    # A spin box's text is selected as the focus comes: typed over. The
+    # figures below the settings change without a word.
+    (["type:3"], ["3"], ["Es verbleiben", "Gesamtkosten"]),
+    (["Tab"], ["Faktor"]),
     (["Tab"], ["Bundesland"]),
-    (["Down", "Down"], ["Bayern"]),
+    (["Down", "Down"], ["Bayern"], ["Es verbleiben", "Gesamtkosten"]),
     (["Tab"], ["Kirchenmitglied"]),
     (["space"], ["checked"]),
     (["Tab"], ["Kinderfreibeträge"]),
-    (["type:2", "Tab"], ["Kinder unter 25"]),
+    (["type:2", "Tab"], ["Freibetrag des Finanzamts"]),
+    (["Tab", "Tab"], ["Kinder unter 25"]),
     (["type:2", "Tab"], ["Eltern, auch von Kindern ab 25"]),
     (["Tab", "Tab"], ["Zusatzbeitrag der Krankenkasse"]),
+    # The figures, after the premiums and the levies (the subsidy's choice
+    # is off without premiums), reached by Tab.
+    (["Tab", "Tab", "Tab", "Tab", "Tab"], ["Es verbleiben", "2954,00 Euro"]),
     (["Return"], ["Lohnsteuer: 5,25 Prozent.", "Es verbleiben: 2954,00 Euro, 73,85 Prozent."], [],
      ["Lohnsteuer: 5,25 Prozent."]),
     (["ctrl+z"], ["„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."]),

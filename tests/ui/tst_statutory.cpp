@@ -145,6 +145,42 @@ private Q_SLOTS:
         QCOMPARE(d.Texts().children, std::string("2"));
     }
 
+    // Deductions inserted for 4.000 € do not belong to 5.000 €: a note above
+    // the panel says so (and the gross field's description, to a screen
+    // reader) until Ctrl+Shift+G and Enter insert them again, or a deduction
+    // is changed by hand. It stays with the salary calculator.
+    void deductionsOfAnotherGrossSaySo() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) { d->Insert->click(); }));
+        QVERIFY(p.StaleNote() == nullptr || p.StaleNote()->isHidden());
+        test::Type(p.Text3, QStringLiteral("4.000,00"));  // the same gross, written otherwise
+        QVERIFY(p.StaleNote() == nullptr || p.StaleNote()->isHidden());
+
+        test::Type(p.Text3, QStringLiteral("5000"));
+        QVERIFY(p.StaleNote() != nullptr && p.StaleNote()->isVisible());
+        QVERIFY(p.StaleNote()->text().contains(QStringLiteral("4000,00 Euro")));
+        QVERIFY(p.Text3->accessibleDescription().contains(QStringLiteral("4000,00 Euro")));
+
+        w.Command1->click();
+        QVERIFY(p.StaleNote()->isHidden());
+        test::Open<SalaryPanel>(w);
+        QVERIFY(p.StaleNote()->isVisible());
+
+        // Inserted again with the kept settings, by the keys.
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) { QTest::keyClick(d, Qt::Key_Return); }));
+        QCOMPARE(p.Deductions[1]->text(), QStringLiteral("437,50"));  // 8,75 % of 5.000 €
+        QVERIFY(p.StaleNote()->isHidden());
+        QVERIFY(p.Text3->accessibleDescription().isEmpty());
+
+        // A deduction changed by hand is the user's: no note for it.
+        test::Type(p.Deductions[1], QStringLiteral("400"));
+        test::Type(p.Text3, QStringLiteral("6000"));
+        QVERIFY(p.StaleNote()->isHidden());
+    }
+
     void cancelChangesNothing() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "copynote.h"
+#include "stripnote.h"
 
 #include <QFontMetrics>
 
@@ -16,8 +16,8 @@ constexpr int kHeight = 300;
 
 }  // namespace
 
-CopyNote::CopyNote(QWidget* window) : QLabel(QStringLiteral("Rechnung kopiert."), window) {
-    setObjectName(QStringLiteral("CopyNote"));
+StripNote::StripNote(QWidget* window, const QString& name) : QLabel(window) {
+    setObjectName(name);
     setFont(SansFont(kCaptionPoints, FontStyle::Bold));
     setAlignment(Qt::AlignCenter);
     // Black on yellow in a thin black frame, as the window's buttons are.
@@ -32,16 +32,21 @@ CopyNote::CopyNote(QWidget* window) : QLabel(QStringLiteral("Rechnung kopiert.")
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
     timer_.setSingleShot(true);
-    timer_.setInterval(kShownMs);
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void CopyNote::ShowOver(const QWidget* panel) {
+void StripNote::ShowOver(const QWidget* panel, const QString& note, int shownMs) {
+    setText(note);
     const int width = QFontMetrics(font()).horizontalAdvance(text()) + (2 * Twips(240));
     const int centre = panel->geometry().center().x();
     setGeometry(centre - (width / 2), Twips(kTop), width, Twips(kHeight));
     show();
-    timer_.start();
+    raise();
+    if (shownMs > 0) {
+        timer_.start(shownMs);
+    } else {
+        timer_.stop();
+    }
 }
 
 }  // namespace quotello::ui
