@@ -58,7 +58,20 @@ void SalaryPanel::CommandStatutory_Click() {
 
 void SalaryPanel::InsertStatutory() {
     const FieldTexts typed = Typed();
-    const auto filled = StatutorySalary(typed[kGrossField], statutory_->Texts(), QDate::currentDate().year(),
+    // The gross, or the one that leaves the net wanted: refused there, the
+    // dialog stays open on the net, or on the setting at fault.
+    const auto found = statutory_->Gross();
+    if (const auto* refusal = std::get_if<StatutoryRefusal>(&found)) {
+        ShowWarning(statutory_, TextOf(refusal->message));
+        if (refusal->setting) {
+            statutory_->FocusOn(*refusal->setting);
+        } else {
+            statutory_->Net->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    const std::string& gross = std::get<std::string>(found);
+    const auto filled = StatutorySalary(gross, statutory_->Texts(), QDate::currentDate().year(),
                                         typed[DeductionField(kDeductionCount - 1)], Format());
     if (const auto* refusal = std::get_if<StatutoryRefusal>(&filled)) {
         if (refusal->setting) {
@@ -79,7 +92,7 @@ void SalaryPanel::InsertStatutory() {
     inserted_.reset();
     FillAndCalculate(std::get<FieldTexts>(filled),
                      QStringLiteral("„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."));
-    Inserted inserted{std::get<std::int64_t>(ReadGrossCents(typed[kGrossField], Format())), {}};
+    Inserted inserted{std::get<std::int64_t>(ReadGrossCents(gross, Format())), {}};
     for (std::size_t k = 0; k < inserted.deductions.size(); ++k) inserted.deductions[k] = Deductions[k]->text();
     inserted_ = inserted;
     UpdateStaleNote();

@@ -62,6 +62,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
       NoSubsidy(new QCheckBox(this)),
       Levy1(new NumberSpinBox(this, format)),
       Levy2(new NumberSpinBox(this, format)),
+      Net(new NumberSpinBox(this, format)),
       Remaining(new QLineEdit(this)),
       EmployerTotal(new QLineEdit(this)),
       Insert(new QPushButton(QStringLiteral("&Einsetzen"), this)),
@@ -168,6 +169,21 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
         if (control == Year) form->addRow(YearNote);
         WatchForFigures(setting, control);
     }
+    Net->setRange(0, static_cast<double>(kGrossLimitCents) / 100);
+    Net->setDecimals(2);
+    Net->setValue(0);
+    Net->setToolTip(
+        QStringLiteral("<p>Statt des Bruttogehalts das Netto, das bleiben soll: „Einsetzen“ setzt dann das "
+                       "kleinste Bruttogehalt ein, von dem es bleibt. 0 heißt: das Bruttogehalt des "
+                       "Rechners.</p>"));
+    Net->setWhatsThis(Net->toolTip());
+    Net->setAccessibleDescription(
+        QStringLiteral("Statt des Bruttogehalts das Netto, das bleiben soll; 0 heißt: das "
+                       "Bruttogehalt des Rechners."));
+    auto* netCaption = new QLabel(QStringLiteral("Statt Brutto ein &Netto von:"), this);
+    netCaption->setBuddy(Net);
+    form->addRow(netCaption, Spoken(Net, QStringLiteral("Statt Brutto ein Netto von")));
+    connect(Net, &NumberSpinBox::Changed, this, &StatutoryDialog::ShowFigures);
     // The figures, read-only: reached by Tab, and not said at each change.
     for (QLineEdit* figure : {Remaining, EmployerTotal}) {
         figure->setReadOnly(true);
@@ -217,8 +233,24 @@ void StatutoryDialog::SetPay(const QString& gross, const QString& other) {
     ShowFigures();
 }
 
+std::string StatutoryDialog::WantedNet() const {
+    const std::string text = Utf8Of(Net->text());
+    const ReadResult read = ReadInput(text, format_, Unit::Euro);
+    return read.ok() && read.digits.zero() ? std::string() : text;
+}
+
+std::variant<std::string, StatutoryRefusal> StatutoryDialog::Gross() const {
+    const std::string net = WantedNet();
+    if (net.empty()) return Utf8Of(gross_);
+    return GrossForNet(net, Texts(), currentYear_, format_);
+}
+
 void StatutoryDialog::ShowFigures() {
-    const auto summary = SummarizeStatutory(Utf8Of(gross_), Texts(), currentYear_, Utf8Of(other_), format_);
+    const auto gross = Gross();
+    const auto summary =
+        std::holds_alternative<std::string>(gross)
+            ? SummarizeStatutory(std::get<std::string>(gross), Texts(), currentYear_, Utf8Of(other_), format_)
+            : std::variant<StatutorySummary, StatutoryRefusal>(std::get<StatutoryRefusal>(gross));
     if (const auto* figures = std::get_if<StatutorySummary>(&summary)) {
         Remaining->setText(TextOf(figures->remaining) + QStringLiteral(" Euro"));
         EmployerTotal->setText(TextOf(figures->employerTotal) + QStringLiteral(" Euro"));
@@ -337,6 +369,7 @@ StatutoryDialog::Snapshot StatutoryDialog::Taken() const {
             .privateHealth = PrivateHealth->text(),
             .privateCare = PrivateCare->text(),
             .noSubsidy = NoSubsidy->isChecked(),
+            .net = Net->text(),
             .levy1 = Levy1->text(),
             .levy2 = Levy2->text(),
             .rateChosen = rateChosen_};
@@ -359,6 +392,7 @@ void StatutoryDialog::Restore(const Snapshot& snapshot) {
     PrivateHealth->setText(snapshot.privateHealth);
     PrivateCare->setText(snapshot.privateCare);
     NoSubsidy->setChecked(snapshot.noSubsidy);
+    Net->setText(snapshot.net);
     Levy1->setText(snapshot.levy1);
     Levy2->setText(snapshot.levy2);
     rateChosen_ = snapshot.rateChosen;

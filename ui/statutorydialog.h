@@ -16,9 +16,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string>
+#include <variant>
 
 #include "numberspinbox.h"
 #include "numbertext.h"
+#include "salarystatutory.h"
 #include "statutory.h"
 #include "statutorysettings.h"
 
@@ -53,6 +56,9 @@ public:
     QCheckBox* const NoSubsidy;
     NumberSpinBox* const Levy1;  // the employer's, for its costs alone
     NumberSpinBox* const Levy2;
+    // Instead of the panel's gross, the net wanted: "Einsetzen" then fills
+    // in the smallest gross that leaves it. 0: none.
+    NumberSpinBox* const Net;
     // What the settings give for the panel's gross, as they change.
     QLineEdit* const Remaining;      // "Es verbleiben"
     QLineEdit* const EmployerTotal;  // "Gesamtkosten Arbeitgeber"
@@ -61,6 +67,11 @@ public:
 
     // The settings as chosen, as the core reads them.
     [[nodiscard]] StatutoryTexts Texts() const;
+    // The net wanted, as typed; empty where none is (0).
+    [[nodiscard]] std::string WantedNet() const;
+    // The gross the figures and "Einsetzen" are for: the panel's, or the
+    // smallest that leaves the net wanted; or why there is none.
+    [[nodiscard]] std::variant<std::string, StatutoryRefusal> Gross() const;
     // The panel's gross salary and "Sonstiges", as typed, for the figures.
     void SetPay(const QString& gross, const QString& other);
     // Puts the focus on the setting that `problem` is about.
@@ -98,6 +109,7 @@ private:
         QString privateHealth;
         QString privateCare;
         bool noSubsidy;
+        QString net;
         QString levy1;
         QString levy2;
         bool rateChosen;

@@ -106,10 +106,10 @@ private Q_SLOTS:
             QCOMPARE(d->Remaining->text(), QStringLiteral("2878,17 Euro"));
             d->Land->setCurrentRow(13);  // Sachsen
             QCOMPARE(d->EmployerTotal->text(), QStringLiteral("4832,00 Euro"));
-            // Read-only, and reached by Tab after the last setting.
+            // Read-only, and reached by Tab after the last setting and the net.
             QVERIFY(d->Remaining->isReadOnly());
-            d->Levy2->setFocus();
-            QTest::keyClick(d->Levy2, Qt::Key_Tab);
+            d->Net->setFocus();
+            QTest::keyClick(d->Net, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), d->Remaining);
             // A setting that does not read: a dash, and why on pointing at it.
             d->Children->setText(QStringLiteral("x"));
@@ -179,6 +179,30 @@ private Q_SLOTS:
         test::Type(p.Deductions[1], QStringLiteral("400"));
         test::Type(p.Text3, QStringLiteral("6000"));
         QVERIFY(p.StaleNote()->isHidden());
+    }
+
+    // Instead of the gross, the net wanted: "Einsetzen" fills in the
+    // smallest gross that leaves 2.500 € (3.804,78 €, as --netto finds it)
+    // with its deductions; one that a Minijob brings is refused, and the
+    // dialog stays open on it.
+    void aWantedNetFillsTheGrossToo() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            d->Net->setText(QStringLiteral("500"));
+            QCOMPARE(d->Remaining->text(), QStringLiteral("\u2013"));
+            const test::BoxSeen box = test::AnswerBox([d] { d->Insert->click(); });
+            QVERIFY(box.text.contains(QStringLiteral("schon ein Minijob")));
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->focusWidget(), d->Net);
+            d->Net->setText(QStringLiteral("2.500"));
+            QCOMPARE(d->Remaining->text(), QStringLiteral("2500,00 Euro"));
+            d->Insert->click();
+        }));
+        QCOMPARE(p.Text3->text(), QStringLiteral("3804,78"));
+        QCOMPARE(p.Label47->Result(), QStringLiteral("2500,00"));
     }
 
     void cancelChangesNothing() {
