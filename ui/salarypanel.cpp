@@ -70,7 +70,7 @@ void SalaryPanel::InsertStatutory() {
         }
         return;
     }
-    const std::string& gross = std::get<std::string>(found);
+    const auto& gross = std::get<std::string>(found);
     const auto filled = StatutorySalary(gross, statutory_->Texts(), QDate::currentDate().year(),
                                         typed[DeductionField(kDeductionCount - 1)], Format());
     if (const auto* refusal = std::get_if<StatutoryRefusal>(&filled)) {
