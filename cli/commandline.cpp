@@ -396,7 +396,8 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         if (table) return TableRequest{&kNetPrice, std::move(texts), NetPriceInput::Price, std::nullopt, currentYear};
         return Calculated(kNetPrice, texts, format);
     }
-    if (isSet("netto")) {
+    // --netto comes with --gesetzlich, as checked above.
+    if (isSet("netto") && statutory) {
         const bool employer = isSet("arbeitgeber");
         if (table) {
             return TableRequest{&kSalary, kSalary.initial(format), kGrossField, statutory, currentYear, employer, true};

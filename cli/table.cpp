@@ -37,7 +37,7 @@ std::variant<LineValues, std::string> ValuesFor(const TableRequest& request, con
                                                 const NumberFormat& format) {
     // A wanted net stands for the smallest gross that leaves it.
     std::string gross = line;
-    if (request.net) {
+    if (request.net && request.statutory) {
         auto found = GrossForNet(line, *request.statutory, request.currentYear, format);
         if (auto* refusal = std::get_if<StatutoryRefusal>(&found)) return std::move(refusal->message);
         gross = std::move(std::get<std::string>(found));

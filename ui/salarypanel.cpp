@@ -101,9 +101,10 @@ void SalaryPanel::InsertStatutory() {
 void SalaryPanel::UpdateStaleNote() {
     bool stale = false;
     if (inserted_) {
-        for (std::size_t k = 0; k < inserted_->deductions.size(); ++k) {
-            if (Deductions[k]->text() != inserted_->deductions[k]) inserted_.reset();
-        }
+        const std::array<QString, kDeductionCount - 1>& deductions = inserted_->deductions;
+        bool edited = false;
+        for (std::size_t k = 0; k < deductions.size() && !edited; ++k) edited = Deductions[k]->text() != deductions[k];
+        if (edited) inserted_.reset();
     }
     if (inserted_) {
         const auto gross = ReadGrossCents(Utf8Of(Text3->text()), Format());
