@@ -9,7 +9,9 @@
     program that copies the same lines: rows a second, which must be
     100.000 at least;
   - a table of 10.000 statutory salaries (--gehalt - --tabelle
-    --gesetzlich), against the same copy.
+    --gesetzlich), against the same copy;
+  - a table of 10.000 wanted nets (--netto - --tabelle --gesetzlich), each
+    the search for its gross, which must take under a second.
 
 Ends with status 1 where a figure misses its bound.
 
@@ -74,6 +76,13 @@ with tempfile.TemporaryDirectory() as work:
                                     salaries)
     print(f"10.000 statutory salaries: {ours * 1000:.0f} ms, {10000 / ours:,.0f} rows a second; copying the lines "
           f"{copy * 1000:.1f} ms (median of {table_runs})")
+    ours, copy = median_alternating([[program, "--netto", "-", "--tabelle", "--gesetzlich", "--jahr", "2026",
+                                      "--steuerklasse", "3", "--kinder", "2"], [one_line, "copy"]], table_runs,
+                                    salaries)
+    print(f"10.000 wanted nets: {ours * 1000:.0f} ms, {10000 / ours:,.0f} rows a second (median of {table_runs}; "
+          f"must be under a second)")
+    if ours >= 1:
+        failures.append("the table of wanted nets takes a second or more")
 
 for failure in failures:
     print(f"FAIL: {failure}")

@@ -78,6 +78,14 @@ StatutoryTexts ChurchMemberWithAChild() {
     return texts;
 }
 
+// The smallest gross that leaves 2.500 € a month, class III, church tax.
+void BM_GrossForNet(benchmark::State& state) {
+    StatutoryTexts texts = ChurchMemberWithAChild();
+    texts.taxClass = std::string("3");
+    for (auto _ : state) benchmark::DoNotOptimize(GrossForNet("2500", texts, 2026, kGerman));
+}
+BENCHMARK(BM_GrossForNet);
+
 void BM_StatutoryTable10000(benchmark::State& state) {
     std::vector<std::string> grosses;
     for (int i = 0; i < 10000; ++i) grosses.push_back(std::to_string(2000 + i).append(",00"));

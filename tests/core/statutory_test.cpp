@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -121,6 +124,102 @@ TEST_P(ExtendedCases, AgreeToTheCent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExtendedCases, testing::ValuesIn(ReadCases("lohnsteuer-cases-extended.tsv")), kCaseTag);
+
+// The same extended cases through the settings, as a user gives them: each
+// case whose inputs the settings can express is typed into StatutoryTexts,
+// read, and calculated, and agrees in the wage tax, the surcharge and the
+// church tax (9 % of BK, in Nordrhein-Westfalen or Saxony). The settings
+// cannot express one-off payments, employees outside the pension or the
+// unemployment insurance, a week's or a day's pay, a Minijob, a factor
+// outside class IV, nor an employer's subsidy other than the law's.
+TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
+    const auto euro = [](const std::string& cents) {
+        const std::int64_t c = Cents(cents);
+        return std::to_string(c / 100) + "," + (c % 100 < 10 ? "0" : "") + std::to_string(c % 100);
+    };
+    const auto comma = [](std::string text) {
+        std::replace(text.begin(), text.end(), '.', ',');
+        return text;
+    };
+    std::map<std::string, int> skipped;
+    int run = 0;
+    for (const CaseLine& line : ReadCases("lohnsteuer-cases-extended.tsv")) {
+        const std::vector<std::string>& c = line.cells;
+        ASSERT_EQ(c.size(), 29U);
+        const auto value = [&c](std::size_t k) { return Number(c[k]); };
+        const int year = std::stoi(c[0]);
+        const int period = std::stoi(c[1]);
+        const int taxClass = std::stoi(c[3]);
+        const int pkv = std::stoi(c[12]);
+        const bool oneOff = !(value(19) == Decimal::Whole(0) && value(20) == Decimal::Whole(0) &&
+                              value(21) == Decimal::Whole(0) && value(22) == Decimal::Whole(0));
+        const bool factor = std::stoi(c[4]) == 1 && value(5) < Decimal::Whole(1);
+        if (oneOff) {
+            ++skipped["a one-off payment"];
+            continue;
+        }
+        if (c[15] != "0" || c[16] != "0") {
+            ++skipped["outside the pension or unemployment insurance"];
+            continue;
+        }
+        if (period != 1 && period != 2) {
+            ++skipped["a week's or a day's pay"];
+            continue;
+        }
+        if (factor && taxClass != 4) {
+            ++skipped["a factor outside class IV"];
+            continue;
+        }
+        StatutoryTexts t;
+        t.year = c[0];
+        t.period = period == 1 ? "jahr" : "monat";
+        t.taxClass = c[3];
+        if (factor) t.factor = comma(c[5]);
+        t.childAllowances = comma(c[6]);
+        t.land = c[10] == "1" ? "SN" : "NW";
+        t.church = c[11] == "1";
+        t.allowance = euro(c[17]);
+        t.addition = euro(c[18]);
+        if (pkv == 0) {
+            t.additionalRate = comma(c[7]);
+            const int discounts = std::stoi(c[9]);
+            if (discounts > 0) {
+                t.children = std::to_string(discounts + 1);
+            } else if (c[8] == "0") {
+                t.parent = true;
+            }
+        } else {
+            // The whole premium as health's: the law's subsidy is half of it,
+            // up to health's cap.
+            t.privateHealth = euro(c[13]);
+            t.noSubsidy = year == 2025 ? pkv == 1 : c[14] == "0";
+            const auto read = ReadStatutorySettings(t, 2026, kGerman);
+            ASSERT_TRUE(std::holds_alternative<StatutorySettings>(read)) << line.tag;
+            if (year == 2026 && !t.noSubsidy &&
+                PlanInput(std::get<StatutorySettings>(read), Cents(c[2])).PKPVAGZ.value() != value(14)) {
+                ++skipped["an employer's subsidy other than the law's"];
+                continue;
+            }
+        }
+        const auto read = ReadStatutorySettings(t, 2026, kGerman);
+        ASSERT_TRUE(std::holds_alternative<StatutorySettings>(read)) << line.tag;
+        const auto deductions = CalculateStatutory(Cents(c[2]), std::get<StatutorySettings>(read));
+        if (std::holds_alternative<StatutoryError>(deductions)) {
+            EXPECT_EQ(std::get<StatutoryError>(deductions).problem, StatutoryProblem::Minijob) << line.tag;
+            ++skipped["a Minijob"];
+            continue;
+        }
+        const StatutoryDeductions& d = std::get<StatutoryDeductions>(deductions);
+        EXPECT_EQ(d.wageTax, Cents(c[23])) << line.tag;
+        EXPECT_EQ(d.solidarity, Cents(c[24])) << line.tag;
+        EXPECT_EQ(d.churchTax, t.church ? Cents(c[25]) * 9 / 100 : 0) << line.tag;
+        ++run;
+    }
+    std::string why;
+    for (const auto& [reason, count] : skipped) why += reason + ": " + std::to_string(count) + "; ";
+    std::cout << run << " of the extended cases through the settings; not expressible: " << why << "\n";
+    EXPECT_GE(run, 200) << why;
+}
 
 // Every year of the table has a plan and cases, and every plan a year.
 TEST(StatutoryYears, EachHasItsPlanAndItsCases) {
@@ -728,6 +827,42 @@ TEST(StatutorySalary, GrossForNetIsTheFirstCentThatLeavesIt) {
     EXPECT_EQ(problem("x"), StatutoryMessage({StatutoryProblem::NetInvalid, "x"}, kGerman));
     EXPECT_EQ(problem("-5"), StatutoryMessage({StatutoryProblem::NetInvalid, "-5"}, kGerman));
     EXPECT_EQ(problem("1E+12"), StatutoryMessage({StatutoryProblem::NetTooLarge, "1E+12"}, kGerman));
+}
+
+// The same for many settings and nets, drawn with a fixed seed: classes,
+// church, children, years, months and years' pay, private premiums.
+TEST(StatutorySalary, GrossForManyNetsIsTheFirstCentThatLeavesThem) {
+    std::mt19937 draw(20261214);
+    const auto pick = [&draw](int low, int high) { return std::uniform_int_distribution<int>(low, high)(draw); };
+    for (int i = 0; i < 200; ++i) {
+        StatutoryTexts t;
+        t.year = pick(0, 1) == 0 ? "2025" : "2026";
+        const bool yearly = pick(0, 3) == 0;
+        t.period = yearly ? "jahr" : "monat";
+        t.taxClass = std::to_string(pick(1, 6));
+        t.land = pick(0, 1) == 0 ? "BY" : "SN";
+        t.church = pick(0, 1) == 1;
+        if (pick(0, 3) == 0) {
+            t.privateHealth = std::to_string(pick(200, 900));
+        } else {
+            t.children = std::to_string(pick(0, 3));
+        }
+        const std::int64_t net = static_cast<std::int64_t>(pick(60000, 2000000)) * (yearly ? 12 : 1);
+        const std::string netText = CentsText(net, kGerman);
+        const auto found = GrossForNet(netText, t, 2026, kGerman);
+        ASSERT_TRUE(std::holds_alternative<std::string>(found)) << netText << " " << i;
+        const std::int64_t gross = std::get<std::int64_t>(ReadGrossCents(std::get<std::string>(found), kGerman));
+        const auto settings = std::get<StatutorySettings>(ReadStatutorySettings(t, 2026, kGerman));
+        const auto left = [&settings](std::int64_t g) {
+            std::int64_t rest = g;
+            for (const std::int64_t d : std::get<StatutoryDeductions>(CalculateStatutory(g, settings)).InOrder()) {
+                rest -= d;
+            }
+            return rest;
+        };
+        EXPECT_GE(left(gross), net) << netText << " " << i;
+        EXPECT_LT(left(gross - 1), net) << netText << " " << i;
+    }
 }
 
 TEST(Statutory, FieldTextsKeepOtherAndWriteTheLocale) {
