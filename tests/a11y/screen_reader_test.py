@@ -130,9 +130,15 @@ STATUTORY = [
     (["Tab", "Tab"], ["Kinder unter 25"]),
     (["type:2", "Tab"], ["Eltern, auch von Kindern ab 25"]),
     (["Tab", "Tab"], ["Zusatzbeitrag der Krankenkasse"]),
-    # The figures, after the premiums, the levies (the subsidy's choice is
-    # off without premiums) and the net wanted, reached by Tab.
-    (["Tab"] * 6, ["Es verbleiben", "2954,00 Euro"]),
+    # The premiums, the levies (the subsidy's choice is off without
+    # premiums), the net wanted, and the figures, each heard by its name.
+    (["Tab"], ["Private Krankenversicherung"]),
+    (["Tab"], ["Private Pflegeversicherung"]),
+    (["Tab"], ["Umlage U1 (Krankheit)"]),
+    (["Tab"], ["Umlage U2 (Mutterschaft)"]),
+    (["Tab"], ["Statt Brutto ein Netto von"]),
+    (["Tab"], ["Es verbleiben", "2954,00 Euro"]),
+    (["Tab"], ["Gesamtkosten Arbeitgeber"]),
     (["Return"], ["Lohnsteuer: 5,25 Prozent.", "Es verbleiben: 2954,00 Euro, 73,85 Prozent."], [],
      ["Lohnsteuer: 5,25 Prozent."]),
     (["ctrl+z"], ["„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."]),
