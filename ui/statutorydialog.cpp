@@ -28,13 +28,13 @@ T* Spoken(T* control, const QString& name) {
 }
 
 // What a setting means: its tooltip, its What's This (Shift+F1), and the
-// description a screen reader says after its name. Rich text, so that a
-// long one wraps.
+// description a screen reader says after its name. The tooltip is rich
+// text, so that a long one wraps; What's This, which a screen reader may
+// say as the control's help, is plain, as the description is.
 void Explain(QWidget* control, std::string_view explanation) {
     const QString text = TextOf(explanation);
-    const QString wrapped = QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
-    control->setToolTip(wrapped);
-    control->setWhatsThis(wrapped);
+    control->setToolTip(QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"));
+    control->setWhatsThis(text);
     control->setAccessibleDescription(text);
 }
 
@@ -176,10 +176,10 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
         QStringLiteral("<p>Statt des Bruttogehalts das Netto, das bleiben soll: „Einsetzen“ setzt dann das "
                        "kleinste Bruttogehalt ein, von dem es bleibt. 0 heißt: das Bruttogehalt des "
                        "Rechners.</p>"));
-    Net->setWhatsThis(Net->toolTip());
     Net->setAccessibleDescription(
         QStringLiteral("Statt des Bruttogehalts das Netto, das bleiben soll; 0 heißt: das "
                        "Bruttogehalt des Rechners."));
+    Net->setWhatsThis(Net->accessibleDescription());
     auto* netCaption = new QLabel(QStringLiteral("Statt Brutto ein &Netto von:"), this);
     netCaption->setBuddy(Net);
     form->addRow(netCaption, Spoken(Net, QStringLiteral("Statt Brutto ein Netto von")));
