@@ -245,8 +245,16 @@ std::string Decimal::Text() const {
 }
 
 std::strong_ordering Decimal::CompareAligned(const Decimal& other) const {
-    const Aligned x = Align(*this, other);
-    return x.a <=> x.b;
+    // Whole parts first, then the fractions at the larger scale: each is
+    // below 10^37 in size, so no comparison can overflow, whatever the
+    // scales (1E+30 against 1E-30).
+    const Int128 wholeA = DivideRounded(unscaled_, PowerOfTen(scale_), Rounding::Down);
+    const Int128 wholeB = DivideRounded(other.unscaled_, PowerOfTen(other.scale_), Rounding::Down);
+    if (wholeA != wholeB) return wholeA <=> wholeB;
+    const int scale = std::max(scale_, other.scale_);
+    const Int128 fractionA = (unscaled_ - (wholeA * PowerOfTen(scale_))) * PowerOfTen(scale - scale_);
+    const Int128 fractionB = (other.unscaled_ - (wholeB * PowerOfTen(other.scale_))) * PowerOfTen(scale - other.scale_);
+    return fractionA <=> fractionB;
 }
 
 }  // namespace quotello

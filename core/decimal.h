@@ -104,6 +104,7 @@ public:
     // Plain digits with a point, as many decimals as its scale:  "1034.87".
     [[nodiscard]] std::string Text() const;
 
+    // Never overflows, whatever the scales.
     std::strong_ordering operator<=>(const Decimal& other) const {
         if (scale_ == other.scale_) return unscaled_ <=> other.unscaled_;
         return CompareAligned(other);

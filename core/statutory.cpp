@@ -47,6 +47,7 @@ std::optional<Decimal> ExactNumber(std::string_view text, const NumberFormat& fo
     const ReadResult read = ReadInput(text, format, unit);
     if (!read.ok()) return std::nullopt;
     const NumberDigits& n = read.digits;
+    if (n.zero()) return Decimal::Whole(0);  // "0E-30" too
     const std::string_view digits = std::string_view(n.digits).substr(0, n.digits.find_last_not_of('0') + 1);
     const std::int64_t decimals = std::max<std::int64_t>(0, static_cast<std::int64_t>(digits.size()) - n.point);
     if (decimals > Decimal::kMaxScale) return std::nullopt;

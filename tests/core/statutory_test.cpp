@@ -643,6 +643,14 @@ INSTANTIATE_TEST_SUITE_P(
                     StatutoryProblem::Allowance, "10,005"},
         SettingsRow{"addition_negative", Texts([](StatutoryTexts& t) { t.addition = "-5"; }),
                     StatutoryProblem::Addition, "-5"},
+        // Exact digits at far scales compare without overflowing: refused,
+        // or read as what they are.
+        SettingsRow{"year_at_a_tiny_exponent", Texts([](StatutoryTexts& t) { t.year = "1E-30"; }),
+                    StatutoryProblem::UnknownYear, "1E-30"},
+        SettingsRow{"children_at_a_huge_exponent", Texts([](StatutoryTexts& t) { t.children = "1E+37"; }),
+                    StatutoryProblem::Children, "1E+37"},
+        SettingsRow{"allowance_at_a_tiny_exponent", Texts([](StatutoryTexts& t) { t.allowance = "5E-35"; }),
+                    StatutoryProblem::Allowance, "5E-35"},
         // Read on every digit: a double would keep 15 of them and see 2,9, 2 and 1,5.
         SettingsRow{"additional_rate_at_the_17th_digit",
                     Texts([](StatutoryTexts& t) { t.additionalRate = "2,9000000000000001"; }),
@@ -984,6 +992,18 @@ TEST(Decimal, ExactDivisionEndsOrSaysSo) {
 
 // 128 bits hold about 38 digits: what fits is exact, what does not throws
 // rather than wrapping round.
+// Comparison aligns no scales, so no pair of decimals can overflow it.
+TEST(Decimal, ComparesAcrossAnyScales) {
+    EXPECT_LT(Decimal(1, 37), Decimal::Whole(1'000'000'000));
+    EXPECT_LT(Decimal(-1, 37), Decimal(0, 37));
+    EXPECT_LT(Number("-170141183460469231731687303715884105727"), Decimal(1, 37));
+    EXPECT_EQ(Decimal(0, 37), Decimal::Whole(0));
+    EXPECT_EQ(Decimal(25, 1), Number("2.5000000000000000000000000000000000000"));
+    EXPECT_LT(Number("2.4999999999999999999999999999999999999"), Decimal(25, 1));
+    EXPECT_GT(Number("-0.5"), Number("-1"));
+    EXPECT_LT(Number("-0.5"), Number("0.3"));
+}
+
 TEST(Decimal, RefusesWhatWouldOverflow) {
     const Decimal largest = Number("170141183460469231731687303715884105727");  // 2^127 - 1
     EXPECT_EQ(largest.Text(), "170141183460469231731687303715884105727");
