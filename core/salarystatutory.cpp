@@ -127,10 +127,7 @@ std::variant<std::string, StatutoryRefusal> GrossForNet(std::string_view netText
         return left;
     };
     const std::int64_t net = std::get<std::int64_t>(wanted);
-    const StatutoryYear& year = *FindStatutoryYear(s.year);
-    const std::int64_t minijob =
-        (year.minijobLimit * Decimal::Whole(s.period == PayPeriod::Year ? 1200 : 100)).WholeValue();
-    std::int64_t low = minijob + 1;  // leaves less than the net
+    std::int64_t low = MinijobLimitCents(*FindStatutoryYear(s.year), s.period) + 1;  // leaves less than the net
     std::int64_t high = kGrossLimitCents;
     if (remaining(low).value_or(0) >= net) return refused(StatutoryProblem::NetMinijob, s.year);
     if (remaining(high).value_or(0) < net) return refused(StatutoryProblem::NetTooLarge, s.year);

@@ -103,12 +103,11 @@ Decimal HealthRate(const StatutoryYear& year, const Decimal& additionalRate) {
     return year.healthRate + additionalRate.DividedExactly(2).DividedExactly(100);
 }
 
-// A month's amounts as the period's: a year's is twelve months'.
+}  // namespace
+
 std::int64_t ForPeriod(std::int64_t month, PayPeriod period) {
     return period == PayPeriod::Year ? month * 12 : month;
 }
-
-}  // namespace
 
 Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
                                      const Decimal& additionalRate, const CareInsurance& care) {

@@ -282,8 +282,7 @@ plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t
 std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_t grossCents,
                                                                      const StatutorySettings& settings) {
     const StatutoryYear& year = *FindStatutoryYear(settings.year);
-    const Decimal minijobCents = year.minijobLimit * Decimal::Whole(settings.period == PayPeriod::Year ? 1200 : 100);
-    if (!(minijobCents < Decimal::Whole(grossCents))) {
+    if (grossCents <= MinijobLimitCents(year, settings.period)) {
         return StatutoryError{StatutoryProblem::Minijob, "", settings.year};
     }
 
@@ -303,11 +302,14 @@ std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_
     if (const auto& premiums = settings.privateInsurance) {
         // What the employee pays of each premium: the premium less its subsidy.
         const Subsidy subsidy = PrivateSubsidy(year, *premiums, Care(settings).saxony);
-        const std::int64_t months = settings.period == PayPeriod::Year ? 12 : 1;
-        d.health = (premiums->health - subsidy.health) * months;
-        d.care = (premiums->care - subsidy.care) * months;
+        d.health = ForPeriod(premiums->health - subsidy.health, settings.period);
+        d.care = ForPeriod(premiums->care - subsidy.care, settings.period);
     }
     return d;
+}
+
+std::int64_t MinijobLimitCents(const StatutoryYear& year, PayPeriod period) {
+    return ForPeriod((year.minijobLimit * Decimal::Whole(100)).WholeValue(), period);
 }
 
 EmployerContributions CalculateEmployer(std::int64_t grossCents, const StatutorySettings& settings) {
@@ -318,9 +320,8 @@ EmployerContributions CalculateEmployer(std::int64_t grossCents, const Statutory
     if (const auto& premiums = settings.privateInsurance) {
         // For a private insurance, the employer pays its subsidy instead.
         const Subsidy subsidy = PrivateSubsidy(year, *premiums, Care(settings).saxony);
-        const std::int64_t months = settings.period == PayPeriod::Year ? 12 : 1;
-        e.health = subsidy.health * months;
-        e.care = subsidy.care * months;
+        e.health = ForPeriod(subsidy.health, settings.period);
+        e.care = ForPeriod(subsidy.care, settings.period);
     }
     return e;
 }
@@ -408,7 +409,7 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
             return "Das gewünschte Nettogehalt "s + given + " ist kein Betrag in Euro über 0.";
         case StatutoryProblem::NetMinijob: {
             const StatutoryYear* year = FindStatutoryYear(error.year);
-            const std::int64_t limit = year != nullptr ? (year->minijobLimit * Decimal::Whole(100)).WholeValue() : 0;
+            const std::int64_t limit = year != nullptr ? MinijobLimitCents(*year, PayPeriod::Month) : 0;
             return "Ein Nettogehalt von "s + given + " bringt " + std::to_string(error.year) +
                    " schon ein Minijob (bis " + CentsText(limit, format) +
                    " Euro im Monat): Seine Abzüge hängen von Angaben ab, nach denen Quotello nicht fragt.";
@@ -419,7 +420,7 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
                    "weniger übrig.";
         case StatutoryProblem::Minijob: {
             const StatutoryYear* year = FindStatutoryYear(error.year);
-            const std::int64_t limit = year != nullptr ? (year->minijobLimit * Decimal::Whole(100)).WholeValue() : 0;
+            const std::int64_t limit = year != nullptr ? MinijobLimitCents(*year, PayPeriod::Month) : 0;
             return "Ein Bruttogehalt bis "s + CentsText(limit, format) + " Euro im Monat ist " +
                    std::to_string(error.year) +
                    " ein Minijob: Seine Abzüge hängen von Angaben ab, nach denen Quotello nicht fragt (der "

@@ -168,6 +168,10 @@ plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t
 std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_t grossCents,
                                                                      const StatutorySettings& settings);
 
+// The Minijob limit for a period, in cents: a gross at or below it is a
+// Minijob.   2026: Month -> 60300;  Year -> 723600
+std::int64_t MinijobLimitCents(const StatutoryYear& year, PayPeriod period);
+
 // What the employer pays besides the gross, for the same gross and
 // settings, in cents: its shares of the insurances and its levies.
 EmployerContributions CalculateEmployer(std::int64_t grossCents, const StatutorySettings& settings);
