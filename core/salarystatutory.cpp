@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salarystatutory.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "inputtext.h"
@@ -42,6 +43,17 @@ std::variant<Pay, StatutoryRefusal> Calculate(std::string_view grossText, const 
     }
     return Pay{gross, s, std::get<StatutoryDeductions>(deductions)};
 }
+
+// How far the deductions of a month can fall, in cents, when the gross
+// rises. Only the taxes fall, never the contributions. The plan's taxable
+// pay of the year falls by at most a euro, where its deductions are rounded
+// up to the next euro, and the year's tax, whole euros of a tariff rising
+// less than a euro a euro, by at most 2 € (classes III, V and VI take it
+// twice). A month's tax falls by 2 € / 12 and a cent of rounding, 17 cents;
+// the surcharge by at most 11,9 % of that and a cent, 3 cents; the church
+// tax by 9 % and a cent, 3 cents. Scans of whole ranges of gross saw at
+// most 19.
+constexpr std::int64_t kDeductionsDip = 24;
 
 // Cents as the program writes numbers, no more decimals than they need:
 //   43750 -> "437,5";  616700 -> "6167";  7 -> "0,07"
@@ -127,17 +139,22 @@ std::variant<std::string, StatutoryRefusal> GrossForNet(std::string_view netText
         return left;
     };
     const std::int64_t net = std::get<std::int64_t>(wanted);
-    std::int64_t low = MinijobLimitCents(*FindStatutoryYear(s.year), s.period) + 1;  // leaves less than the net
-    std::int64_t high = kGrossLimitCents;
-    if (remaining(low).value_or(0) >= net) return refused(StatutoryProblem::NetMinijob, s.year);
-    if (remaining(high).value_or(0) < net) return refused(StatutoryProblem::NetTooLarge, s.year);
-    // What remains grows with the gross: halve the span until the gross is
-    // the first that leaves enough.
-    while (high - low > 1) {
-        const std::int64_t middle = low + ((high - low) / 2);
-        (remaining(middle).value_or(0) >= net ? high : low) = middle;
+    std::int64_t gross = MinijobLimitCents(*FindStatutoryYear(s.year), s.period) + 1;
+    if (remaining(gross).value_or(0) >= net) return refused(StatutoryProblem::NetMinijob, s.year);
+    if (remaining(kGrossLimitCents).value_or(0) < net) return refused(StatutoryProblem::NetTooLarge, s.year);
+    // What remains does not grow with the gross to the cent: the plan takes
+    // the taxable pay in whole euros after rounding its deductions up, so a
+    // cent more can be a euro less taxed and the tax a step lower. The
+    // deductions never fall by more than kDeductionsDip a month, though,
+    // whatever the gross above: so a gross that leaves `net - r` too little
+    // rules out every gross below it plus that shortfall less the dip, and
+    // stepping so from below lands on the smallest gross that leaves enough.
+    const std::int64_t dip = ForPeriod(kDeductionsDip, s.period);
+    for (;;) {
+        const std::int64_t left = remaining(gross).value_or(0);
+        if (left >= net) return CentsText(gross, format);
+        gross += std::max<std::int64_t>(1, net - left - dip);
     }
-    return CentsText(high, format);
 }
 
 std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::string_view grossText,

@@ -79,6 +79,8 @@ std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(std::string_
 // field's text in the format. A wanted net that a Minijob gives, or more
 // than the largest gross leaves, is refused.
 //   "2500", 2026, class I -> "3804,78" (3804,77 leaves 2499,99)
+//   "2500", 2026, class III -> "3293,29" (3293,28 leaves 2499,99, and so
+//     does 3293,34 after a step of the tax)
 //   "500" -> a refusal: a Minijob;  "x", "-5" -> a refusal of the net
 std::variant<std::string, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutoryTexts& settings,
                                                         int currentYear, const NumberFormat& format);

@@ -132,15 +132,18 @@ Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period
     return c;
 }
 
-Subsidy PrivateSubsidy(const StatutoryYear& year, const PrivateInsurance& insurance, bool saxony) {
+Subsidy PrivateSubsidy(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
+                       const PrivateInsurance& insurance, bool saxony) {
     if (!insurance.subsidy) return {};
+    const Pay month{gross, period == PayPeriod::Year ? 12 : 1};
     const Pay ceiling = MonthOfYear(year.healthCareCeiling);
+    const Pay pay = ceiling < month ? ceiling : month;
     const Decimal employerCare = saxony ? year.employerCareRateSaxony : year.employerCareRate;
     const auto half = [](std::int64_t premium) {
         return static_cast<std::int64_t>(DivideRounded(premium, 2, Rounding::HalfUp));
     };
-    return {std::min(half(insurance.health), Share(ceiling, HealthRate(year, year.averageAdditionalRate))),
-            std::min(half(insurance.care), Share(ceiling, employerCare))};
+    return {std::min(half(insurance.health), Share(pay, HealthRate(year, year.averageAdditionalRate))),
+            std::min(half(insurance.care), Share(pay, employerCare))};
 }
 
 EmployerContributions CalculateEmployerContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,

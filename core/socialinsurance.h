@@ -79,18 +79,23 @@ struct PrivateInsurance {
 };
 
 // The employer's monthly subsidy to each premium (SGB V § 257, SGB XI § 61):
-// half of it, at most what it would pay for a statutory member at the
-// ceiling, each rounded to the cent; nothing without a subsidy.
-//   2026, 400,00 and 50,00 -> 200,00 and 25,00
-//   2026, 1.200,00 and 160,00 -> 508,59 (8,75 % of 5.812,50) and 80,00;
-//   in Saxony care at most 1,3 %: 75,56
+// half of it, at most what it would pay for a statutory member on the same
+// pay, up to the ceiling: health 7,3 % plus half the year's average
+// additional rate, care its own share (Saxony's smaller one); each rounded
+// to the cent; nothing without a subsidy. `gross` in cents for the period.
+//   2026, 5.000 € a month, 400,00 and 50,00 -> 200,00 and 25,00
+//   2026, 7.000 € a month, 1.200,00 and 160,00 -> 508,59 (8,75 % of
+//     5.812,50) and 80,00; in Saxony care at most 1,3 %: 75,56
+//   2026, 2.200 € a month, 800,00 and 120,00 -> 192,50 (8,75 % of 2.200)
+//     and 39,60 (1,8 % of 2.200)
 struct Subsidy {
     std::int64_t health = 0;
     std::int64_t care = 0;
 
     bool operator==(const Subsidy&) const = default;
 };
-Subsidy PrivateSubsidy(const StatutoryYear& year, const PrivateInsurance& insurance, bool saxony);
+Subsidy PrivateSubsidy(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
+                       const PrivateInsurance& insurance, bool saxony);
 
 // The levies that differ by health insurer, in percent of the pay: U1
 // (sick pay, for small employers) and U2 (maternity).

@@ -220,7 +220,15 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
     if (!health) return error(StatutoryProblem::PrivateHealth, texts.privateHealth);
     const std::optional<Decimal> care = amount(texts.privateCare);
     if (!care) return error(StatutoryProblem::PrivateCare, texts.privateCare);
-    if (Decimal::Whole(0) < *health || Decimal::Whole(0) < *care) {
+    // Whoever is privately insured for health is so for care as well (SGB
+    // XI § 23). The rare member of the statutory health insurance with a
+    // private care insurance (§ 22) is beyond the wage tax plan, which
+    // knows the statutory health insurance only with the statutory care.
+    const bool privateHealth = Decimal::Whole(0) < *health;
+    const bool privateCare = Decimal::Whole(0) < *care;
+    if (privateHealth && !privateCare) return error(StatutoryProblem::PrivateCareMissing, "");
+    if (privateCare && !privateHealth) return error(StatutoryProblem::PrivateCareOnly, texts.privateCare);
+    if (privateHealth) {
         const std::array<std::pair<bool, std::string_view>, 4> statutoryOnly{{
             {!TrimWhitespace(texts.additionalRate).empty(), texts.additionalRate},
             {!TrimWhitespace(texts.children).empty(), texts.children},
@@ -271,7 +279,7 @@ plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t
     }
     if (const auto& insurance = settings.privateInsurance) {
         // 2025's plan works the subsidy out itself (PKV 2), 2026's is told it.
-        const Subsidy subsidy = PrivateSubsidy(year, *insurance, care.saxony);
+        const Subsidy subsidy = PrivateSubsidy(year, settings.period, grossCents, *insurance, care.saxony);
         in.PKV = insurance->subsidy ? 2 : 1;
         in.PKPV = Decimal::Whole(insurance->health + insurance->care);
         in.PKPVAGZ = Decimal::Whole(subsidy.health + subsidy.care);
@@ -301,7 +309,7 @@ std::variant<StatutoryDeductions, StatutoryError> CalculateStatutory(std::int64_
     d.care = insurance.care;
     if (const auto& premiums = settings.privateInsurance) {
         // What the employee pays of each premium: the premium less its subsidy.
-        const Subsidy subsidy = PrivateSubsidy(year, *premiums, Care(settings).saxony);
+        const Subsidy subsidy = PrivateSubsidy(year, settings.period, grossCents, *premiums, Care(settings).saxony);
         d.health = ForPeriod(premiums->health - subsidy.health, settings.period);
         d.care = ForPeriod(premiums->care - subsidy.care, settings.period);
     }
@@ -319,7 +327,7 @@ EmployerContributions CalculateEmployer(std::int64_t grossCents, const Statutory
         settings.levies);
     if (const auto& premiums = settings.privateInsurance) {
         // For a private insurance, the employer pays its subsidy instead.
-        const Subsidy subsidy = PrivateSubsidy(year, *premiums, Care(settings).saxony);
+        const Subsidy subsidy = PrivateSubsidy(year, settings.period, grossCents, *premiums, Care(settings).saxony);
         e.health = ForPeriod(subsidy.health, settings.period);
         e.care = ForPeriod(subsidy.care, settings.period);
     }
@@ -393,6 +401,14 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
                                                                      : "zur privaten Pflegeversicherung ") +
                    given + " ist kein Betrag in Euro von 0 an mit höchstens zwei Nachkommastellen, wie ihn die " +
                    "Versicherung für den Monat nennt.";
+        case StatutoryProblem::PrivateCareMissing:
+            return "Wer privat krankenversichert ist, ist auch privat pflegeversichert: Bitte auch den "s +
+                   "Monatsbeitrag zur privaten Pflegeversicherung angeben, wie die Versicherung ihn bescheinigt.";
+        case StatutoryProblem::PrivateCareOnly:
+            return "Gesetzlich krankenversichert, aber privat pflegeversichert: Diesen seltenen Fall rechnet "s +
+                   "Quotello nicht, denn der Programmablaufplan der Lohnsteuer kennt die gesetzliche " +
+                   "Krankenversicherung nur mit der gesetzlichen Pflegeversicherung. Privat Krankenversicherte " +
+                   "geben beide Beiträge an.";
         case StatutoryProblem::StatutoryOnly:
             return "Zusatzbeitrag, Kinder unter 25, Eltern und „jünger als 23“ zählen nur in der gesetzlichen "s +
                    "Kranken- und Pflegeversicherung: Mit einer privaten fallen sie weg.";

@@ -117,7 +117,9 @@ enum class StatutoryProblem {
     Levy2,
     PrivateHealth,  // a premium that is not an amount from 0
     PrivateCare,
-    StatutoryOnly,  // a setting of the statutory insurance with a private one
+    PrivateCareMissing,  // a private health insurance without its care premium
+    PrivateCareOnly,     // private care beside the statutory health insurance
+    StatutoryOnly,       // a setting of the statutory insurance with a private one
     NoSubsidyWithoutPrivate,
     GrossNegative,
     GrossTooLarge,  // above 1.000.000.000 € for the period

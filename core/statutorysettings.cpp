@@ -63,11 +63,12 @@ constexpr std::array<StatutorySetting, 18> kSettings{{
     {"pkv-kranken", "BETRAG", "einen Betrag", "&Private Krankenversicherung:",
      "Der Monatsbeitrag zur privaten Krankenversicherung für die Basisabsicherung, wie die Versicherung ihn "
      "bescheinigt; ein Betrag über 0 heißt: privat statt gesetzlich versichert. Der Arbeitgeber zahlt die Hälfte, "
-     "höchstens so viel wie für gesetzlich Versicherte.",
+     "höchstens so viel wie für gesetzlich Versicherte mit demselben Gehalt.",
      C::Number, P::PrivateHealth, &T::privateHealth},
     {"pkv-pflege", "BETRAG", "einen Betrag", "Private Pflege&versicherung:",
-     "Der Monatsbeitrag zur privaten Pflegepflichtversicherung; auch zu ihm zahlt der Arbeitgeber die Hälfte, "
-     "höchstens so viel wie für gesetzlich Versicherte.",
+     "Der Monatsbeitrag zur privaten Pflegepflichtversicherung, nötig mit einer privaten Krankenversicherung; auch "
+     "zu ihm zahlt der Arbeitgeber die Hälfte, höchstens so viel wie für gesetzlich Versicherte mit demselben "
+     "Gehalt.",
      C::Number, P::PrivateCare, &T::privateCare},
     {"ohne-zuschuss", "", "", "&Ohne Zuschuss des Arbeitgebers",
      "Der Arbeitgeber zahlt keinen Zuschuss zu den privaten Beiträgen, etwa weil die Versicherung die "
@@ -161,7 +162,8 @@ const StatutorySetting* SettingOf(StatutoryProblem problem) {
     if (problem == P::ChurchWithoutLand) return FindStatutorySetting("bundesland");
     if (problem == P::FactorWithoutClassIV) return FindStatutorySetting("steuerklasse");
     // A statutory setting with a private insurance: the insurance decides.
-    if (problem == P::StatutoryOnly) return FindStatutorySetting("pkv-kranken");
+    if (problem == P::StatutoryOnly || problem == P::PrivateCareOnly) return FindStatutorySetting("pkv-kranken");
+    if (problem == P::PrivateCareMissing) return FindStatutorySetting("pkv-pflege");
     const auto* found = std::ranges::find(kSettings, std::optional(problem), &StatutorySetting::problem);
     return found == kSettings.end() ? nullptr : &*found;
 }

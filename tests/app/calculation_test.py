@@ -161,9 +161,20 @@ TABLE = [
        "Insolvenzgeldumlage:\t6,6\tEuro\nUmlage U1:\t0\tEuro\nUmlage U2:\t0\tEuro\n"
        "Gesamtkosten Arbeitgeber:\t5072,5\tEuro\n", "", 0),
     ("the statutory insurance's settings with a private one", "de_DE.UTF-8",
-     ["--gehalt", "4400", "--gesetzlich", "--pkv-kranken", "350", "--zusatzbeitrag", "2,5"], "",
+     ["--gehalt", "4400", "--gesetzlich", "--pkv-kranken", "350", "--pkv-pflege", "49", "--zusatzbeitrag", "2,5"], "",
      usage("Zusatzbeitrag, Kinder unter 25, Eltern und „jünger als 23“ zählen nur in der gesetzlichen Kranken- und "
            "Pflegeversicherung: Mit einer privaten fallen sie weg."), 2),
+    # Private care alone would leave the statutory health insurance unpaid;
+    # private health alone the care insurance.
+    ("private care beside the statutory health insurance", "de_DE.UTF-8",
+     ["--gehalt", "7000", "--gesetzlich", "--pkv-pflege", "80"], "",
+     usage("Gesetzlich krankenversichert, aber privat pflegeversichert: Diesen seltenen Fall rechnet Quotello nicht, "
+           "denn der Programmablaufplan der Lohnsteuer kennt die gesetzliche Krankenversicherung nur mit der "
+           "gesetzlichen Pflegeversicherung. Privat Krankenversicherte geben beide Beiträge an."), 2),
+    ("private health without its care premium", "de_DE.UTF-8",
+     ["--gehalt", "7000", "--gesetzlich", "--pkv-kranken", "400"], "",
+     usage("Wer privat krankenversichert ist, ist auch privat pflegeversichert: Bitte auch den Monatsbeitrag zur "
+           "privaten Pflegeversicherung angeben, wie die Versicherung ihn bescheinigt."), 2),
     ("the employer's rows need the statutory deductions", "de_DE.UTF-8", ["--gehalt", "5000", "--arbeitgeber"], "",
      usage("„--arbeitgeber“ gilt nur mit „--gesetzlich“: Was der Arbeitgeber zahlt, folgt aus dem Gesetz."), 2),
     ("statutory: a levy above 10 %", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--umlage2", "12"], "",

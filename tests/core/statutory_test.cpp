@@ -189,14 +189,20 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
                 t.parent = true;
             }
         } else {
-            // The whole premium as health's: the law's subsidy is half of it,
-            // up to health's cap.
-            t.privateHealth = euro(c[13]);
+            // The premium split as a private insurer's often is, an eighth
+            // for care; the plan takes their sum. The law's subsidy is half
+            // of each, up to the employer's share on the same pay: where
+            // that is less than the case's subsidy, the case's tax is not
+            // the settings'.
+            const std::int64_t premium = Cents(c[13]);
+            const std::int64_t care = premium / 16 * 2;
+            t.privateHealth = euro(std::to_string(premium - care));
+            t.privateCare = euro(std::to_string(care));
             t.noSubsidy = year == 2025 ? pkv == 1 : c[14] == "0";
             const auto read = ReadStatutorySettings(t, 2026, kGerman);
             ASSERT_TRUE(std::holds_alternative<StatutorySettings>(read)) << line.tag;
-            if (year == 2026 && !t.noSubsidy &&
-                PlanInput(std::get<StatutorySettings>(read), Cents(c[2])).PKPVAGZ.value() != value(14)) {
+            const Decimal subsidy = PlanInput(std::get<StatutorySettings>(read), Cents(c[2])).PKPVAGZ.value();
+            if (year == 2026 && !t.noSubsidy && subsidy != value(14)) {
                 ++skipped["an employer's subsidy other than the law's"];
                 continue;
             }
@@ -393,6 +399,17 @@ INSTANTIATE_TEST_SUITE_P(Rows, EmployerRows,
                                          kChildless,
                                          {Number("2"), Number("0")},
                                          {11147, 12125, 1694, 2346, 180, 2400, 0}},
+                             // Above every ceiling, 10.000 €: health 8,75 % and care 1,8 % of
+                             // 5.812,50 € (508,59375, 104,625); pension 9,3 % and unemployment
+                             // 1,3 % of 8.450 € (785,85, 109,85), and so the levies: 0,15 % is
+                             // 12,675, 1,6 % 135,20, 0,44 % 37,18.
+                             EmployerRow{"levies_up_to_the_pension_ceiling",
+                                         2026,
+                                         kMonth,
+                                         1000000,
+                                         kChildless,
+                                         {Number("1.6"), Number("0.44")},
+                                         {50859, 78585, 10985, 10463, 1268, 13520, 3718}},
                              // A year is twelve months: 60.000 € as 12 x 5.000 €.
                              EmployerRow{"a_year",
                                          2026,
@@ -549,17 +566,72 @@ INSTANTIATE_TEST_SUITE_P(
                      {71491, 0, 0}}),
     RowTag);
 
-// The employer's subsidy to private premiums: half of each, at most its
-// share for a statutory member at the ceiling of 5.812,50 €: health 8,75 %
-// (7,3 % and half the average 2,9 %) is 508,59375, care 1,8 % 104,625 and in
-// Saxony 1,3 % 75,5625.
-TEST(Statutory, PrivateSubsidyIsHalfUpToTheStatutoryShare) {
-    const StatutoryYear& y2026 = *FindStatutoryYear(2026);
-    EXPECT_EQ(PrivateSubsidy(y2026, {.health = 40000, .care = 5000}, false), (Subsidy{20000, 2500}));
-    EXPECT_EQ(PrivateSubsidy(y2026, {.health = 40001, .care = 5001}, false), (Subsidy{20001, 2501}));
-    EXPECT_EQ(PrivateSubsidy(y2026, {.health = 120000, .care = 30000}, false), (Subsidy{50859, 10463}));
-    EXPECT_EQ(PrivateSubsidy(y2026, {.health = 120000, .care = 30000}, true), (Subsidy{50859, 7556}));
-    EXPECT_EQ(PrivateSubsidy(y2026, {.health = 40000, .care = 5000, .subsidy = false}, false), (Subsidy{0, 0}));
+// The employer's subsidy to private premiums (SGB V § 257, SGB XI § 61):
+// half of each, at most what it pays for a statutory member on the same
+// pay, up to the ceiling of 5.812,50 € (2026) or 5.512,50 € (2025). Health
+// 8,75 % in 2026 (7,3 % and half the average 2,9 %), 8,55 % in 2025 (half
+// of 2,5 %); care 1,8 %, in Saxony 1,3 %. Each figure worked out by hand.
+struct SubsidyRow {
+    const char* tag;
+    int year;
+    PayPeriod period;
+    std::int64_t gross;
+    PrivateInsurance premiums;
+    bool saxony;
+    Subsidy expected;
+};
+
+class PrivateSubsidies : public testing::TestWithParam<SubsidyRow> {};
+
+TEST_P(PrivateSubsidies, FollowTheLaw) {
+    const SubsidyRow& r = GetParam();
+    EXPECT_EQ(PrivateSubsidy(*FindStatutoryYear(r.year), r.period, r.gross, r.premiums, r.saxony), r.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PrivateSubsidies,
+    testing::Values(
+        // Half the premiums: 200,00 and 25,00, below 437,50 and 90,00.
+        SubsidyRow{"below_ceiling_half_premium", 2026, PayPeriod::Month, 500000, {40000, 5000}, false, {20000, 2500}},
+        // Half a cent rounds up: 200,005 and 25,005.
+        SubsidyRow{"half_cent_rounds_up", 2026, PayPeriod::Month, 500000, {40001, 5001}, false, {20001, 2501}},
+        // An exempt employee at 2.200 €: 8,75 % is 192,50, 1,8 % 39,60,
+        // below the halves 400,00 and 60,00.
+        SubsidyRow{"below_ceiling_pay_decides", 2026, PayPeriod::Month, 220000, {80000, 12000}, false, {19250, 3960}},
+        // The example: 3.500 €, 800 € and 120 €: 306,25 and 60,00
+        // (1,8 % would be 63,00).
+        SubsidyRow{
+            "pay_for_health_half_for_care", 2026, PayPeriod::Month, 350000, {80000, 12000}, false, {30625, 6000}},
+        // A year's 26.400 € is 2.200 € a month.
+        SubsidyRow{"year_as_twelve_months", 2026, PayPeriod::Year, 2640000, {80000, 12000}, false, {19250, 3960}},
+        // At the ceiling: 508,59375 and 104,625.
+        SubsidyRow{"at_ceiling", 2026, PayPeriod::Month, 581250, {120000, 30000}, false, {50859, 10463}},
+        SubsidyRow{"above_ceiling", 2026, PayPeriod::Month, 700000, {120000, 30000}, false, {50859, 10463}},
+        // Saxony: 1,3 % of 2.200 € is 28,60; of the ceiling 75,5625.
+        SubsidyRow{"saxony_below_ceiling", 2026, PayPeriod::Month, 220000, {80000, 12000}, true, {19250, 2860}},
+        SubsidyRow{"saxony_above_ceiling", 2026, PayPeriod::Month, 700000, {120000, 30000}, true, {50859, 7556}},
+        // 2025: 8,55 % of 5.512,50 is 471,31875, 1,8 % 99,225; of 3.500 €
+        // 299,25 and 63,00.
+        SubsidyRow{"2025_above_ceiling", 2025, PayPeriod::Month, 700000, {120000, 30000}, false, {47132, 9923}},
+        SubsidyRow{"2025_pay_decides", 2025, PayPeriod::Month, 350000, {80000, 30000}, false, {29925, 6300}},
+        SubsidyRow{"without_subsidy", 2026, PayPeriod::Month, 500000, {40000, 5000, false}, false, {0, 0}}),
+    RowTag);
+
+// What the employee pays of a private insurance, and the employer's
+// subsidy, at 3.500 € a month in 2026 with 800 € and 120 €: 800 - 306,25 =
+// 493,75 and 120 - 60 = 60,00; the wage tax with the subsidy of 366,25 €.
+TEST(Statutory, PrivateInsuranceBelowTheCeilingTakesTheSubsidyOfThePay) {
+    StatutoryTexts t;
+    t.privateHealth = "800";
+    t.privateCare = "120";
+    const auto s = std::get<StatutorySettings>(ReadStatutorySettings(t, 2026, kGerman));
+    const auto d = std::get<StatutoryDeductions>(CalculateStatutory(350000, s));
+    EXPECT_EQ(d.health, 49375);
+    EXPECT_EQ(d.care, 6000);
+    EXPECT_EQ(PlanInput(s, 350000).PKPVAGZ.value(), Decimal::Whole(36625));
+    const EmployerContributions e = CalculateEmployer(350000, s);
+    EXPECT_EQ(e.health, 30625);
+    EXPECT_EQ(e.care, 6000);
 }
 
 TEST(Statutory, MinijobIsRefusedUpToItsLimit) {
@@ -624,11 +696,19 @@ INSTANTIATE_TEST_SUITE_P(
                     StatutoryProblem::ChildAllowances, "0,3"},
         SettingsRow{"child_allowances_negative", Texts([](StatutoryTexts& t) { t.childAllowances = "-0,5"; }),
                     StatutoryProblem::ChildAllowances, "-0,5"},
-        SettingsRow{"additional_rate_with_private_insurance",
-                    Texts([](StatutoryTexts& t) { t.privateHealth = "400", t.additionalRate = "2,5"; }),
+        SettingsRow{"additional_rate_with_private_insurance", Texts([](StatutoryTexts& t) {
+                        t.privateHealth = "400", t.privateCare = "40", t.additionalRate = "2,5";
+                    }),
                     StatutoryProblem::StatutoryOnly, "2,5"},
-        SettingsRow{"parent_with_private_care", Texts([](StatutoryTexts& t) { t.privateCare = "40", t.parent = true; }),
+        SettingsRow{"parent_with_private_insurance",
+                    Texts([](StatutoryTexts& t) { t.privateHealth = "400", t.privateCare = "40", t.parent = true; }),
                     StatutoryProblem::StatutoryOnly, ""},
+        // Private health comes with private care (SGB XI § 23); private care
+        // beside statutory health is beyond the plan's inputs.
+        SettingsRow{"private_health_without_care", Texts([](StatutoryTexts& t) { t.privateHealth = "400"; }),
+                    StatutoryProblem::PrivateCareMissing, ""},
+        SettingsRow{"private_care_beside_statutory_health", Texts([](StatutoryTexts& t) { t.privateCare = " 80 "; }),
+                    StatutoryProblem::PrivateCareOnly, "80"},
         SettingsRow{"no_subsidy_without_private_insurance", Texts([](StatutoryTexts& t) { t.noSubsidy = true; }),
                     StatutoryProblem::NoSubsidyWithoutPrivate, ""},
         SettingsRow{"private_premium_negative", Texts([](StatutoryTexts& t) { t.privateHealth = "-400"; }),
@@ -795,9 +875,32 @@ TEST(Statutory, GrossInCentsAsTheFieldShowsIt) {
               StatutoryProblem::GrossTooLarge);
 }
 
-// The gross for a wanted net is the first cent that leaves it: one cent
-// less leaves less. Months and a year, class III, the transition range.
-TEST(StatutorySalary, GrossForNetIsTheFirstCentThatLeavesIt) {
+// What remains of a gross in cents after the deductions of the settings.
+std::int64_t Left(std::int64_t gross, const StatutorySettings& settings) {
+    std::int64_t rest = gross;
+    for (const std::int64_t d : std::get<StatutoryDeductions>(CalculateStatutory(gross, settings)).InOrder()) rest -= d;
+    return rest;
+}
+
+// The gross found for a net leaves it, and no gross in the three euros
+// below it does (36 € below a year's): what remains is not monotone to the
+// cent, so the cent below alone proves nothing.
+void ExpectSmallestGross(std::string_view netText, const StatutoryTexts& texts, const std::string& where) {
+    const auto found = GrossForNet(netText, texts, 2026, kGerman);
+    ASSERT_TRUE(std::holds_alternative<std::string>(found)) << where;
+    const std::int64_t gross = std::get<std::int64_t>(ReadGrossCents(std::get<std::string>(found), kGerman));
+    const auto settings = std::get<StatutorySettings>(ReadStatutorySettings(texts, 2026, kGerman));
+    const std::int64_t net = std::get<std::int64_t>(ReadGrossCents(netText, kGerman));
+    EXPECT_GE(Left(gross, settings), net) << where;
+    const std::int64_t minijob = MinijobLimitCents(*FindStatutoryYear(settings.year), settings.period);
+    const std::int64_t below = std::max(minijob + 1, gross - ForPeriod(300, settings.period));
+    for (std::int64_t g = below; g < gross; ++g) {
+        ASSERT_LT(Left(g, settings), net) << where << ": " << g << " cents leave it too";
+    }
+}
+
+// Months and a year, class III, the transition range.
+TEST(StatutorySalary, GrossForNetIsTheSmallestThatLeavesIt) {
     struct Row {
         const char* net;
         StatutoryTexts texts;
@@ -809,23 +912,14 @@ TEST(StatutorySalary, GrossForNetIsTheFirstCentThatLeavesIt) {
     classThree.land = "BY";
     classThree.church = true;
     const Row rows[] = {{"2500", {}}, {"2.500,00 €", classThree}, {"30000", year}, {"900", {}}, {"12345,67", {}}};
-    for (const Row& r : rows) {
-        const auto found = GrossForNet(r.net, r.texts, 2026, kGerman);
-        ASSERT_TRUE(std::holds_alternative<std::string>(found)) << r.net;
-        const std::int64_t gross = std::get<std::int64_t>(ReadGrossCents(std::get<std::string>(found), kGerman));
-        const auto settings = std::get<StatutorySettings>(ReadStatutorySettings(r.texts, 2026, kGerman));
-        const auto left = [&settings](std::int64_t g) {
-            std::int64_t rest = g;
-            for (const std::int64_t d : std::get<StatutoryDeductions>(CalculateStatutory(g, settings)).InOrder()) {
-                rest -= d;
-            }
-            return rest;
-        };
-        const std::int64_t net = std::get<std::int64_t>(ReadGrossCents(r.net, kGerman));
-        EXPECT_GE(left(gross), net) << r.net;
-        EXPECT_LT(left(gross - 1), net) << r.net;
-    }
+    for (const Row& r : rows) ExpectSmallestGross(r.net, r.texts, r.net);
     EXPECT_EQ(GrossForNet("2500", {}, 2026, kGerman), (std::variant<std::string, StatutoryRefusal>("3804,78")));
+    // Class III in 2026: 3.293,49 € leaves 2.500,00 €, and so do 3.293,29 €
+    // (2.500,00 €) and every cent up to 3.293,33 €; 3.293,28 € leaves
+    // 2.499,99 €. Halving the span found the first.
+    StatutoryTexts three;
+    three.taxClass = "3";
+    EXPECT_EQ(GrossForNet("2500", three, 2026, kGerman), (std::variant<std::string, StatutoryRefusal>("3293,29")));
     // Each refusal says what is wrong with the net.
     const auto problem = [](const char* net) {
         const auto found = GrossForNet(net, {}, 2026, kGerman);
@@ -839,10 +933,10 @@ TEST(StatutorySalary, GrossForNetIsTheFirstCentThatLeavesIt) {
 
 // The same for many settings and nets, drawn with a fixed seed: classes,
 // church, children, years, months and years' pay, private premiums.
-TEST(StatutorySalary, GrossForManyNetsIsTheFirstCentThatLeavesThem) {
+TEST(StatutorySalary, GrossForManyNetsIsTheSmallestThatLeavesThem) {
     std::mt19937 draw(20261214);
     const auto pick = [&draw](int low, int high) { return std::uniform_int_distribution<int>(low, high)(draw); };
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 300; ++i) {
         StatutoryTexts t;
         t.year = pick(0, 1) == 0 ? "2025" : "2026";
         const bool yearly = pick(0, 3) == 0;
@@ -850,26 +944,16 @@ TEST(StatutorySalary, GrossForManyNetsIsTheFirstCentThatLeavesThem) {
         t.taxClass = std::to_string(pick(1, 6));
         t.land = pick(0, 1) == 0 ? "BY" : "SN";
         t.church = pick(0, 1) == 1;
+        t.childAllowances = std::to_string(pick(0, 2));
         if (pick(0, 3) == 0) {
             t.privateHealth = std::to_string(pick(200, 900));
+            t.privateCare = std::to_string(pick(20, 150));
         } else {
             t.children = std::to_string(pick(0, 3));
         }
         const std::int64_t net = static_cast<std::int64_t>(pick(60000, 2000000)) * (yearly ? 12 : 1);
         const std::string netText = CentsText(net, kGerman);
-        const auto found = GrossForNet(netText, t, 2026, kGerman);
-        ASSERT_TRUE(std::holds_alternative<std::string>(found)) << netText << " " << i;
-        const std::int64_t gross = std::get<std::int64_t>(ReadGrossCents(std::get<std::string>(found), kGerman));
-        const auto settings = std::get<StatutorySettings>(ReadStatutorySettings(t, 2026, kGerman));
-        const auto left = [&settings](std::int64_t g) {
-            std::int64_t rest = g;
-            for (const std::int64_t d : std::get<StatutoryDeductions>(CalculateStatutory(g, settings)).InOrder()) {
-                rest -= d;
-            }
-            return rest;
-        };
-        EXPECT_GE(left(gross), net) << netText << " " << i;
-        EXPECT_LT(left(gross - 1), net) << netText << " " << i;
+        ExpectSmallestGross(netText, t, netText + " (draw " + std::to_string(i) + ")");
     }
 }
 

@@ -368,7 +368,7 @@ private Q_SLOTS:
         test::InModalDialog<StatutoryDialog>(
             [&] {
                 w.StatutoryAction->trigger();
-                QTest::qWait(50);
+                QCoreApplication::processEvents();
             },
             [&](StatutoryDialog*) { opened_under_help = true; });
         QVERIFY(!opened_under_help);
@@ -386,7 +386,7 @@ private Q_SLOTS:
         test::InModalDialog<StatutoryDialog>(
             [&] {
                 w.StatutoryAction->trigger();
-                QTest::qWait(50);
+                QCoreApplication::processEvents();
             },
             [&](StatutoryDialog*) { opened = true; });
         QVERIFY(!opened);

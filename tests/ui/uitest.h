@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -45,7 +46,7 @@ inline bool ShowActive(QWidget& window) {
     window.activateWindow();
     // Active, and its first control in focus, which comes a moment after.
     return QTest::qWaitForWindowActive(&window) &&
-           QTest::qWaitFor([&window] { return window.focusWidget() != &window; }, 2000);
+           QTest::qWaitFor([&window] { return window.focusWidget() != &window; }, 60'000);
 }
 
 // Opens a calculator as a user does, by its button in the top row, and
@@ -150,15 +151,32 @@ inline BoxSeen AnswerBox(const std::function<void()>& action, const std::functio
 }
 
 // Runs `action`, which opens a modal dialog of type T, and lets `use` work
-// in the dialog once it is shown; `use` closes it. Returns whether it ran.
+// in the dialog once it is shown, active, and its first control has the
+// focus, which comes a moment after activation; `use` closes it. Returns
+// whether it ran. A dialog that never gets so far is closed after a
+// minute, and `use` not run: a window manager that never activates it
+// fails the test rather than hanging it.
 template <typename T>
 bool InModalDialog(const std::function<void()>& action, const std::function<void(T*)>& use) {
     bool ran = false;
     QTimer timer;
     timer.setInterval(10);
+    QElapsedTimer waited;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible()) return;
+        if (!waited.isValid()) waited.start();
+        const bool ready = dialog->isActiveWindow() && QApplication::focusWidget() != nullptr &&
+                           QApplication::focusWidget() != dialog && dialog->isAncestorOf(QApplication::focusWidget());
+        if (!ready) {
+            if (waited.elapsed() > 60'000) {
+                timer.stop();
+                dialog->reject();
+            } else if (!dialog->isActiveWindow()) {
+                dialog->activateWindow();
+            }
+            return;
+        }
         timer.stop();
         ran = true;
         use(dialog);
