@@ -48,7 +48,7 @@ std::string StatutoryUsage() {
 }
 
 // Each setting's option and help, its help in a column of its own.
-std::string StatutoryOptionsHelp() {
+std::string StatutoryOptionsHelp(const NumberFormat& format) {
     const std::string column(24, ' ');
     std::string text;
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
@@ -56,7 +56,7 @@ std::string StatutoryOptionsHelp() {
         if (!setting.argument.empty()) option += " " + std::string(setting.argument);
         const std::size_t width = Characters(option);
         option += width < column.size() ? std::string(column.size() - width, ' ') : std::string(2, ' ');
-        std::string help = SettingHelp(setting);
+        std::string help = SettingHelp(setting, format);
         for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1)) {
             help.insert(at + 1, column);
         }
@@ -65,13 +65,14 @@ std::string StatutoryOptionsHelp() {
     return text;
 }
 
-std::string Usage() {
+std::string Usage(const NumberFormat& format) {
     return "Aufruf: quotello [Optionen]\n"
            "        quotello --nettopreis PREIS [--satz SATZ]\n"
            "        quotello --gehalt BRUTTO [--abzug BETRAG]...\n"
            "        quotello --nettopreis - --tabelle [--satz SATZ] < PREISE\n"
            "        quotello --gehalt - --tabelle [--abzug ...|--gesetzlich ...] < GEHAELTER\n"
-           "        quotello --netto NETTO --gesetzlich ...\n" +
+           "        quotello --netto NETTO --gesetzlich ...\n"
+           "        quotello --netto - --tabelle --gesetzlich ... < NETTOS\n" +
            StatutoryUsage() +
            "Prozentrechner für Nettopreis und Gehaltsabzüge.\n"
            "\n"
@@ -100,6 +101,8 @@ std::string Usage() {
            "                        Arbeitslosenversicherung, Pflegeversicherung,\n"
            "                        Kirchensteuer, Solidaritätszuschlag, Sonstiges;\n"
            "                        fehlende Abzüge sind 0\n"
+           "  --tabelle             mit „-“ statt PREIS, BRUTTO oder NETTO: je Zeile der\n"
+           "                        Standardeingabe ein Wert, als Tabelle\n"
            "\n"
            "Gesetzliche Abzüge (statt --abzug): Lohnsteuer, Solidaritätszuschlag,\n"
            "Kirchensteuer und die Beiträge des Arbeitnehmers zur Kranken-, Renten-,\n"
@@ -110,7 +113,7 @@ std::string Usage() {
            "                        mindestens NETTO bleibt, und seine Rechnung\n"
            "  --arbeitgeber         dazu, was der Arbeitgeber zahlt: seine Anteile an den\n"
            "                        Versicherungen, die Umlagen und die Gesamtkosten\n" +
-           StatutoryOptionsHelp() +
+           StatutoryOptionsHelp(format) +
            "Angenommen: renten- und arbeitslosenversichert, keine Einmalzahlungen oder\n"
            "Versorgungsbezüge, jünger als 64; ohne --pkv-kranken und --pkv-pflege\n"
            "gesetzlich kranken- und pflegeversichert.\n" +
@@ -315,7 +318,7 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
 Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
     if (!request_) return UsageError(error_);
     const Request& request = *request_;
-    if (request.help) return CommandLineOutcome{Usage(), false, 0};
+    if (request.help) return CommandLineOutcome{Usage(format), false, 0};
 
     const auto isSet = [&](std::string_view name) { return request.values.contains(std::string(name)); };
     const auto first = [&](std::string_view name) { return request.values.at(std::string(name)).front(); };

@@ -96,11 +96,12 @@ std::string ByYear(Figure figure) {
     return text;
 }
 
-// A figure in German, as few decimals as it has:  2.90 -> "2,9";  603 -> "603"
-std::string German(Decimal d) {
+// A figure as few decimals as it has, with the format's separator:
+//   2.90 -> "2,9";  603 -> "603"
+std::string Written(Decimal d, const NumberFormat& format) {
     while (d.scale() > 0 && d.unscaled() % 10 == 0) d = d.Scaled(d.scale() - 1, Rounding::Down);
     std::string text = d.Text();
-    std::ranges::replace(text, '.', ',');
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, format.decimal);
     return text;
 }
 
@@ -168,12 +169,15 @@ const StatutorySetting* SettingOf(StatutoryProblem problem) {
     return found == kSettings.end() ? nullptr : &*found;
 }
 
-std::string SettingHelp(const StatutorySetting& setting) {
+std::string SettingHelp(const StatutorySetting& setting, const NumberFormat& format) {
     const std::string_view o = setting.option;
     if (o == "jahr") return YearsHelp();
     if (o == "zeitraum") return "das Bruttogehalt eines Monats (sonst) oder Jahres";
     if (o == "steuerklasse") return "Steuerklasse I bis VI (sonst 1)";
-    if (o == "faktor") return "Faktor des Finanzamts, 0,001 bis 0,999, nur in\nSteuerklasse IV (sonst keiner)";
+    if (o == "faktor") {
+        return "Faktor des Finanzamts, 0" + format.decimal + "001 bis 0" + format.decimal +
+               "999, nur in\nSteuerklasse IV (sonst keiner)";
+    }
     if (o == "bundesland") return LandsHelp();
     if (o == "kirche") return ChurchHelp();
     if (o == "kinderfreibetraege") return "Kinderfreibeträge in halben Schritten (sonst 0)";
@@ -194,7 +198,8 @@ std::string SettingHelp(const StatutorySetting& setting) {
     if (o == "umlage2") return "Umlage U2 der Krankenkasse, für --arbeitgeber (sonst 0)";
     if (o == "zusatzbeitrag") {
         return "ganzer Zusatzbeitrag der Krankenkasse (sonst der\nDurchschnitt: " +
-               ByYear([](const StatutoryYear& y) { return German(y.averageAdditionalRate) + " %"; }) + ")";
+               ByYear([&format](const StatutoryYear& y) { return Written(y.averageAdditionalRate, format) + " %"; }) +
+               ")";
     }
     return {};
 }
@@ -202,7 +207,7 @@ std::string SettingHelp(const StatutorySetting& setting) {
 std::string MinijobHelp() {
     bool newest = true;
     const std::string figures = ByYear([&newest](const StatutoryYear& y) {
-        std::string figure = German(y.minijobLimit) + " Euro";
+        std::string figure = Written(y.minijobLimit, NumberFormat::German()) + " Euro";
         if (std::exchange(newest, false)) figure += " im Monat";
         return figure;
     });

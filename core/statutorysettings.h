@@ -54,11 +54,12 @@ const StatutorySetting* FindStatutorySetting(std::string_view option);
 // ChurchWithoutLand -> "bundesland";  GrossNegative -> nullptr
 const StatutorySetting* SettingOf(StatutoryProblem problem);
 
-// The setting's help, its figures from the year table and the Länder, one
-// line or more ('\n' between), as --help shows it after the option:
+// The setting's help, its figures from the year table and the Länder and
+// written in the format, one line or more ('\n' between), as --help shows
+// it after the option:
 //   "zusatzbeitrag" -> "ganzer Zusatzbeitrag der Krankenkasse (sonst der\n
 //                       Durchschnitt: 2,9 % 2026, 2,5 % 2025)"
-std::string SettingHelp(const StatutorySetting& setting);
+std::string SettingHelp(const StatutorySetting& setting, const NumberFormat& format);
 
 // What the help says of the years, where the figures differ by year:
 //   "Ein Minijob (bis 603 Euro im Monat 2026, 556 Euro 2025) wird nicht gerechnet."

@@ -30,6 +30,24 @@ def main():
         return 1
 
     failures = 0
+    # The help writes its numbers as the locale reads them: the factor's
+    # bounds it names are taken in that locale, and so is its average rate.
+    for locale in ("de_DE.UTF-8", "en_US.UTF-8"):
+        local = dict(os.environ, LC_ALL=locale)
+        text = subprocess.run([program, "--help"], env=local, capture_output=True, text=True, check=True).stdout
+        bounds = re.search(r"Faktor des Finanzamts, (\S+) bis (\S+),", text)
+        rate = re.search(r"Durchschnitt: (\S+) %", text)
+        numbers = [bounds.group(1), bounds.group(2), rate.group(1)] if bounds and rate else []
+        for number in numbers:
+            option = "--zusatzbeitrag" if number == numbers[-1] else "--faktor"
+            run = subprocess.run([program, "--gehalt", "5000", "--gesetzlich", "--steuerklasse", "4", option, number],
+                                 env=local, capture_output=True, text=True)
+            if run.returncode != 0:
+                print(f"FAIL: {locale}: the help names {option} {number}, which is refused: {run.stdout}{run.stderr}")
+                failures += 1
+        if not numbers:
+            print(f"FAIL: {locale}: the help names no factor or average rate")
+            failures += 1
     for name in ("README.md", "packaging/quotello.1", "packaging/quotello.de.1"):
         text = open(os.path.join(source, name), encoding="utf-8").read()
         plain = text.replace("\\-", "-")
