@@ -279,6 +279,7 @@ plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t
     }
     if (const auto& insurance = settings.privateInsurance) {
         // 2025's plan works the subsidy out itself (PKV 2), 2026's is told it.
+        // unread in 2025: PKPVAGZ
         const Subsidy subsidy = PrivateSubsidy(year, settings.period, grossCents, *insurance, care.saxony);
         in.PKV = insurance->subsidy ? 2 : 1;
         in.PKPV = Decimal::Whole(insurance->health + insurance->care);

@@ -3,7 +3,7 @@
 """Turns the Federal Ministry of Finance's wage tax plans (Lohnsteuer<YEAR>.xml,
 as the ministry publishes them) into C++ over the core's exact decimals.
 
-    generate.py OUTDIR SHA256SUMS Lohnsteuer2025.xml Lohnsteuer2026.xml ...
+    generate.py OUTDIR SHA256SUMS SETS Lohnsteuer2025.xml Lohnsteuer2026.xml ...
 
 writes OUTDIR/wagetaxplans.h (the inputs and outputs of every year's plan
 under the plan's own names, and the lookup of a year's plan), and one
@@ -20,6 +20,18 @@ with the same methods; only what C++ cannot say is rewritten:
     BigDecimal.ZERO, BigDecimal.ROUND_DOWN       ->  Lit("0"), ROUND_DOWN
 The files' quirks are taken as they are: an input's `defaul=` is its default,
 and an input without a default starts at zero.
+
+It is also a checker, since a new year's file is trusted no further than
+the constructs of the plans before it. Each expression is parsed into a
+tree over those constructs; anything else fails the build, naming the file
+and line: an unknown element or a child of IF other than THEN and ELSE, a
+name that is neither declared nor a constant, `new BigDecimal(NAME)`, an
+unknown method or a known one with other arguments, a method executed but
+not defined. SETS is a source file whose `in.NAME = ...` lines are the
+inputs the program sets: each must be read by every year's plan that
+declares it, and a plan that lacks it must be named in the comment that
+says why (`// unread in 2025: ...`), so that a renamed input is not filled
+in vain.
 """
 import hashlib
 import re
@@ -35,16 +47,127 @@ def fail(message):
     sys.exit(f"generate.py: {message}")
 
 
-def tokens(text):
+def tokens(text, where=None):
     out, at = [], 0
     text = text.rstrip()
     while at < len(text):
         m = TOKEN.match(text, at)
         if not m:
-            fail(f"cannot read {text[at:]!r} in {text!r}")
+            fail(f"{where + ': ' if where else ''}cannot read {text[at:]!r} in {text!r}")
         out.append(m.group(m.lastindex))
         at = m.end()
     return out
+
+
+# The BigDecimal methods the plans call, with the numbers of arguments each
+# takes; plan/bigdecimal.h has each of them.
+METHODS = {"add": {1}, "subtract": {1}, "multiply": {1}, "divide": {1, 3}, "setScale": {2}, "compareTo": {1},
+           "longValue": {0}, "intValue": {0}}
+BIGDECIMAL_FIELDS = {"ZERO", "ONE", "TEN", "ROUND_DOWN", "ROUND_UP"}
+BINARY = [("||",), ("&&",), ("==", "!=", "<", ">", "<=", ">="), ("+", "-"), ("*", "/")]
+
+
+class Expression:
+    """A recursive-descent reading of one of the plan's expressions into a
+    tree of tuples, refusing whatever the plans so far do not use:
+        "ZRE4.add(BigDecimal.valueOf(2))" ->
+        ("call", ("name", "ZRE4"), "add", [("valueOf", ("number", "2"))])
+    `names` collects every variable the expression reads."""
+
+    def __init__(self, text, known, where):
+        self.text, self.known, self.where = text, known, where
+        self.t, self.i = tokens(text, where), 0
+        self.names = set()
+        self.tree = self.binary(0)
+        if self.i != len(self.t):
+            self.error(f"{self.t[self.i]!r} after a whole expression")
+
+    def error(self, what):
+        fail(f"{self.where}: {what} in {self.text!r}")
+
+    def peek(self, k=0):
+        return self.t[self.i + k] if self.i + k < len(self.t) else None
+
+    def take(self, expected=None):
+        token = self.peek()
+        if token is None or (expected is not None and token != expected):
+            self.error(f"{expected or 'more'} expected, not {token!r}")
+        self.i += 1
+        return token
+
+    def binary(self, level):
+        if level == len(BINARY):
+            return self.unary()
+        left = self.binary(level + 1)
+        while self.peek() in BINARY[level]:
+            op = self.take()
+            left = ("op", op, left, self.binary(level + 1))
+        return left
+
+    def unary(self):
+        if self.peek() in ("-", "!"):
+            op = self.take()
+            return ("unary", op, self.unary())
+        return self.postfix(self.primary())
+
+    def arguments(self):
+        self.take("(")
+        args = []
+        while self.peek() != ")":
+            args.append(self.binary(0))
+            if self.peek() != ")":
+                self.take(",")
+        self.take(")")
+        return args
+
+    def postfix(self, node):
+        while self.peek() in (".", "["):
+            if self.take() == "[":
+                node = ("index", node, self.binary(0))
+                self.take("]")
+                continue
+            method = self.take()
+            if method not in METHODS:
+                self.error(f"the unknown method {method}")
+            args = self.arguments()
+            if len(args) not in METHODS[method]:
+                self.error(f"{method} with {len(args)} arguments")
+            node = ("call", node, method, args)
+        return node
+
+    def primary(self):
+        token = self.take()
+        if re.fullmatch(r"\d+(\.\d+)?", token):
+            return ("number", token)
+        if token == "(":
+            node = self.binary(0)
+            self.take(")")
+            return node
+        if token == "new":
+            self.take("BigDecimal")
+            self.take("(")
+            number = self.take()
+            if not re.fullmatch(r"-?\d+(\.\d+)?", number):
+                self.error(f"new BigDecimal of {number!r}, not of digits")
+            self.take(")")
+            return ("number", number)
+        if token == "BigDecimal":
+            self.take(".")
+            field = self.take()
+            if field == "valueOf":
+                args = self.arguments()
+                if len(args) != 1:
+                    self.error(f"valueOf with {len(args)} arguments")
+                return ("valueOf", args[0])
+            if field not in BIGDECIMAL_FIELDS:
+                self.error(f"BigDecimal.{field}")
+            return ("field", field)
+        if re.fullmatch(r"[A-Za-z_][A-Za-z_0-9]*", token):
+            if token not in self.known:
+                self.error(f"the undeclared name {token}")
+            self.names.add(token)
+            return ("name", token)
+        self.error(f"{token!r} where a value belongs")
 
 
 def literal(number):
@@ -107,10 +230,32 @@ def comment(text, indent):
     return "".join(f"{indent}// {line}\n" for line in lines)
 
 
+def parse_with_lines(data):
+    """The XML as elements, comments kept, and each element's line."""
+    from xml.parsers import expat
+    builder = ET.TreeBuilder(insert_comments=True)
+    parser = expat.ParserCreate()
+    lines = {}
+    parser.StartElementHandler = lambda tag, attrs: lines.__setitem__(id(builder.start(tag, attrs)),
+                                                                      parser.CurrentLineNumber)
+    parser.EndElementHandler = builder.end
+    parser.CharacterDataHandler = builder.data
+    parser.CommentHandler = builder.comment
+    try:
+        parser.Parse(data, True)
+    except expat.ExpatError as error:
+        fail(f"the XML does not read: {error}")
+    root = builder.close()
+    # Elements are kept alive by the tree, so their ids stay theirs.
+    return root, lines
+
+
+STATEMENTS = {"EVAL", "EXECUTE", "IF"}
+
+
 class Plan:
     def __init__(self, path):
-        parser = ET.XMLParser(target=ET.TreeBuilder(insert_comments=True))
-        self.root = ET.fromstring(path.read_bytes(), parser=parser)
+        self.root, self.lines = parse_with_lines(path.read_bytes())
         self.name = self.root.get("name")
         m = re.fullmatch(r"Lohnsteuer(\d{4})", self.name or "")
         if not m:
@@ -125,13 +270,70 @@ class Plan:
                     if node.tag is ET.Comment:
                         last_comment = node.text or ""
                         continue
+                    if node.tag not in ("INPUT", "OUTPUT", "INTERNAL") or node.get("type") not in CPP_TYPE:
+                        fail(f"{self.where(node)}: <{node.tag}> of type {node.get('type')!r}")
                     ctype = CPP_TYPE[node.get("type")]
                     self.variables[node.get("name")] = (kind, ctype, default_of(node, ctype), last_comment)
                     last_comment = ""
         self.types = {name: v[1] for name, v in self.variables.items()}
         self.constants = []
         for node in self.root.iter("CONSTANT"):
+            if node.get("type") not in ("BigDecimal", "BigDecimal[]", "int"):
+                fail(f"{self.where(node)}: the constant {node.get('name')} of type {node.get('type')!r}")
             self.constants.append((node.get("name"), node.get("type"), node.get("value")))
+        self.known = set(self.variables) | {c[0] for c in self.constants}
+        self.methods = {node.get("name") for node in self.root.iter("METHOD")}
+        self.read = set()  # the names its expressions read
+        self.check()
+
+    def where(self, node):
+        return f"{self.path.name}:{self.lines.get(id(node), '?')}"
+
+    def expression(self, text, node):
+        e = Expression(text, self.known, self.where(node))
+        self.read |= e.names
+        return e
+
+    def check(self):
+        """Every statement of every method read and checked, before any is
+        written: what is not understood fails here."""
+        top = {"VARIABLES", "INPUTS", "OUTPUTS", "INTERNALS", "CONSTANTS", "METHODS"}
+        for node in self.root:
+            if node.tag is not ET.Comment and node.tag not in top:
+                fail(f"{self.where(node)}: no rule for <{node.tag}> in the plan")
+        for node in self.root.iter("CONSTANT"):
+            value = node.get("value", "").strip()
+            for item in value.strip("{}").split(",") if node.get("type").endswith("[]") else [value]:
+                self.expression(item.strip(), node)
+        for method in next(self.root.iter("METHODS")):
+            if method.tag is ET.Comment:
+                continue
+            if method.tag not in ("MAIN", "METHOD"):
+                fail(f"{self.where(method)}: no rule for <{method.tag}> among the methods")
+            self.check_block(method)
+
+    def check_block(self, block):
+        for node in block:
+            if node.tag is ET.Comment:
+                continue
+            if node.tag not in STATEMENTS:
+                fail(f"{self.where(node)}: no rule for <{node.tag}>")
+            if node.tag == "EVAL":
+                target, equals, value = node.get("exec", "").partition("=")
+                if not equals or value.startswith("=") or target.strip() not in self.variables:
+                    fail(f"{self.where(node)}: {node.get('exec')!r} assigns nothing declared")
+                self.expression(value.strip(), node)
+            elif node.tag == "EXECUTE":
+                if node.get("method") not in self.methods:
+                    fail(f"{self.where(node)}: the method {node.get('method')} is executed but not defined")
+            else:
+                self.expression(node.get("expr", ""), node)
+                parts = [p.tag for p in node if p.tag is not ET.Comment]
+                if parts not in (["THEN"], ["THEN", "ELSE"]):
+                    fail(f"{self.where(node)}: IF holds {parts}, not THEN and maybe ELSE")
+                for part in node:
+                    if part.tag is not ET.Comment:
+                        self.check_block(part)
 
     def names(self, kind):
         return [n for n, v in self.variables.items() if v[0] == kind]
@@ -272,7 +474,11 @@ def header(plans):
 
 
 def main():
-    outdir, sums, *paths = sys.argv[1:]
+    outdir, sums, sets, *paths = sys.argv[1:]
+    source = Path(sets).read_text()
+    program_sets = set(re.findall(r"\bin\.([A-Za-z_][A-Za-z_0-9]*)\s*=[^=]", source))
+    unread = {(int(y), n) for y, names in re.findall(r"// unread in (\d{4}): ([A-Za-z0-9_, ]+)", source)
+              for n in re.split(r"[ ,]+", names.strip())}
     expected = {}
     for line in Path(sums).read_text().splitlines():
         digest, name = line.split()
@@ -283,10 +489,26 @@ def main():
         if expected.get(path.name) != digest:
             fail(f"{path.name} has SHA-256 {digest}, not the published file's {expected.get(path.name)}")
         plan = Plan(path)
+        check_inputs(plan, program_sets, unread, sets)
         plans.append(plan)
         target = Path(outdir) / f"lohnsteuer{plan.year}.cpp"
         write(target, plan.cpp(digest))
     write(Path(outdir) / "wagetaxplans.h", header(plans))
+
+
+def check_inputs(plan, program_sets, unread, sets):
+    """Each input the program sets is read by the plan, or named as unread
+    in that year with the reason."""
+    for name in sorted(program_sets):
+        declared = plan.variables.get(name, ("",))[0] == "input"
+        if (plan.year, name) in unread:
+            if declared and name in plan.read:
+                fail(f"{plan.path.name}: {name} is read, but {Path(sets).name} says it is unread in {plan.year}")
+            continue
+        if not declared:
+            fail(f"{plan.path.name} has no input {name}, which {Path(sets).name} sets")
+        if name not in plan.read:
+            fail(f"{plan.path.name} never reads its input {name}, which {Path(sets).name} sets")
 
 
 def write(path, text):
