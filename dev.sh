@@ -83,7 +83,7 @@ lint() {  # lint BUILD-DIR
     git ls-files '*.cpp' '*.h' | xargs "clang-format-$CLANG" --dry-run --Werror
     echo "== clang-tidy $CLANG"
     git ls-files 'core/*.cpp' 'ui/*.cpp' 'cli/*.cpp' 'window/*.cpp' |
-        xargs -P"$(nproc)" -n4 "clang-tidy-$CLANG" -p "$1" --quiet --header-filter="^$PWD/(core|ui|cli|window)/[^/]+\.h$" \
+        xargs -P"$(nproc)" -n4 "clang-tidy-$CLANG" -p "$1" --quiet --header-filter="^$PWD/(core|core/statutory|ui|cli|window)/[^/]+\.h$" \
             --extra-arg=-Wno-unknown-warning-option 2>/dev/null
 }
 

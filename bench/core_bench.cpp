@@ -6,8 +6,9 @@
 #include "netprice.h"
 #include "numbertext.h"
 #include "salary.h"
-#include "salarystatutory.h"
-#include "statutory.h"
+#include "statutory/readsettings.h"
+#include "statutory/salarystatutory.h"
+#include "statutory/statutory.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void BM_StatutoryTable10000(benchmark::State& state) {
         for (const std::string& gross : grosses) {
             const auto settings = std::get<StatutorySettings>(ReadStatutorySettings(texts, 2026, kGerman));
             const auto cents = std::get<std::int64_t>(ReadGrossCents(gross, kGerman));
-            const auto deductions = std::get<StatutoryDeductions>(CalculateStatutory(cents, settings));
+            const auto deductions = std::get<StatutoryAnswer>(CalculateStatutory(cents, settings)).deductions;
             const FieldTexts fields = StatutoryFieldTexts(gross, deductions, kGerman.ZeroText(), kGerman);
             const Calculation calculation = kSalary.calculate(fields, kGerman);
             written += RowsAsText(CalculationRows(kSalary.fields, calculation.values)).size();

@@ -10,7 +10,8 @@
 #include "messages.h"
 #include "netprice.h"
 #include "salary.h"
-#include "statutorysettings.h"
+#include "statutory/readsettings.h"
+#include "statutory/settingstable.h"
 
 namespace quotello::app {
 
@@ -279,19 +280,22 @@ StatutoryTexts StatutoryTextsOf(const Request& request) {
     return texts;
 }
 
-// The salary calculation with the deductions the law makes, each refusal a
-// usage error: what is wrong in one line, and where to read more.
-CommandLineOutcome Statutory(const std::string& grossText, const StatutoryTexts& settings, int currentYear,
-                             bool employer, const NumberFormat& format) {
-    const auto filled = StatutorySalary(grossText, settings, currentYear, format.ZeroText(), format);
-    if (const auto* refusal = std::get_if<StatutoryRefusal>(&filled)) return UsageError(refusal->message);
-    CommandLineOutcome outcome = Calculated(kSalary, std::get<FieldTexts>(filled), format);
+// The salary calculation with the deductions the law makes, from its
+// answer, and what the employer pays where asked for.
+CommandLineOutcome Statutory(const StatutoryPay& pay, bool employer, const NumberFormat& format) {
+    CommandLineOutcome outcome = Calculated(kSalary, StatutoryFieldTexts(pay, format.ZeroText(), format), format);
     if (!employer || outcome.status != 0) return outcome;
     // What the employer pays, in rows of the same kind after the salary's.
-    const auto rows = StatutoryEmployerRows(grossText, settings, currentYear, format);
-    if (const auto* refusal = std::get_if<StatutoryRefusal>(&rows)) return UsageError(refusal->message);
-    outcome.text += RowsAsText(std::get<std::vector<CalculationRow>>(rows));
+    outcome.text += RowsAsText(StatutoryEmployerRows(pay.answer, format));
     return outcome;
+}
+
+// The same from the gross and settings as typed, each refusal a usage
+// error: what is wrong in one line, and where to read more.
+CommandLineOutcome Statutory(const std::variant<StatutoryPay, StatutoryRefusal>& pay, bool employer,
+                             const NumberFormat& format) {
+    if (const auto* refusal = std::get_if<StatutoryRefusal>(&pay)) return UsageError(refusal->message);
+    return Statutory(std::get<StatutoryPay>(pay), employer, format);
 }
 
 }  // namespace
@@ -405,9 +409,7 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         if (table) {
             return TableRequest{&kSalary, kSalary.initial(format), kGrossField, statutory, currentYear, employer, true};
         }
-        const auto gross = GrossForNet(first("netto"), *statutory, currentYear, format);
-        if (const auto* refusal = std::get_if<StatutoryRefusal>(&gross)) return UsageError(refusal->message);
-        return Statutory(std::get<std::string>(gross), *statutory, currentYear, employer, format);
+        return Statutory(GrossForNet(first("netto"), *statutory, currentYear, format), employer, format);
     }
     if (isSet("gehalt")) {
         FieldTexts texts = kSalary.initial(format);
@@ -415,7 +417,9 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         for (std::size_t k = 0; k < deductions.size(); ++k) texts[DeductionField(k)] = deductions[k];
         const bool employer = isSet("arbeitgeber");
         if (table) return TableRequest{&kSalary, std::move(texts), kGrossField, statutory, currentYear, employer};
-        if (statutory) return Statutory(first("gehalt"), *statutory, currentYear, employer, format);
+        if (statutory) {
+            return Statutory(StatutoryFor(first("gehalt"), *statutory, currentYear, format), employer, format);
+        }
         return Calculated(kSalary, texts, format);
     }
     if (request.version) return CommandLineOutcome{"quotello " QUOTELLO_VERSION "\n", false, 0};

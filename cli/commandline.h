@@ -15,7 +15,7 @@
 
 #include "calculator.h"
 #include "numbertext.h"
-#include "salarystatutory.h"
+#include "statutory/salarystatutory.h"
 
 namespace quotello::app {
 

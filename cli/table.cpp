@@ -9,7 +9,7 @@
 #include "calculationrows.h"
 #include "inputtext.h"
 #include "messages.h"
-#include "salarystatutory.h"
+#include "statutory/salarystatutory.h"
 
 namespace quotello::app {
 
@@ -35,24 +35,18 @@ struct LineValues {
 // The values for one line's row, or the message why they cannot be had.
 std::variant<LineValues, std::string> ValuesFor(const TableRequest& request, const std::string& line,
                                                 const NumberFormat& format) {
-    // A wanted net stands for the smallest gross that leaves it.
-    std::string gross = line;
-    if (request.net && request.statutory) {
-        auto found = GrossForNet(line, *request.statutory, request.currentYear, format);
-        if (auto* refusal = std::get_if<StatutoryRefusal>(&found)) return std::move(refusal->message);
-        gross = std::move(std::get<std::string>(found));
-    }
     FieldTexts texts = request.texts;
-    texts[request.lineField] = gross;
+    texts[request.lineField] = line;
     LineValues out;
     if (request.statutory) {
-        auto filled = StatutorySalary(gross, *request.statutory, request.currentYear, format.ZeroText(), format);
-        if (auto* refusal = std::get_if<StatutoryRefusal>(&filled)) return std::move(refusal->message);
-        texts = std::move(std::get<FieldTexts>(filled));
+        // A wanted net stands for the smallest gross that leaves it.
+        auto found = request.net ? GrossForNet(line, *request.statutory, request.currentYear, format)
+                                 : StatutoryFor(line, *request.statutory, request.currentYear, format);
+        if (auto* refusal = std::get_if<StatutoryRefusal>(&found)) return std::move(refusal->message);
+        const StatutoryPay& pay = std::get<StatutoryPay>(found);
+        texts = StatutoryFieldTexts(pay, format.ZeroText(), format);
         if (request.employer) {
-            auto rows = StatutoryEmployerRows(gross, *request.statutory, request.currentYear, format);
-            if (auto* refusal = std::get_if<StatutoryRefusal>(&rows)) return std::move(refusal->message);
-            for (const CalculationRow& row : std::get<std::vector<CalculationRow>>(rows)) {
+            for (const CalculationRow& row : StatutoryEmployerRows(pay.answer, format)) {
                 out.employer.push_back(row.cells[1]);
             }
         }

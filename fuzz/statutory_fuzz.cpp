@@ -3,8 +3,9 @@
 // either a refusal, or seven deductions, none negative, that together stay
 // below the gross, the same each time they are worked out.
 #include "fuzz_support.h"
-#include "salarystatutory.h"
-#include "statutory.h"
+#include "statutory/readsettings.h"
+#include "statutory/salarystatutory.h"
+#include "statutory/statutory.h"
 
 namespace {
 
@@ -41,22 +42,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto gross = ReadGrossCents(in[0], format);
     if (!std::holds_alternative<StatutorySettings>(settings) || !std::holds_alternative<std::int64_t>(gross)) return 0;
     const std::int64_t cents = std::get<std::int64_t>(gross);
-    const auto deductions = CalculateStatutory(cents, std::get<StatutorySettings>(settings));
-    if (!std::holds_alternative<StatutoryDeductions>(deductions)) return 0;
+    const auto result = CalculateStatutory(cents, std::get<StatutorySettings>(settings));
+    if (!std::holds_alternative<StatutoryAnswer>(result)) return 0;
+    const StatutoryAnswer& answer = std::get<StatutoryAnswer>(result);
     std::int64_t total = 0;
-    for (const std::int64_t d : std::get<StatutoryDeductions>(deductions).InOrder()) {
+    for (const std::int64_t d : answer.deductions.InOrder()) {
         if (d < 0) fuzz::Fail("a negative deduction", in[0]);
         total += d;
     }
     // Private premiums may well exceed a small gross; the law's own deductions never do.
     const bool statutory = !std::get<StatutorySettings>(settings).privateInsurance;
     if (statutory && total >= cents) fuzz::Fail("the deductions take the whole gross", in[0]);
-    const EmployerContributions employer = CalculateEmployer(cents, std::get<StatutorySettings>(settings));
+    const EmployerContributions& employer = answer.employer;
     for (const std::int64_t share : {employer.health, employer.pension, employer.unemployment, employer.care,
                                      employer.insolvency, employer.levy1, employer.levy2}) {
         if (share < 0) fuzz::Fail("a negative share of the employer", in[0]);
     }
-    if (!(CalculateStatutory(cents, std::get<StatutorySettings>(settings)) == deductions)) {
+    const auto again = CalculateStatutory(cents, std::get<StatutorySettings>(settings));
+    if (!(std::get<StatutoryAnswer>(again).deductions == answer.deductions &&
+          std::get<StatutoryAnswer>(again).employer == answer.employer)) {
         fuzz::Fail("another result the second time", in[0]);
     }
     return 0;

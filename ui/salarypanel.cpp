@@ -8,7 +8,7 @@
 
 #include "accessibility.h"
 #include "look.h"
-#include "salarystatutory.h"
+#include "statutory/salarystatutory.h"
 #include "utf8.h"
 #include "warning.h"
 
@@ -58,25 +58,17 @@ void SalaryPanel::CommandStatutory_Click() {
 
 void SalaryPanel::InsertStatutory() {
     const FieldTexts typed = Typed();
-    // The gross, or the one that leaves the net wanted: refused there, the
-    // dialog stays open on the net, or on the setting at fault.
-    const auto found = statutory_->Gross();
-    if (const auto* refusal = std::get_if<StatutoryRefusal>(&found)) {
-        ShowWarning(statutory_, TextOf(refusal->message));
-        if (refusal->setting) {
-            statutory_->FocusOn(*refusal->setting);
-        } else {
-            statutory_->Net->setFocus(Qt::OtherFocusReason);
-        }
-        return;
-    }
-    const auto& gross = std::get<std::string>(found);
-    const auto filled = StatutorySalary(gross, statutory_->Texts(), QDate::currentDate().year(),
-                                        typed[DeductionField(kDeductionCount - 1)], Format());
-    if (const auto* refusal = std::get_if<StatutoryRefusal>(&filled)) {
-        if (refusal->setting) {
+    // The answer for the gross, or for the one that leaves the net wanted.
+    const auto answer = statutory_->Answer();
+    if (const auto* refusal = std::get_if<StatutoryRefusal>(&answer)) {
+        if (refusal->setting || !statutory_->WantedNet().empty()) {
+            // The dialog stays open on the setting at fault, or on the net.
             ShowWarning(statutory_, TextOf(refusal->message));
-            statutory_->FocusOn(*refusal->setting);
+            if (refusal->setting) {
+                statutory_->FocusOn(*refusal->setting);
+            } else {
+                statutory_->Net->setFocus(Qt::OtherFocusReason);
+            }
             return;
         }
         // What is wrong with the gross salary is mended in the panel: the
@@ -88,11 +80,12 @@ void SalaryPanel::InsertStatutory() {
         Text3->selectAll();
         return;
     }
+    const StatutoryPay& pay = std::get<StatutoryPay>(answer);
     statutory_->accept();
     inserted_.reset();
-    FillAndCalculate(std::get<FieldTexts>(filled),
+    FillAndCalculate(StatutoryFieldTexts(pay, typed[DeductionField(kDeductionCount - 1)], Format()),
                      QStringLiteral("„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."));
-    Inserted inserted{std::get<std::int64_t>(ReadGrossCents(gross, Format())), {}};
+    Inserted inserted{pay.answer.gross, {}};
     for (std::size_t k = 0; k < inserted.deductions.size(); ++k) inserted.deductions[k] = Deductions[k]->text();
     inserted_ = inserted;
     UpdateStaleNote();

@@ -6,14 +6,16 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "accessibility.h"
 #include "look.h"
-#include "salarystatutory.h"
-#include "statutorysettings.h"
+#include "statutory/salarystatutory.h"
+#include "statutory/settingstable.h"
 #include "utf8.h"
 
 namespace quotello::ui {
@@ -42,26 +44,9 @@ void Explain(QWidget* control, std::string_view explanation) {
 
 StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int currentYear)
     : QDialog(parent),
-      Year(new NumberSpinBox(this, format)),
       YearNote(new QLabel(this)),
       Monthly(new QRadioButton(QStringLiteral("&Monatsgehalt"), this)),
       Yearly(new QRadioButton(QStringLiteral("Jahres&gehalt"), this)),
-      TaxClass(new NumberSpinBox(this, format)),
-      Factor(new NumberSpinBox(this, format)),
-      Land(new QListWidget(this)),
-      Church(new QCheckBox(this)),
-      ChildAllowances(new NumberSpinBox(this, format)),
-      Allowance(new NumberSpinBox(this, format)),
-      Addition(new NumberSpinBox(this, format)),
-      Children(new NumberSpinBox(this, format)),
-      Parent(new QCheckBox(this)),
-      Under23(new QCheckBox(this)),
-      AdditionalRate(new NumberSpinBox(this, format)),
-      PrivateHealth(new NumberSpinBox(this, format)),
-      PrivateCare(new NumberSpinBox(this, format)),
-      NoSubsidy(new QCheckBox(this)),
-      Levy1(new NumberSpinBox(this, format)),
-      Levy2(new NumberSpinBox(this, format)),
       Net(new NumberSpinBox(this, format)),
       Remaining(new QLineEdit(this)),
       EmployerTotal(new QLineEdit(this)),
@@ -77,9 +62,26 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     setPalette(pal);
     setAutoFillBackground(true);
 
-    const std::span<const StatutoryYear> years = StatutoryYears();
-    Year->setRange(years.front().year, years.back().year);
-    Year->setDecimals(0);
+    // Each setting's control, in the order of the settings' table.
+    for (const StatutorySetting& setting : StatutorySettingsTable()) controls_.push_back(MakeControl(setting));
+    Year = ControlFor<NumberSpinBox>(&StatutoryTexts::year);
+    TaxClass = ControlFor<NumberSpinBox>(&StatutoryTexts::taxClass);
+    Factor = ControlFor<NumberSpinBox>(&StatutoryTexts::factor);
+    Land = ControlFor<QListWidget>(&StatutoryTexts::land);
+    Church = ControlFor<QCheckBox>(&StatutoryTexts::church);
+    ChildAllowances = ControlFor<NumberSpinBox>(&StatutoryTexts::childAllowances);
+    Allowance = ControlFor<NumberSpinBox>(&StatutoryTexts::allowance);
+    Addition = ControlFor<NumberSpinBox>(&StatutoryTexts::addition);
+    Children = ControlFor<NumberSpinBox>(&StatutoryTexts::children);
+    Parent = ControlFor<QCheckBox>(&StatutoryTexts::parent);
+    Under23 = ControlFor<QCheckBox>(&StatutoryTexts::under23);
+    AdditionalRate = ControlFor<NumberSpinBox>(&StatutoryTexts::additionalRate);
+    PrivateHealth = ControlFor<NumberSpinBox>(&StatutoryTexts::privateHealth);
+    PrivateCare = ControlFor<NumberSpinBox>(&StatutoryTexts::privateCare);
+    NoSubsidy = ControlFor<QCheckBox>(&StatutoryTexts::noSubsidy);
+    Levy1 = ControlFor<NumberSpinBox>(&StatutoryTexts::levy1);
+    Levy2 = ControlFor<NumberSpinBox>(&StatutoryTexts::levy2);
+
     const DefaultYear preset = DefaultStatutoryYear(currentYear);
     Year->setValue(preset.year);
     YearNote->setWordWrap(true);
@@ -89,53 +91,12 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
                               .arg(preset.year));
     }
     YearNote->setVisible(!YearNote->text().isEmpty());
-
-    Monthly->setChecked(true);
-    TaxClass->setRange(1, 6);
-    Land->addItem(QStringLiteral("keines"));
-    for (const quotello::Land& land : Lands()) {
-        auto* item = new QListWidgetItem(TextOf(land.name), Land);
-        item->setData(Qt::UserRole, TextOf(land.code));
-    }
-    Land->setCurrentRow(0);
-    // Five rows show at once; the list scrolls to the rest.
-    Land->setFixedHeight((Land->sizeHintForRow(0) * 5) + (2 * Land->frameWidth()));
-    TaxClass->setValue(1);
-    Factor->setRange(0.001, 1);
-    Factor->setDecimals(3);
-    Factor->setSingleStep(0.001);
-    Factor->setValue(1);
-    for (NumberSpinBox* amount : {Allowance, Addition, PrivateHealth, PrivateCare}) {
-        amount->setRange(0, static_cast<double>(kGrossLimitCents) / 100);
-        amount->setDecimals(2);
-        amount->setValue(0);
-    }
-    ChildAllowances->setRange(0, 99);
-    ChildAllowances->setDecimals(1);
-    ChildAllowances->setSingleStep(0.5);
-    ChildAllowances->setValue(0);
-    Children->setRange(0, 99);
-    Children->setValue(0);
-    AdditionalRate->setRange(0, 10);
-    AdditionalRate->setDecimals(2);
-    AdditionalRate->setSingleStep(0.1);
-    AdditionalRate->setSuffix(QStringLiteral(" %"));
     PresetAdditionalRate();
-    for (NumberSpinBox* levy : {Levy1, Levy2}) {
-        levy->setRange(0, 10);
-        levy->setDecimals(2);
-        levy->setSingleStep(0.1);
-        levy->setSuffix(QStringLiteral(" %"));
-        levy->setValue(0);
-    }
     connect(Year, &NumberSpinBox::Changed, this, [this] {
         YearNote->hide();
         PresetAdditionalRate();
     });
     connect(AdditionalRate, &NumberSpinBox::Edited, this, [this] { rateChosen_ = true; });
-    connect(PrivateHealth, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
-    connect(PrivateCare, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
-    EnableForInsurance();
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -169,6 +130,10 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
         if (control == Year) form->addRow(YearNote);
         WatchForFigures(setting, control);
     }
+    // The premiums decide the insurance, and so which settings count.
+    connect(PrivateHealth, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
+    connect(PrivateCare, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
+    EnableForInsurance();
     Net->setRange(0, static_cast<double>(kGrossLimitCents) / 100);
     Net->setDecimals(2);
     Net->setValue(0);
@@ -193,6 +158,15 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     form->addRow(QStringLiteral("Gesamtkosten Arbeitgeber:"),
                  Spoken(EmployerTotal, QStringLiteral("Gesamtkosten Arbeitgeber")));
     ShowFigures();
+    // Tab goes through the settings in the table's order, then the net,
+    // the figures and the buttons.
+    std::vector<QWidget*> order;
+    for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        order.push_back(Control(setting));
+        if (setting.control == SettingControl::Period) order.push_back(Yearly);
+    }
+    order.insert(order.end(), {Net, Remaining, EmployerTotal, Insert, Cancel});
+    for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 
     Insert->setDefault(true);
     connect(Insert, &QPushButton::clicked, this, &StatutoryDialog::InsertRequested);
@@ -210,6 +184,64 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     FocusFirstOnceActive(this, Year);
 }
 
+QWidget* StatutoryDialog::MakeControl(const StatutorySetting& setting) {
+    switch (setting.control) {
+        case SettingControl::Check:
+            return new QCheckBox(this);
+        case SettingControl::Period:
+            Monthly->setChecked(true);
+            return Monthly;
+        case SettingControl::Land: {
+            auto* list = new QListWidget(this);
+            list->addItem(QStringLiteral("keines"));
+            for (const quotello::Land& land : Lands()) {
+                auto* item = new QListWidgetItem(TextOf(land.name), list);
+                item->setData(Qt::UserRole, TextOf(land.code));
+            }
+            list->setCurrentRow(0);
+            // Five rows show at once; the list scrolls to the rest.
+            list->setFixedHeight((list->sizeHintForRow(0) * 5) + (2 * list->frameWidth()));
+            return list;
+        }
+        case SettingControl::Number:
+            break;
+    }
+    auto* number = new NumberSpinBox(this, format_);
+    if (setting.kind == SettingKind::Year) {
+        const std::span<const StatutoryYear> years = StatutoryYears();
+        number->setRange(years.front().year, years.back().year);
+        return number;
+    }
+    const NumberRule& rule = setting.rule;
+    const auto real = [](const Decimal& d) { return QString::fromStdString(d.Text()).toDouble(); };
+    number->setRange(real(rule.min), real(rule.max));
+    number->setDecimals(rule.decimals);
+    number->setSingleStep(real(rule.step));
+    if (rule.unit == Unit::Percent) number->setSuffix(QStringLiteral(" %"));
+    // Each starts at what stands for none: 0, or 1 for class I and a factor.
+    number->setValue(real(rule.none));
+    return number;
+}
+
+template <typename T, typename Member>
+T* StatutoryDialog::ControlFor(Member member) const {
+    const std::span<const StatutorySetting> table = StatutorySettingsTable();
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        if constexpr (std::is_same_v<Member, SettingText>) {
+            if (table[k].text == member) return static_cast<T*>(controls_[k]);
+        } else {
+            if (table[k].flag == member) return static_cast<T*>(controls_[k]);
+        }
+    }
+    return nullptr;
+}
+
+QWidget* StatutoryDialog::Control(const StatutorySetting& setting) const {
+    const std::span<const StatutorySetting> table = StatutorySettingsTable();
+    const auto k = static_cast<std::size_t>(&setting - table.data());
+    return k < controls_.size() ? controls_[k] : nullptr;
+}
+
 void StatutoryDialog::WatchForFigures(const StatutorySetting& setting, QWidget* control) {
     switch (setting.control) {
         case SettingControl::Number:
@@ -222,7 +254,8 @@ void StatutoryDialog::WatchForFigures(const StatutorySetting& setting, QWidget* 
             connect(Yearly, &QRadioButton::toggled, this, &StatutoryDialog::ShowFigures);
             break;
         case SettingControl::Land:
-            connect(Land, &QListWidget::currentRowChanged, this, &StatutoryDialog::ShowFigures);
+            connect(static_cast<QListWidget*>(control), &QListWidget::currentRowChanged, this,
+                    &StatutoryDialog::ShowFigures);
             break;
     }
 }
@@ -239,18 +272,17 @@ std::string StatutoryDialog::WantedNet() const {
     return read.ok() && read.digits.zero() ? std::string() : text;
 }
 
-std::variant<std::string, StatutoryRefusal> StatutoryDialog::Gross() const {
+std::variant<StatutoryPay, StatutoryRefusal> StatutoryDialog::Answer() const {
     const std::string net = WantedNet();
-    if (net.empty()) return Utf8Of(gross_);
+    if (net.empty()) return StatutoryFor(Utf8Of(gross_), Texts(), currentYear_, format_);
     return GrossForNet(net, Texts(), currentYear_, format_);
 }
 
 void StatutoryDialog::ShowFigures() {
-    const auto gross = Gross();
-    const auto summary =
-        std::holds_alternative<std::string>(gross)
-            ? SummarizeStatutory(std::get<std::string>(gross), Texts(), currentYear_, Utf8Of(other_), format_)
-            : std::variant<StatutorySummary, StatutoryRefusal>(std::get<StatutoryRefusal>(gross));
+    const auto answer = Answer();
+    const auto summary = std::holds_alternative<StatutoryPay>(answer)
+                             ? SummarizeStatutory(std::get<StatutoryPay>(answer), Utf8Of(other_), format_)
+                             : std::variant<StatutorySummary, StatutoryRefusal>(std::get<StatutoryRefusal>(answer));
     if (const auto* figures = std::get_if<StatutorySummary>(&summary)) {
         Remaining->setText(TextOf(figures->remaining) + QStringLiteral(" Euro"));
         EmployerTotal->setText(TextOf(figures->employerTotal) + QStringLiteral(" Euro"));
@@ -278,7 +310,11 @@ void StatutoryDialog::PresetAdditionalRate() {
 
 StatutoryTexts StatutoryDialog::Texts() const {
     StatutoryTexts texts;
+    const bool privately = PrivatelyInsured();
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        // What is disabled is not chosen: the statutory insurance's settings
+        // beside a private one, the subsidy beside the statutory one.
+        if ((setting.statutoryOnly && privately) || (setting.privateOnly && !privately)) continue;
         QWidget* control = Control(setting);
         switch (setting.control) {
             case SettingControl::Number:
@@ -288,24 +324,14 @@ StatutoryTexts StatutoryDialog::Texts() const {
                 texts.*setting.flag = static_cast<QCheckBox*>(control)->isChecked();
                 break;
             case SettingControl::Period:
-                texts.*setting.text = Yearly->isChecked() ? "jahr" : "monat";
+                texts.*setting.text = PeriodWord(Yearly->isChecked() ? PayPeriod::Year : PayPeriod::Month);
                 break;
             case SettingControl::Land: {
-                const QListWidgetItem* land = Land->currentItem();
+                const QListWidgetItem* land = static_cast<QListWidget*>(control)->currentItem();
                 texts.*setting.text = land == nullptr ? std::string() : Utf8Of(land->data(Qt::UserRole).toString());
                 break;
             }
         }
-    }
-    // What is disabled is not chosen: the statutory insurance's settings
-    // beside a private one, the subsidy beside the statutory one.
-    if (PrivatelyInsured()) {
-        texts.additionalRate.clear();
-        texts.children.clear();
-        texts.parent = false;
-        texts.under23 = false;
-    } else {
-        texts.noSubsidy = false;
     }
     return texts;
 }
@@ -316,10 +342,10 @@ bool StatutoryDialog::PrivatelyInsured() const {
 
 void StatutoryDialog::EnableForInsurance() {
     const bool privately = PrivatelyInsured();
-    for (QWidget* statutory : std::initializer_list<QWidget*>{AdditionalRate, Children, Parent, Under23}) {
-        statutory->setEnabled(!privately);
+    for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        if (setting.statutoryOnly) Control(setting)->setEnabled(!privately);
+        if (setting.privateOnly) Control(setting)->setEnabled(privately);
     }
-    NoSubsidy->setEnabled(privately);
 }
 
 void StatutoryDialog::FocusOn(StatutoryProblem problem) {
@@ -327,74 +353,49 @@ void StatutoryDialog::FocusOn(StatutoryProblem problem) {
     if (const StatutorySetting* setting = SettingOf(problem)) Control(*setting)->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* StatutoryDialog::Control(const StatutorySetting& setting) const {
-    const std::pair<std::string_view, QWidget*> controls[] = {{"jahr", Year},
-                                                              {"zeitraum", Monthly},
-                                                              {"steuerklasse", TaxClass},
-                                                              {"faktor", Factor},
-                                                              {"bundesland", Land},
-                                                              {"kirche", Church},
-                                                              {"kinderfreibetraege", ChildAllowances},
-                                                              {"freibetrag", Allowance},
-                                                              {"hinzurechnung", Addition},
-                                                              {"kinder", Children},
-                                                              {"eltern", Parent},
-                                                              {"unter-23", Under23},
-                                                              {"zusatzbeitrag", AdditionalRate},
-                                                              {"pkv-kranken", PrivateHealth},
-                                                              {"pkv-pflege", PrivateCare},
-                                                              {"ohne-zuschuss", NoSubsidy},
-                                                              {"umlage1", Levy1},
-                                                              {"umlage2", Levy2}};
-    for (const auto& [option, control] : controls) {
-        if (option == setting.option) return control;
-    }
-    return nullptr;
-}
-
 StatutoryDialog::Snapshot StatutoryDialog::Taken() const {
-    return {.year = Year->text(),
-            .yearly = Yearly->isChecked(),
-            .taxClass = TaxClass->text(),
-            .factor = Factor->text(),
-            .land = Land->currentRow(),
-            .church = Church->isChecked(),
-            .childAllowances = ChildAllowances->text(),
-            .allowance = Allowance->text(),
-            .addition = Addition->text(),
-            .children = Children->text(),
-            .parent = Parent->isChecked(),
-            .under23 = Under23->isChecked(),
-            .additionalRate = AdditionalRate->text(),
-            .privateHealth = PrivateHealth->text(),
-            .privateCare = PrivateCare->text(),
-            .noSubsidy = NoSubsidy->isChecked(),
-            .net = Net->text(),
-            .levy1 = Levy1->text(),
-            .levy2 = Levy2->text(),
-            .rateChosen = rateChosen_};
+    Snapshot snapshot{{}, Net->text(), rateChosen_};
+    for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        QWidget* control = Control(setting);
+        switch (setting.control) {
+            case SettingControl::Number:
+                snapshot.settings.emplace_back(static_cast<NumberSpinBox*>(control)->text());
+                break;
+            case SettingControl::Check:
+                snapshot.settings.emplace_back(static_cast<QCheckBox*>(control)->isChecked());
+                break;
+            case SettingControl::Period:
+                snapshot.settings.emplace_back(Yearly->isChecked());
+                break;
+            case SettingControl::Land:
+                snapshot.settings.emplace_back(static_cast<QListWidget*>(control)->currentRow());
+                break;
+        }
+    }
+    return snapshot;
 }
 
 void StatutoryDialog::Restore(const Snapshot& snapshot) {
-    Year->setText(snapshot.year);
-    (snapshot.yearly ? Yearly : Monthly)->setChecked(true);
-    TaxClass->setText(snapshot.taxClass);
-    Factor->setText(snapshot.factor);
-    Land->setCurrentRow(snapshot.land);
-    Church->setChecked(snapshot.church);
-    ChildAllowances->setText(snapshot.childAllowances);
-    Allowance->setText(snapshot.allowance);
-    Addition->setText(snapshot.addition);
-    Children->setText(snapshot.children);
-    Parent->setChecked(snapshot.parent);
-    Under23->setChecked(snapshot.under23);
-    AdditionalRate->setText(snapshot.additionalRate);
-    PrivateHealth->setText(snapshot.privateHealth);
-    PrivateCare->setText(snapshot.privateCare);
-    NoSubsidy->setChecked(snapshot.noSubsidy);
+    const std::span<const StatutorySetting> table = StatutorySettingsTable();
+    for (std::size_t k = 0; k < table.size() && k < snapshot.settings.size(); ++k) {
+        const QVariant& value = snapshot.settings[k];
+        QWidget* control = controls_[k];
+        switch (table[k].control) {
+            case SettingControl::Number:
+                static_cast<NumberSpinBox*>(control)->setText(value.toString());
+                break;
+            case SettingControl::Check:
+                static_cast<QCheckBox*>(control)->setChecked(value.toBool());
+                break;
+            case SettingControl::Period:
+                (value.toBool() ? Yearly : Monthly)->setChecked(true);
+                break;
+            case SettingControl::Land:
+                static_cast<QListWidget*>(control)->setCurrentRow(value.toInt());
+                break;
+        }
+    }
     Net->setText(snapshot.net);
-    Levy1->setText(snapshot.levy1);
-    Levy2->setText(snapshot.levy2);
     rateChosen_ = snapshot.rateChosen;
 }
 

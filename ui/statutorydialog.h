@@ -16,14 +16,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVariant>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "numberspinbox.h"
 #include "numbertext.h"
-#include "salarystatutory.h"
-#include "statutory.h"
-#include "statutorysettings.h"
+#include "statutory/salarystatutory.h"
+#include "statutory/settingstable.h"
+#include "statutory/statutory.h"
 
 namespace quotello::ui {
 
@@ -34,28 +36,29 @@ public:
     // the latest year it has one for, and a sentence says so.
     StatutoryDialog(QWidget* parent, NumberFormat format, int currentYear);
 
-    NumberSpinBox* const Year;
+    // Each setting's control, built from its row of the settings' table.
+    NumberSpinBox* Year;
     QLabel* const YearNote;  // hidden where the current year has a plan
     QRadioButton* const Monthly;
     QRadioButton* const Yearly;
-    NumberSpinBox* const TaxClass;
-    NumberSpinBox* const Factor;  // 1,000: none
-    QListWidget* const Land;      // "keines" first, then the Länder
-    QCheckBox* const Church;
-    NumberSpinBox* const ChildAllowances;
-    NumberSpinBox* const Allowance;  // the tax office's, for the period
-    NumberSpinBox* const Addition;
-    NumberSpinBox* const Children;
-    QCheckBox* const Parent;  // of a child of any age
-    QCheckBox* const Under23;
-    NumberSpinBox* const AdditionalRate;
+    NumberSpinBox* TaxClass;
+    NumberSpinBox* Factor;  // 1,000: none
+    QListWidget* Land;      // "keines" first, then the Länder
+    QCheckBox* Church;
+    NumberSpinBox* ChildAllowances;
+    NumberSpinBox* Allowance;  // the tax office's, for the period
+    NumberSpinBox* Addition;
+    NumberSpinBox* Children;
+    QCheckBox* Parent;  // of a child of any age
+    QCheckBox* Under23;
+    NumberSpinBox* AdditionalRate;
     // A private insurance's monthly premiums: above 0, the statutory
     // insurance's own settings give way.
-    NumberSpinBox* const PrivateHealth;
-    NumberSpinBox* const PrivateCare;
-    QCheckBox* const NoSubsidy;
-    NumberSpinBox* const Levy1;  // the employer's, for its costs alone
-    NumberSpinBox* const Levy2;
+    NumberSpinBox* PrivateHealth;
+    NumberSpinBox* PrivateCare;
+    QCheckBox* NoSubsidy;
+    NumberSpinBox* Levy1;  // the employer's, for its costs alone
+    NumberSpinBox* Levy2;
     // Instead of the panel's gross, the net wanted: "Einsetzen" then fills
     // in the smallest gross that leaves it. 0: none.
     NumberSpinBox* const Net;
@@ -69,9 +72,12 @@ public:
     [[nodiscard]] StatutoryTexts Texts() const;
     // The net wanted, as typed; empty where none is (0).
     [[nodiscard]] std::string WantedNet() const;
-    // The gross the figures and "Einsetzen" are for: the panel's, or the
-    // smallest that leaves the net wanted; or why there is none.
-    [[nodiscard]] std::variant<std::string, StatutoryRefusal> Gross() const;
+    // The law's answer the figures and "Einsetzen" are for: for the
+    // panel's gross, or for the smallest that leaves the net wanted; or
+    // why there is none.
+    [[nodiscard]] std::variant<StatutoryPay, StatutoryRefusal> Answer() const;
+    // The control of a setting of the settings' table.
+    [[nodiscard]] QWidget* Control(const StatutorySetting& setting) const;
     // The panel's gross salary and "Sonstiges", as typed, for the figures.
     void SetPay(const QString& gross, const QString& other);
     // Puts the focus on the setting that `problem` is about.
@@ -88,31 +94,19 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The control that asks for a setting of the settings' table.
-    [[nodiscard]] QWidget* Control(const StatutorySetting& setting) const;
+    // A control for the setting's row, as its kind and rule ask.
+    QWidget* MakeControl(const StatutorySetting& setting);
+    // The control of the setting whose text or flag goes to `member`.
+    template <typename T, typename Member>
+    T* ControlFor(Member member) const;
 
-    // Every setting's value, to be brought back when the dialog is cancelled.
+    // Every setting's value, in the table's order, with the net and
+    // whether the rate was chosen, to be brought back when the dialog is
+    // cancelled.
     struct Snapshot {
-        QString year;
-        bool yearly;
-        QString taxClass;
-        QString factor;
-        int land;
-        bool church;
-        QString childAllowances;
-        QString allowance;
-        QString addition;
-        QString children;
-        bool parent;
-        bool under23;
-        QString additionalRate;
-        QString privateHealth;
-        QString privateCare;
-        bool noSubsidy;
+        std::vector<QVariant> settings;
         QString net;
-        QString levy1;
-        QString levy2;
-        bool rateChosen;
+        bool rateChosen = false;
     };
     [[nodiscard]] Snapshot Taken() const;
     void Restore(const Snapshot& snapshot);
@@ -131,6 +125,7 @@ private:
 
     NumberFormat format_;
     int currentYear_;
+    std::vector<QWidget*> controls_;  // by row of the settings' table
     QString gross_;
     QString other_;
     bool rateChosen_ = false;

@@ -4,7 +4,7 @@
 // and 400 cases for 2025 and 2026), the contributions against the law's
 // rates around each ceiling and through the transition range, and the
 // refusals.
-#include "statutory.h"
+#include "statutory/statutory.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,13 @@
 
 #include "decimal.h"
 #include "rowtag.h"
-#include "salarystatutory.h"
-#include "socialinsurance.h"
-#include "statutorysettings.h"
+#include "statutory/contributions.h"
+#include "statutory/readsettings.h"
+#include "statutory/salarystatutory.h"
+#include "statutory/settingstable.h"
+#include "statutory/wagetax.h"
+#include "statutory/wagetaxinputs.h"
 #include "testformats.h"
-#include "wagetax.h"
 
 namespace quotello {
 
@@ -215,7 +217,7 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
             ++skipped["a Minijob"];
             continue;
         }
-        const StatutoryDeductions& d = std::get<StatutoryDeductions>(deductions);
+        const StatutoryDeductions& d = std::get<StatutoryAnswer>(deductions).deductions;
         EXPECT_EQ(d.wageTax, Cents(c[23])) << line.tag;
         EXPECT_EQ(d.solidarity, Cents(c[24])) << line.tag;
         EXPECT_EQ(d.churchTax, t.church ? Cents(c[25]) * 9 / 100 : 0) << line.tag;
@@ -472,8 +474,9 @@ TEST(Statutory, FiveThousandAMonthIn2026) {
     StatutorySettings s = Settings2026();
     s.additionalRate = Number("2.5");
     const auto result = CalculateStatutory(500000, s);
-    ASSERT_TRUE(std::holds_alternative<StatutoryDeductions>(result));
-    EXPECT_EQ(std::get<StatutoryDeductions>(result), (StatutoryDeductions{78583, 42750, 46500, 6500, 12000, 0, 0}));
+    ASSERT_TRUE(std::holds_alternative<StatutoryAnswer>(result));
+    EXPECT_EQ(std::get<StatutoryAnswer>(result).deductions,
+              (StatutoryDeductions{78583, 42750, 46500, 6500, 12000, 0, 0}));
 }
 
 // Church tax is the plan's base times 8 % in Bayern and Baden-Württemberg,
@@ -491,13 +494,13 @@ TEST(Statutory, ChurchTaxAndSaxonyByLand) {
         s.land = &land;
         const bool eight = land.code == "BY" || land.code == "BW";
         const std::int64_t expected = eight ? 4439 : (land.code == "SN" ? 4936 : 4994);
-        EXPECT_EQ(std::get<StatutoryDeductions>(CalculateStatutory(gross, s)).churchTax, expected) << land.name;
+        EXPECT_EQ(std::get<StatutoryAnswer>(CalculateStatutory(gross, s)).deductions.churchTax, expected) << land.name;
     }
     s.land = FindLand("he");
-    EXPECT_EQ(std::get<StatutoryDeductions>(CalculateStatutory(gross, s)).churchTax, 4994);
-    const std::int64_t careHessen = std::get<StatutoryDeductions>(CalculateStatutory(gross, s)).care;
+    EXPECT_EQ(std::get<StatutoryAnswer>(CalculateStatutory(gross, s)).deductions.churchTax, 4994);
+    const std::int64_t careHessen = std::get<StatutoryAnswer>(CalculateStatutory(gross, s)).deductions.care;
     s.land = FindLand("SN");
-    EXPECT_EQ(std::get<StatutoryDeductions>(CalculateStatutory(gross, s)).care - careHessen, 2062)
+    EXPECT_EQ(std::get<StatutoryAnswer>(CalculateStatutory(gross, s)).deductions.care - careHessen, 2062)
         << "0,5 % more of 4.123,45 €";
 }
 
@@ -625,11 +628,11 @@ TEST(Statutory, PrivateInsuranceBelowTheCeilingTakesTheSubsidyOfThePay) {
     t.privateHealth = "800";
     t.privateCare = "120";
     const auto s = std::get<StatutorySettings>(ReadStatutorySettings(t, 2026, kGerman));
-    const auto d = std::get<StatutoryDeductions>(CalculateStatutory(350000, s));
+    const auto d = std::get<StatutoryAnswer>(CalculateStatutory(350000, s)).deductions;
     EXPECT_EQ(d.health, 49375);
     EXPECT_EQ(d.care, 6000);
     EXPECT_EQ(PlanInput(s, 350000).PKPVAGZ.value(), Decimal::Whole(36625));
-    const EmployerContributions e = CalculateEmployer(350000, s);
+    const EmployerContributions e = std::get<StatutoryAnswer>(CalculateStatutory(350000, s)).employer;
     EXPECT_EQ(e.health, 30625);
     EXPECT_EQ(e.care, 6000);
 }
@@ -638,11 +641,11 @@ TEST(Statutory, MinijobIsRefusedUpToItsLimit) {
     const StatutorySettings s = Settings2026();
     EXPECT_EQ(std::get<StatutoryError>(CalculateStatutory(60300, s)),
               (StatutoryError{StatutoryProblem::Minijob, "", 2026}));
-    EXPECT_TRUE(std::holds_alternative<StatutoryDeductions>(CalculateStatutory(60301, s)));
+    EXPECT_TRUE(std::holds_alternative<StatutoryAnswer>(CalculateStatutory(60301, s)));
     StatutorySettings year = s;
     year.period = PayPeriod::Year;
     EXPECT_TRUE(std::holds_alternative<StatutoryError>(CalculateStatutory(723600, year)));
-    EXPECT_TRUE(std::holds_alternative<StatutoryDeductions>(CalculateStatutory(723601, year)));
+    EXPECT_TRUE(std::holds_alternative<StatutoryAnswer>(CalculateStatutory(723601, year)));
 }
 
 struct SettingsRow {
@@ -774,7 +777,7 @@ TEST(Statutory, SettingsReadInTheLocaleWithDefaults) {
 TEST(Statutory, AParentOfAGrownUpChildPaysNoSurcharge) {
     const auto care = [](const StatutoryTexts& texts) {
         const StatutorySettings s = std::get<StatutorySettings>(ReadStatutorySettings(texts, 2026, kGerman));
-        return std::get<StatutoryDeductions>(CalculateStatutory(350000, s)).care;
+        return std::get<StatutoryAnswer>(CalculateStatutory(350000, s)).deductions.care;
     };
     StatutoryTexts texts;
     EXPECT_EQ(care(texts), 8400);
@@ -878,7 +881,8 @@ TEST(Statutory, GrossInCentsAsTheFieldShowsIt) {
 // What remains of a gross in cents after the deductions of the settings.
 std::int64_t Left(std::int64_t gross, const StatutorySettings& settings) {
     std::int64_t rest = gross;
-    for (const std::int64_t d : std::get<StatutoryDeductions>(CalculateStatutory(gross, settings)).InOrder()) rest -= d;
+    for (const std::int64_t d : std::get<StatutoryAnswer>(CalculateStatutory(gross, settings)).deductions.InOrder())
+        rest -= d;
     return rest;
 }
 
@@ -887,8 +891,12 @@ std::int64_t Left(std::int64_t gross, const StatutorySettings& settings) {
 // cent, so the cent below alone proves nothing.
 void ExpectSmallestGross(std::string_view netText, const StatutoryTexts& texts, const std::string& where) {
     const auto found = GrossForNet(netText, texts, 2026, kGerman);
-    ASSERT_TRUE(std::holds_alternative<std::string>(found)) << where;
-    const std::int64_t gross = std::get<std::int64_t>(ReadGrossCents(std::get<std::string>(found), kGerman));
+    ASSERT_TRUE(std::holds_alternative<StatutoryPay>(found)) << where;
+    const StatutoryPay& pay = std::get<StatutoryPay>(found);
+    const std::int64_t gross = std::get<std::int64_t>(ReadGrossCents(pay.grossText, kGerman));
+    // Its answer is the gross's own.
+    EXPECT_EQ(pay.answer.gross, gross) << where;
+    EXPECT_EQ(pay.answer.Remaining(), Left(gross, pay.settings)) << where;
     const auto settings = std::get<StatutorySettings>(ReadStatutorySettings(texts, 2026, kGerman));
     const std::int64_t net = std::get<std::int64_t>(ReadGrossCents(netText, kGerman));
     EXPECT_GE(Left(gross, settings), net) << where;
@@ -913,13 +921,13 @@ TEST(StatutorySalary, GrossForNetIsTheSmallestThatLeavesIt) {
     classThree.church = true;
     const Row rows[] = {{"2500", {}}, {"2.500,00 €", classThree}, {"30000", year}, {"900", {}}, {"12345,67", {}}};
     for (const Row& r : rows) ExpectSmallestGross(r.net, r.texts, r.net);
-    EXPECT_EQ(GrossForNet("2500", {}, 2026, kGerman), (std::variant<std::string, StatutoryRefusal>("3804,78")));
+    EXPECT_EQ(std::get<StatutoryPay>(GrossForNet("2500", {}, 2026, kGerman)).grossText, "3804,78");
     // Class III in 2026: 3.293,49 € leaves 2.500,00 €, and so do 3.293,29 €
     // (2.500,00 €) and every cent up to 3.293,33 €; 3.293,28 € leaves
     // 2.499,99 €. Halving the span found the first.
     StatutoryTexts three;
     three.taxClass = "3";
-    EXPECT_EQ(GrossForNet("2500", three, 2026, kGerman), (std::variant<std::string, StatutoryRefusal>("3293,29")));
+    EXPECT_EQ(std::get<StatutoryPay>(GrossForNet("2500", three, 2026, kGerman)).grossText, "3293,29");
     // Each refusal says what is wrong with the net.
     const auto problem = [](const char* net) {
         const auto found = GrossForNet(net, {}, 2026, kGerman);

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "commandline.h"
+#include "statutory/readsettings.h"
 #include "testformats.h"
 #include "uitest.h"
 
@@ -565,6 +566,72 @@ private Q_SLOTS:
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
         QCOMPARE(QApplication::activePopupWidget()->metaObject()->className(), "QWhatsThat");
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    }
+
+    // Every row of the settings' table has its control, which explains
+    // the row's setting, its help on the command line, and its place in
+    // the Tab order; each refusal about it, or that it mends, puts the
+    // focus on it; and "Abbrechen" brings back every control as it was.
+    void eachSettingOfTheTableHasItsControl() {
+        StatutoryDialog d(nullptr, test::German(), 2026);
+        d.SetPay(QStringLiteral("4000"), QStringLiteral("0,00"));
+        QVERIFY(test::ShowActive(d));
+        const auto table = quotello::StatutorySettingsTable();
+        // The state of every control, as a user sees it.
+        const auto states = [&d, &table] {
+            QStringList out;
+            for (const quotello::StatutorySetting& setting : table) {
+                QWidget* c = d.Control(setting);
+                if (auto* n = qobject_cast<NumberSpinBox*>(c)) out << n->text();
+                if (auto* b = qobject_cast<QAbstractButton*>(c)) out << QString::number(int(b->isChecked()));
+                if (auto* l = qobject_cast<QListWidget*>(c)) out << QString::number(l->currentRow());
+            }
+            return out << QString::number(int(d.Yearly->isChecked())) << d.Net->text();
+        };
+        const QStringList opened = states();
+        QCOMPARE(opened.size(), int(table.size()) + 2);
+        for (const quotello::StatutorySetting& setting : table) {
+            const QString option = QString::fromStdString(std::string(setting.option));
+            QWidget* control = d.Control(setting);
+            QVERIFY2(control != nullptr, qPrintable(option));
+            QVERIFY2(!setting.explanation.empty() &&
+                         control->accessibleDescription() == QString::fromStdString(std::string(setting.explanation)),
+                     qPrintable(option));
+            QVERIFY2(!quotello::SettingHelp(setting, test::German()).empty(), qPrintable(option));
+            // (The subsidy's choice is disabled beside the statutory
+            // insurance, where nothing refuses it.)
+            for (const auto problem : {setting.problem, setting.mending[0], setting.mending[1]}) {
+                if (!problem || !control->isEnabled()) continue;
+                d.Net->setFocus();
+                d.FocusOn(*problem);
+                QVERIFY2(d.focusWidget() == control, qPrintable(option));
+            }
+        }
+        // Tab goes through the settings in the table's order, skipping what
+        // is disabled (the subsidy beside the statutory insurance).
+        d.Year->setFocus();
+        for (std::size_t k = 1; k < table.size(); ++k) {
+            QWidget* next = d.Control(table[k]);
+            if (!next->isEnabled()) continue;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget() == next, table[k].option.data());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d.Net);
+
+        // Every control changed, then "Abbrechen".
+        for (const quotello::StatutorySetting& setting : table) {
+            QWidget* c = d.Control(setting);
+            c->setEnabled(true);
+            if (auto* n = qobject_cast<NumberSpinBox*>(c)) n->setText(QStringLiteral("3"));
+            if (auto* b = qobject_cast<QAbstractButton*>(c)) (b == d.Monthly ? d.Yearly : b)->click();
+            if (auto* l = qobject_cast<QListWidget*>(c)) l->setCurrentRow(5);
+        }
+        d.Net->setText(QStringLiteral("2000"));
+        const QStringList changed = states();
+        for (int k = 0; k < opened.size(); ++k) QVERIFY2(changed[k] != opened[k], qPrintable(QString::number(k)));
+        d.Cancel->click();
+        QCOMPARE(states(), opened);
     }
 
     // The keypad's decimal key types the format's separator, whatever the

@@ -4,7 +4,7 @@
 // year; SGB IV § 20 Abs. 2a for the factor F; SGB XI §§ 55, 58 for the care
 // insurance; SGB III § 360 and the rate set for each year for the insolvency
 // levy.
-#include "statutoryyears.h"
+#include "statutory/years.h"
 
 #include <algorithm>
 #include <array>
@@ -64,6 +64,10 @@ std::span<const StatutoryYear> StatutoryYears() {
 const StatutoryYear* FindStatutoryYear(int year) {
     const auto* found = std::ranges::find(kYears, year, &StatutoryYear::year);
     return found == kYears.end() ? nullptr : &*found;
+}
+
+std::int64_t MinijobLimitCents(const StatutoryYear& year, PayPeriod period) {
+    return ForPeriod((year.minijobLimit * Decimal::Whole(100)).WholeValue(), period);
 }
 
 }  // namespace quotello

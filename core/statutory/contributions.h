@@ -28,8 +28,7 @@
 #include <cstdint>
 
 #include "decimal.h"
-#include "statutoryyears.h"
-#include "wagetax.h"
+#include "statutory/years.h"
 
 namespace quotello {
 
@@ -56,10 +55,6 @@ struct Contributions {
 
     bool operator==(const Contributions&) const = default;
 };
-
-// A month's amount in cents as the period's: a year's is twelve months'.
-//   (1000, Month) -> 1000;  (1000, Year) -> 12000
-std::int64_t ForPeriod(std::int64_t month, PayPeriod period);
 
 // The employee's care rate, without the childless surcharge:  2026, no
 // child -> 0.018;  three children -> 0.013;  Saxony, one child -> 0.023

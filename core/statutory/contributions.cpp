@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "socialinsurance.h"
+#include "statutory/contributions.h"
 
 #include <algorithm>
 
@@ -104,10 +104,6 @@ Decimal HealthRate(const StatutoryYear& year, const Decimal& additionalRate) {
 }
 
 }  // namespace
-
-std::int64_t ForPeriod(std::int64_t month, PayPeriod period) {
-    return period == PayPeriod::Year ? month * 12 : month;
-}
 
 Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
                                      const Decimal& additionalRate, const CareInsurance& care) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "salarystatutory.h"
+#include "statutory/salarystatutory.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,42 +7,11 @@
 #include "inputtext.h"
 #include "messages.h"
 #include "readproblem.h"
+#include "statutory/readsettings.h"
 
 namespace quotello {
 
 namespace {
-
-// The gross in cents and the settings, each read, and the deductions of
-// the law; or the refusal of the first that does not read, or of a Minijob,
-// as the window reports it.
-struct Pay {
-    std::int64_t cents;
-    StatutorySettings settings;
-    StatutoryDeductions deductions;
-};
-
-std::variant<Pay, StatutoryRefusal> Calculate(std::string_view grossText, const StatutoryTexts& settings,
-                                              int currentYear, const NumberFormat& format) {
-    const std::variant<std::int64_t, FieldError, StatutoryError> cents = ReadGrossCents(grossText, format);
-    if (const auto* error = std::get_if<FieldError>(&cents)) {
-        const Field& field = kSalaryTable[error->field];
-        return StatutoryRefusal{InputErrorMessage(field.name, field.unit, grossText, error->problem, format), {}};
-    }
-    if (const auto* error = std::get_if<StatutoryError>(&cents)) {
-        return StatutoryRefusal{StatutoryMessage(*error, format), {}};
-    }
-    const auto read = ReadStatutorySettings(settings, currentYear, format);
-    if (const auto* error = std::get_if<StatutoryError>(&read)) {
-        return StatutoryRefusal{StatutoryMessage(*error, format), error->problem};
-    }
-    const std::int64_t gross = std::get<std::int64_t>(cents);
-    const auto& s = std::get<StatutorySettings>(read);
-    const auto deductions = CalculateStatutory(gross, s);
-    if (const auto* error = std::get_if<StatutoryError>(&deductions)) {
-        return StatutoryRefusal{StatutoryMessage(*error, format), {}};
-    }
-    return Pay{gross, s, std::get<StatutoryDeductions>(deductions)};
-}
 
 // How far the deductions of a month can fall, in cents, when the gross
 // rises. Only the taxes fall, never the contributions. The plan's taxable
@@ -66,55 +35,66 @@ std::string Euro(std::int64_t cents, const NumberFormat& format) {
 
 }  // namespace
 
+std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view grossText, const StatutoryTexts& settings,
+                                                          int currentYear, const NumberFormat& format) {
+    const std::variant<std::int64_t, FieldError, StatutoryError> cents = ReadGrossCents(grossText, format);
+    if (const auto* error = std::get_if<FieldError>(&cents)) {
+        const Field& field = kSalaryTable[error->field];
+        return StatutoryRefusal{InputErrorMessage(field.name, field.unit, grossText, error->problem, format), {}};
+    }
+    if (const auto* error = std::get_if<StatutoryError>(&cents)) {
+        return StatutoryRefusal{StatutoryMessage(*error, format), {}};
+    }
+    auto read = ReadStatutorySettings(settings, currentYear, format);
+    if (const auto* error = std::get_if<StatutoryError>(&read)) {
+        return StatutoryRefusal{StatutoryMessage(*error, format), error->problem};
+    }
+    auto& s = std::get<StatutorySettings>(read);
+    const auto answer = CalculateStatutory(std::get<std::int64_t>(cents), s);
+    if (const auto* error = std::get_if<StatutoryError>(&answer)) {
+        return StatutoryRefusal{StatutoryMessage(*error, format), {}};
+    }
+    return StatutoryPay{std::string(grossText), s, std::get<StatutoryAnswer>(answer)};
+}
+
+FieldTexts StatutoryFieldTexts(const StatutoryPay& pay, std::string_view other, const NumberFormat& format) {
+    return StatutoryFieldTexts(pay.grossText, pay.answer.deductions, other, format);
+}
+
 std::variant<FieldTexts, StatutoryRefusal> StatutorySalary(std::string_view grossText, const StatutoryTexts& settings,
                                                            int currentYear, std::string_view other,
                                                            const NumberFormat& format) {
-    auto pay = Calculate(grossText, settings, currentYear, format);
+    auto pay = StatutoryFor(grossText, settings, currentYear, format);
     if (auto* refusal = std::get_if<StatutoryRefusal>(&pay)) return std::move(*refusal);
-    return StatutoryFieldTexts(grossText, std::get<Pay>(pay).deductions, other, format);
+    return StatutoryFieldTexts(std::get<StatutoryPay>(pay), other, format);
 }
 
-std::variant<std::vector<CalculationRow>, StatutoryRefusal> StatutoryEmployerRows(std::string_view grossText,
-                                                                                  const StatutoryTexts& settings,
-                                                                                  int currentYear,
-                                                                                  const NumberFormat& format) {
-    auto pay = Calculate(grossText, settings, currentYear, format);
-    if (auto* refusal = std::get_if<StatutoryRefusal>(&pay)) return std::move(*refusal);
-    const Pay& p = std::get<Pay>(pay);
-    const EmployerContributions e = CalculateEmployer(p.cents, p.settings);
-    const std::array<std::int64_t, 7> shares{e.health,     e.pension, e.unemployment, e.care,
-                                             e.insolvency, e.levy1,   e.levy2};
-    std::int64_t total = p.cents;
+std::vector<CalculationRow> StatutoryEmployerRows(const StatutoryAnswer& answer, const NumberFormat& format) {
+    const EmployerContributions& e = answer.employer;
+    const std::array<std::int64_t, 8> amounts{e.health,     e.pension, e.unemployment, e.care,
+                                              e.insolvency, e.levy1,   e.levy2,        answer.EmployerTotal()};
     std::vector<CalculationRow> rows;
-    for (std::size_t k = 0; k < shares.size(); ++k) {
-        total += shares[k];
-        rows.push_back({{std::string(kEmployerCaptions[k]), Euro(shares[k], format), "Euro"}});
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+        rows.push_back({{std::string(kEmployerCaptions[k]), Euro(amounts[k], format), "Euro"}});
     }
-    rows.push_back({{std::string(kEmployerCaptions.back()), Euro(total, format), "Euro"}});
     return rows;
 }
 
-std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(std::string_view grossText,
-                                                                    const StatutoryTexts& settings, int currentYear,
-                                                                    std::string_view other,
+std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(const StatutoryPay& pay, std::string_view other,
                                                                     const NumberFormat& format) {
-    auto filled = StatutorySalary(grossText, settings, currentYear, other, format);
-    if (auto* refusal = std::get_if<StatutoryRefusal>(&filled)) return std::move(*refusal);
-    const Calculation salary = kSalary.calculate(std::get<FieldTexts>(filled), format);
+    const FieldTexts texts = StatutoryFieldTexts(pay, other, format);
+    const Calculation salary = kSalary.calculate(texts, format);
     if (salary.error) {
         const Field& field = kSalaryTable[salary.error->field];
-        const FieldTexts& texts = std::get<FieldTexts>(filled);
         return StatutoryRefusal{
             InputErrorMessage(field.name, field.unit, texts[salary.error->field], salary.error->problem, format), {}};
     }
-    auto rows = StatutoryEmployerRows(grossText, settings, currentYear, format);
-    if (auto* refusal = std::get_if<StatutoryRefusal>(&rows)) return std::move(*refusal);
-    const std::string& total = std::get<std::vector<CalculationRow>>(rows).back().cells[1];
-    return StatutorySummary{DisplayOf(salary.values[kRemainingField], format), DisplayOf(total, format)};
+    return StatutorySummary{DisplayOf(salary.values[kRemainingField], format),
+                            DisplayOf(Euro(pay.answer.EmployerTotal(), format), format)};
 }
 
-std::variant<std::string, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutoryTexts& settings,
-                                                        int currentYear, const NumberFormat& format) {
+std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutoryTexts& settings,
+                                                         int currentYear, const NumberFormat& format) {
     const std::string given(TrimWhitespace(netText));
     const auto refused = [&](StatutoryProblem problem, int year) {
         return StatutoryRefusal{StatutoryMessage({problem, given, year}, format), {}};
@@ -125,18 +105,19 @@ std::variant<std::string, StatutoryRefusal> GrossForNet(std::string_view netText
         return refused(StatutoryProblem::NetTooLarge, 0);
     }
     if (!std::holds_alternative<std::int64_t>(wanted)) return refused(StatutoryProblem::NetInvalid, 0);
-    const auto read = ReadStatutorySettings(settings, currentYear, format);
+    auto read = ReadStatutorySettings(settings, currentYear, format);
     if (const auto* error = std::get_if<StatutoryError>(&read)) {
         return StatutoryRefusal{StatutoryMessage(*error, format), error->problem};
     }
-    const auto& s = std::get<StatutorySettings>(read);
-    // What remains of a gross; nothing of a Minijob's, which is not calculated.
-    const auto remaining = [&s](std::int64_t gross) -> std::optional<std::int64_t> {
-        const auto deductions = CalculateStatutory(gross, s);
-        if (!std::holds_alternative<StatutoryDeductions>(deductions)) return std::nullopt;
-        std::int64_t left = gross;
-        for (const std::int64_t d : std::get<StatutoryDeductions>(deductions).InOrder()) left -= d;
-        return left;
+    auto& s = std::get<StatutorySettings>(read);
+    // The answer for a gross, kept for the last; nothing remains of a
+    // Minijob's, which is not calculated.
+    StatutoryAnswer last;
+    const auto remaining = [&s, &last](std::int64_t gross) -> std::optional<std::int64_t> {
+        const auto answer = CalculateStatutory(gross, s);
+        if (!std::holds_alternative<StatutoryAnswer>(answer)) return std::nullopt;
+        last = std::get<StatutoryAnswer>(answer);
+        return last.Remaining();
     };
     const std::int64_t net = std::get<std::int64_t>(wanted);
     std::int64_t gross = MinijobLimitCents(*FindStatutoryYear(s.year), s.period) + 1;
@@ -152,7 +133,7 @@ std::variant<std::string, StatutoryRefusal> GrossForNet(std::string_view netText
     const std::int64_t dip = ForPeriod(kDeductionsDip, s.period);
     for (;;) {
         const std::int64_t left = remaining(gross).value_or(0);
-        if (left >= net) return CentsText(gross, format);
+        if (left >= net) return StatutoryPay{CentsText(gross, format), s, last};
         gross += std::max<std::int64_t>(1, net - left - dip);
     }
 }

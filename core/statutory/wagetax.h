@@ -10,11 +10,10 @@
 
 #include <cstdint>
 
+#include "statutory/years.h"
 #include "wagetaxplans.h"
 
 namespace quotello {
-
-enum class PayPeriod { Month, Year };
 
 // The plan's LZZ for a period:  Month -> 2;  Year -> 1
 constexpr int PlanPeriod(PayPeriod period) {

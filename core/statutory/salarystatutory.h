@@ -25,7 +25,9 @@
 #include "calculator.h"
 #include "numbertext.h"
 #include "salary.h"
-#include "statutory.h"
+#include "statutory/refusals.h"
+#include "statutory/settings.h"
+#include "statutory/statutory.h"
 
 namespace quotello {
 
@@ -38,52 +40,65 @@ struct StatutoryRefusal {
     bool operator==(const StatutoryRefusal&) const = default;
 };
 
-// The calculator's texts with the gross as typed, the seven deductions
-// filled in and "Sonstiges" as `other`, ready to be calculated; or why not.
+// A gross and the settings as typed, each read, and the law's answer for
+// them, computed once: the salary's fields, the employer's rows and the
+// dialog's figures are all read from it.
+struct StatutoryPay {
+    std::string grossText;  // as typed, or as the search for a net writes it
+    StatutorySettings settings;
+    StatutoryAnswer answer;
+};
+
+// The gross first, with the messages "Berechnen" gives; then the settings;
+// then the law; or the refusal of the first that does not hold.
+std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view grossText, const StatutoryTexts& settings,
+                                                          int currentYear, const NumberFormat& format);
+
+// The calculator's texts with the gross, the seven deductions filled in
+// and "Sonstiges" as `other`, ready to be calculated.
+FieldTexts StatutoryFieldTexts(const StatutoryPay& pay, std::string_view other, const NumberFormat& format);
+
+// The same, from the gross's text and settings as typed; or why not.
 std::variant<FieldTexts, StatutoryRefusal> StatutorySalary(std::string_view grossText, const StatutoryTexts& settings,
                                                            int currentYear, std::string_view other,
                                                            const NumberFormat& format);
 
-// What the employer pays for the same gross and settings, as rows after
-// the salary calculation's, each with its caption, the amount in euro as the
-// program writes numbers and "Euro"; the last is the job's total cost, the
-// gross with all of it. Or why not, as StatutorySalary says it.
-//   "5000", 2026, U1 "1,6", U2 "0,44" ->
+// What the employer pays, as rows after the salary calculation's, each
+// with its caption, the amount in euro as the program writes numbers and
+// "Euro"; the last is the job's total cost, the gross with all of it.
+//   5.000 €, 2026, U1 1,6 %, U2 0,44 % ->
 //     {"Arbeitgeber Krankenversicherung:", "437,5", "Euro"},
 //     {"Arbeitgeber Rentenversicherung:", "465", "Euro"},
 //     {"Arbeitgeber Arbeitslosenvers:", "65", "Euro"},
 //     {"Arbeitgeber Pflegeversicherung:", "90", "Euro"},
 //     {"Insolvenzgeldumlage:", "7,5", "Euro"}, {"Umlage U1:", "80", "Euro"},
 //     {"Umlage U2:", "22", "Euro"}, {"Gesamtkosten Arbeitgeber:", "6167", "Euro"}
-std::variant<std::vector<CalculationRow>, StatutoryRefusal> StatutoryEmployerRows(std::string_view grossText,
-                                                                                  const StatutoryTexts& settings,
-                                                                                  int currentYear,
-                                                                                  const NumberFormat& format);
+std::vector<CalculationRow> StatutoryEmployerRows(const StatutoryAnswer& answer, const NumberFormat& format);
 
 // What a payslip comes to, in the display form of the fields: what remains
 // of the gross after the deductions and "Sonstiges" (`other`), and what the
-// job costs the employer in all; or why it cannot be had.
-//   "5000", 2026, class I, other "0,00" -> {"3130,09", "6065,00"}
+// job costs the employer in all; or why it cannot be had ("Sonstiges" not
+// a number).
+//   5.000 €, 2026, class I, other "0,00" -> {"3130,09", "6065,00"}
 struct StatutorySummary {
     std::string remaining;
     std::string employerTotal;
 
     bool operator==(const StatutorySummary&) const = default;
 };
-std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(std::string_view grossText,
-                                                                    const StatutoryTexts& settings, int currentYear,
-                                                                    std::string_view other, const NumberFormat& format);
+std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(const StatutoryPay& pay, std::string_view other,
+                                                                    const NumberFormat& format);
 
 // The smallest gross, to the cent, whose remainder after the deductions is
 // at least the wanted net, for the same period and settings; as the gross
-// field's text in the format. A wanted net that a Minijob gives, or more
+// field's text in the format, with its answer. A wanted net that a Minijob gives, or more
 // than the largest gross leaves, is refused.
 //   "2500", 2026, class I -> "3804,78" (3804,77 leaves 2499,99)
 //   "2500", 2026, class III -> "3293,29" (3293,28 leaves 2499,99, and so
 //     does 3293,34 after a step of the tax)
 //   "500" -> a refusal: a Minijob;  "x", "-5" -> a refusal of the net
-std::variant<std::string, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutoryTexts& settings,
-                                                        int currentYear, const NumberFormat& format);
+std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutoryTexts& settings,
+                                                         int currentYear, const NumberFormat& format);
 
 // The employer rows' captions, in their order.
 inline constexpr std::array<std::string_view, 8> kEmployerCaptions{"Arbeitgeber Krankenversicherung:",

@@ -2,10 +2,11 @@
 // What the law fixes for one year besides the wage tax plan, which the
 // ministry's own XML holds (plan/): the social insurance's rates and
 // ceilings, the employer's shares and levy, the Minijob limit and the
-// transition range. Each year Quotello
-// knows is one entry of kYears (statutoryyears.cpp) and one plan.
+// transition range. Each year Quotello knows is one entry of kYears
+// (years.cpp) and one plan.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -40,5 +41,18 @@ std::span<const StatutoryYear> StatutoryYears();
 
 // The year's entry:  2026 -> its entry;  2024 -> nullptr
 const StatutoryYear* FindStatutoryYear(int year);
+
+// Whether a gross is a month's or a year's; a year is twelve equal months.
+enum class PayPeriod { Month, Year };
+
+// A month's amount in cents as the period's: a year's is twelve months'.
+//   (1000, Month) -> 1000;  (1000, Year) -> 12000
+constexpr std::int64_t ForPeriod(std::int64_t month, PayPeriod period) {
+    return period == PayPeriod::Year ? month * 12 : month;
+}
+
+// The Minijob limit for a period, in cents: a gross at or below it is a
+// Minijob.   2026: Month -> 60300;  Year -> 723600
+std::int64_t MinijobLimitCents(const StatutoryYear& year, PayPeriod period);
 
 }  // namespace quotello

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wagetax.h"
+#include "statutory/wagetax.h"
 
 #include <algorithm>
 

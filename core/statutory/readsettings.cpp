@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "statutory/readsettings.h"
+
+#include <algorithm>
+#include <array>
+
+#include "inputtext.h"
+#include "statutory/settingstable.h"
+
+namespace quotello {
+
+namespace {
+
+// A number as the field reads it, exactly as its digits write it:
+//   "2,5 %" -> 2.5;  "2,50" -> 2.5;  "abc", "1E+400" -> nullopt
+std::optional<Decimal> ExactNumber(std::string_view text, const NumberFormat& format, Unit unit) {
+    const ReadResult read = ReadInput(text, format, unit);
+    if (!read.ok()) return std::nullopt;
+    const NumberDigits& n = read.digits;
+    if (n.zero()) return Decimal::Whole(0);  // "0E-30" too
+    const std::string_view digits = std::string_view(n.digits).substr(0, n.digits.find_last_not_of('0') + 1);
+    const std::int64_t decimals = std::max<std::int64_t>(0, static_cast<std::int64_t>(digits.size()) - n.point);
+    if (decimals > Decimal::kMaxScale) return std::nullopt;
+    return Decimal::FromDigits(n.negative, digits, n.point, static_cast<int>(decimals), Rounding::Down);
+}
+
+// The decimals a number really has:  2.50 -> 1;  3 -> 0
+int Decimals(Decimal d) {
+    while (d.scale() > 0 && d.unscaled() % 10 == 0) d = d.Scaled(d.scale() - 1, Rounding::Down);
+    return d.scale();
+}
+
+// A number as the rule allows it:  "2,5" with two decimals from 0 to 10 -> 2.5;
+// "2,555", "11", "x" -> nullopt
+std::optional<Decimal> RuledNumber(std::string_view text, const NumberRule& rule, const NumberFormat& format) {
+    const std::optional<Decimal> n = ExactNumber(text, format, rule.unit);
+    if (!n || Decimals(*n) > rule.decimals || *n < rule.min || rule.max < *n) return std::nullopt;
+    if (rule.multiple.unscaled() != 0) {
+        const Decimal times = n->DividedExactly(rule.multiple);
+        if (!(times.Scaled(0, Rounding::Down) == times)) return std::nullopt;
+    }
+    return n;
+}
+
+// A whole number as the fields read it, up to a billion:
+//   "2026", " 2026 " -> 2026;  "2,5", "", "x" -> nullopt
+std::optional<int> WholeNumber(std::string_view text, const NumberFormat& format) {
+    const NumberRule whole{.min = Decimal::Whole(-1'000'000'000), .max = Decimal::Whole(1'000'000'000)};
+    const std::optional<Decimal> n = RuledNumber(text, whole, format);
+    if (!n) return std::nullopt;
+    return static_cast<int>(n->WholeValue());
+}
+
+// A tax class as payslips write it, in Roman numerals, or as a number:
+//   "III", "iii" -> 3;  "3" -> 3;  "VII" -> nullopt
+std::optional<int> TaxClassNumber(std::string_view text, const NumberFormat& format) {
+    constexpr std::array<std::string_view, 6> kRoman{"I", "II", "III", "IV", "V", "VI"};
+    const std::string_view trimmed = TrimWhitespace(text);
+    const auto* roman = std::ranges::find_if(kRoman, [trimmed](std::string_view r) { return SameLetters(r, trimmed); });
+    if (roman != kRoman.end()) return static_cast<int>(roman - kRoman.begin()) + 1;
+    return WholeNumber(text, format);
+}
+
+// What one setting's text reads as by its row's rule: nothing where it is
+// not given and so keeps its default; or why it does not read.
+std::variant<std::optional<SettingValue>, StatutoryError> ReadSetting(const StatutorySetting& setting,
+                                                                      const StatutoryTexts& texts, int currentYear,
+                                                                      const NumberFormat& format) {
+    if (setting.kind == SettingKind::Flag) return SettingValue{.flag = texts.*setting.flag};
+    const std::string_view text = TrimWhitespace(texts.*setting.text);
+    const StatutoryError refused{*setting.problem, std::string(text)};
+    switch (setting.kind) {
+        case SettingKind::Year: {
+            const std::optional<int> year = text.empty() ? currentYear : WholeNumber(text, format);
+            if (!year || !Planned(*year)) {
+                return StatutoryError{refused.problem, text.empty() ? std::to_string(currentYear) : refused.given};
+            }
+            return SettingValue{.number = Decimal::Whole(*year)};
+        }
+        case SettingKind::Period:
+            if (text.empty() || SameLetters(text, PeriodWord(PayPeriod::Month))) return SettingValue{};
+            if (SameLetters(text, PeriodWord(PayPeriod::Year))) return SettingValue{.period = PayPeriod::Year};
+            return refused;
+        case SettingKind::TaxClass: {
+            if (text.empty()) return std::nullopt;
+            const std::optional<int> c = TaxClassNumber(text, format);
+            if (!c || Decimal::Whole(*c) < setting.rule.min || setting.rule.max < Decimal::Whole(*c)) return refused;
+            return SettingValue{.number = Decimal::Whole(*c)};
+        }
+        case SettingKind::Land: {
+            if (text.empty()) return std::nullopt;
+            const Land* land = FindLand(text);
+            if (land == nullptr) return refused;
+            return SettingValue{.land = land};
+        }
+        case SettingKind::Number: {
+            if (text.empty()) return std::nullopt;
+            const std::optional<Decimal> n = RuledNumber(text, setting.rule, format);
+            if (!n) return refused;
+            return SettingValue{.number = *n};
+        }
+        case SettingKind::Flag:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const StatutoryTexts& texts, int currentYear,
+                                                                      const NumberFormat& format) {
+    StatutorySettings s;
+    for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        auto read = ReadSetting(setting, texts, currentYear, format);
+        if (auto* error = std::get_if<StatutoryError>(&read)) return std::move(*error);
+        if (const auto& value = std::get<std::optional<SettingValue>>(read)) setting.store(s, *value);
+    }
+
+    // What joins settings.
+    if (s.church && s.land == nullptr) return StatutoryError{StatutoryProblem::ChurchWithoutLand, ""};
+    if (s.factor && s.taxClass != 4) {
+        return StatutoryError{StatutoryProblem::FactorWithoutClassIV, std::string(TrimWhitespace(texts.factor))};
+    }
+    s.parent = s.parent || s.children > 0;
+    if (s.privateInsurance) {
+        // Whoever is privately insured for health is so for care as well
+        // (SGB XI § 23). The rare member of the statutory health insurance
+        // with a private care insurance (§ 22) is beyond the wage tax plan,
+        // which knows the statutory health insurance only with the
+        // statutory care.
+        const PrivateInsurance& premiums = *s.privateInsurance;
+        if (premiums.health > 0 && premiums.care == 0) {
+            return StatutoryError{StatutoryProblem::PrivateCareMissing, ""};
+        }
+        if (premiums.care > 0 && premiums.health == 0) {
+            return StatutoryError{StatutoryProblem::PrivateCareOnly, std::string(TrimWhitespace(texts.privateCare))};
+        }
+        if (premiums.health == 0) {
+            if (!premiums.subsidy) return StatutoryError{StatutoryProblem::NoSubsidyWithoutPrivate, ""};
+            s.privateInsurance.reset();
+        }
+    }
+    if (s.privateInsurance) {
+        // What the statutory insurance alone asks has no place beside it.
+        for (const StatutorySetting& setting : StatutorySettingsTable()) {
+            if (!setting.statutoryOnly || !SettingGiven(setting, texts)) continue;
+            const std::string given = setting.text == nullptr ? "" : std::string(TrimWhitespace(texts.*setting.text));
+            return StatutoryError{StatutoryProblem::StatutoryOnly, given};
+        }
+    }
+    return s;
+}
+
+}  // namespace quotello

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the settings as typed: each by the rule of its row in the
+// settings' table (settingstable.h), then the rules that join settings,
+// which alone are code:
+//   {} with currentYear 2026   -> 2026, a month, class I, no Land ...
+//   {.year = "2024"}           -> UnknownYear "2024"
+//   {.taxClass = "7"}          -> TaxClass "7"
+//   {.church = true}           -> ChurchWithoutLand
+//   {.childAllowances = "0,3"} -> ChildAllowances "0,3"
+//   {.factor = "0,95"}         -> FactorWithoutClassIV (class I)
+#pragma once
+
+#include <variant>
+
+#include "numbertext.h"
+#include "statutory/settings.h"
+
+namespace quotello {
+
+std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const StatutoryTexts& texts, int currentYear,
+                                                                      const NumberFormat& format);
+
+}  // namespace quotello

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "statutory/refusals.h"
+
+#include <array>
+#include <span>
+
+#include "messages.h"
+
+namespace quotello {
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string YearList(std::string_view lastJoin) {
+    std::string list;
+    const std::span<const StatutoryYear> years = StatutoryYears();
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        if (i > 0) list += i + 1 == years.size() ? std::string(lastJoin) : ", ";
+        list += std::to_string(years[i].year);
+    }
+    return list;
+}
+
+}  // namespace
+
+std::string CentsText(std::int64_t cents, const NumberFormat& format) {
+    const std::int64_t magnitude = cents < 0 ? -cents : cents;
+    const std::array<char, 2> fraction{static_cast<char>('0' + ((magnitude % 100) / 10)),
+                                       static_cast<char>('0' + (magnitude % 10))};
+    std::string text = cents < 0 ? "-" : "";
+    text += std::to_string(magnitude / 100);
+    text += format.decimal;
+    text.append(fraction.data(), fraction.size());
+    return text;
+}
+
+std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& format) {
+    const std::string& d = format.decimal;
+    const std::string given = Quoted(error.given);
+    switch (error.problem) {
+        case StatutoryProblem::UnknownYear:
+            return "Für das Jahr "s + given + " kennt Quotello die gesetzlichen Abzüge nicht, nur für " +
+                   YearList(" und ") + ": etwa mit " +
+                   Quoted("--jahr " + std::to_string(StatutoryYears().back().year)) + ".";
+        case StatutoryProblem::UnknownPeriod:
+            return "Den Zeitraum "s + given + " kennt Quotello nicht: Das Bruttogehalt gilt für einen " +
+                   Quoted("monat") + " oder ein " + Quoted("jahr") + ".";
+        case StatutoryProblem::TaxClass:
+            return "Die Steuerklasse "s + given + " gibt es nicht: Steuerklassen sind 1 bis 6.";
+        case StatutoryProblem::UnknownLand: {
+            std::string codes;
+            const std::span<const Land> lands = Lands();
+            for (std::size_t i = 0; i < lands.size(); ++i) {
+                if (i > 0) codes += i + 1 == lands.size() ? " und " : ", ";
+                codes += lands[i].code;
+            }
+            return "Das Bundesland "s + given + " kennt Quotello nicht: Die Kürzel sind " + codes + ".";
+        }
+        case StatutoryProblem::ChurchWithoutLand:
+            return "Für die Kirchensteuer braucht Quotello das Bundesland: In Bayern und Baden-Württemberg beträgt "
+                   "sie 8 %, sonst 9 % der Lohnsteuer.";
+        case StatutoryProblem::AdditionalRate:
+            return "Der Zusatzbeitrag "s + given + " ist kein Prozentsatz von 0 bis 10 mit höchstens zwei " +
+                   "Nachkommastellen, wie ihn die Krankenkasse nennt, etwa 2" + d + "9.";
+        case StatutoryProblem::Children:
+            return "Die Zahl der Kinder "s + given + " ist keine ganze Zahl von 0 bis 99.";
+        case StatutoryProblem::ChildAllowances:
+            return "Die Kinderfreibeträge "s + given +
+                   " sind keine Zahl von 0 bis 99 in halben Schritten, etwa 1 oder 1" + d + "5.";
+        case StatutoryProblem::Allowance:
+            return "Der Freibetrag "s + given + " ist kein Betrag in Euro von 0 an mit höchstens zwei " +
+                   "Nachkommastellen, wie ihn das Finanzamt für den Monat oder das Jahr nennt.";
+        case StatutoryProblem::Addition:
+            return "Der Hinzurechnungsbetrag "s + given + " ist kein Betrag in Euro von 0 an mit höchstens zwei " +
+                   "Nachkommastellen, wie ihn das Finanzamt für den Monat oder das Jahr nennt.";
+        case StatutoryProblem::Factor:
+            return "Der Faktor "s + given + " ist keine Zahl von 0" + d + "001 bis 0" + d +
+                   "999 mit höchstens drei Nachkommastellen, wie ihn das Finanzamt nennt.";
+        case StatutoryProblem::FactorWithoutClassIV:
+            return "Einen Faktor gibt es nur in Steuerklasse IV: Ehepaare, die beide in Steuerklasse IV sind, "s +
+                   "können ihn beim Finanzamt beantragen.";
+        case StatutoryProblem::Levy1:
+        case StatutoryProblem::Levy2:
+            return "Die Umlage "s + (error.problem == StatutoryProblem::Levy1 ? "U1 " : "U2 ") + given +
+                   " ist kein Prozentsatz von 0 bis 10 mit höchstens drei Nachkommastellen, wie ihn die " +
+                   "Krankenkasse nennt, etwa 1" + d + "6.";
+        case StatutoryProblem::PrivateHealth:
+        case StatutoryProblem::PrivateCare:
+            return "Der Beitrag "s +
+                   (error.problem == StatutoryProblem::PrivateHealth ? "zur privaten Krankenversicherung "
+                                                                     : "zur privaten Pflegeversicherung ") +
+                   given + " ist kein Betrag in Euro von 0 an mit höchstens zwei Nachkommastellen, wie ihn die " +
+                   "Versicherung für den Monat nennt.";
+        case StatutoryProblem::PrivateCareMissing:
+            return "Wer privat krankenversichert ist, ist auch privat pflegeversichert: Bitte auch den "s +
+                   "Monatsbeitrag zur privaten Pflegeversicherung angeben, wie die Versicherung ihn bescheinigt.";
+        case StatutoryProblem::PrivateCareOnly:
+            return "Gesetzlich krankenversichert, aber privat pflegeversichert: Diesen seltenen Fall rechnet "s +
+                   "Quotello nicht, denn der Programmablaufplan der Lohnsteuer kennt die gesetzliche " +
+                   "Krankenversicherung nur mit der gesetzlichen Pflegeversicherung. Privat Krankenversicherte " +
+                   "geben beide Beiträge an.";
+        case StatutoryProblem::StatutoryOnly:
+            return "Zusatzbeitrag, Kinder unter 25, Eltern und „jünger als 23“ zählen nur in der gesetzlichen "s +
+                   "Kranken- und Pflegeversicherung: Mit einer privaten fallen sie weg.";
+        case StatutoryProblem::NoSubsidyWithoutPrivate:
+            return "Ohne Zuschuss gibt es nur zu einer privaten Krankenversicherung: Für gesetzlich Versicherte "s +
+                   "zahlt der Arbeitgeber seinen Anteil immer.";
+        case StatutoryProblem::GrossNegative:
+            return "Das Bruttogehalt "s + given +
+                   " ist negativ: Gesetzliche Abzüge rechnet Quotello von einem Gehalt über der Minijob-Grenze.";
+        case StatutoryProblem::GrossTooLarge:
+            return "Das Bruttogehalt "s + given + " ist zu groß: Quotello rechnet gesetzliche Abzüge für Gehälter " +
+                   "bis " + CountText(kGrossLimitCents / 100, format) + " Euro.";
+        case StatutoryProblem::NetInvalid:
+            return "Das gewünschte Nettogehalt "s + given + " ist kein Betrag in Euro über 0.";
+        case StatutoryProblem::NetMinijob: {
+            const StatutoryYear* year = FindStatutoryYear(error.year);
+            const std::int64_t limit = year != nullptr ? MinijobLimitCents(*year, PayPeriod::Month) : 0;
+            return "Ein Nettogehalt von "s + given + " bringt " + std::to_string(error.year) +
+                   " schon ein Minijob (bis " + CentsText(limit, format) +
+                   " Euro im Monat): Seine Abzüge hängen von Angaben ab, nach denen Quotello nicht fragt.";
+        }
+        case StatutoryProblem::NetTooLarge:
+            return "Das gewünschte Nettogehalt "s + given + " ist zu groß: Auch ein Bruttogehalt von " +
+                   CountText(kGrossLimitCents / 100, format) + " Euro, dem größten, das Quotello rechnet, lässt " +
+                   "weniger übrig.";
+        case StatutoryProblem::Minijob: {
+            const StatutoryYear* year = FindStatutoryYear(error.year);
+            const std::int64_t limit = year != nullptr ? MinijobLimitCents(*year, PayPeriod::Month) : 0;
+            return "Ein Bruttogehalt bis "s + CentsText(limit, format) + " Euro im Monat ist " +
+                   std::to_string(error.year) +
+                   " ein Minijob: Seine Abzüge hängen von Angaben ab, nach denen Quotello nicht fragt (der "
+                   "Pauschalsteuer des Arbeitgebers, der Befreiung von der Rentenversicherung). Bitte die Abzüge "
+                   "von der Lohnabrechnung eintragen.";
+        }
+    }
+    return {};
+}
+
+}  // namespace quotello

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the statutory deductions need to know besides the gross salary: the
+// settings as they are typed, as they are read (readsettings.h), and why
+// one is refused.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "decimal.h"
+#include "numbertext.h"
+#include "statutory/contributions.h"
+#include "statutory/lands.h"
+#include "statutory/years.h"
+
+namespace quotello {
+
+// The year the deductions are for unless one is named: the current year
+// where Quotello has its plan; otherwise the latest it has, and `planned`
+// false, so that the window can say so and the command line can refuse:
+//   2026 -> {2026, true};  2031 -> {2026, false}
+struct DefaultYear {
+    int year;
+    bool planned;
+};
+DefaultYear DefaultStatutoryYear(int currentYear);
+
+// Whether Quotello has the year's figures and plan:  2026 -> true;  2024 -> false
+bool Planned(int year);
+
+// The largest gross for a period that the deductions are calculated for,
+// in cents: 1.000.000.000 €. Amounts of the settings go as far.
+inline constexpr std::int64_t kGrossLimitCents = 100'000'000'000;
+
+// The settings as read.
+struct StatutorySettings {
+    int year = 0;
+    PayPeriod period = PayPeriod::Month;
+    int taxClass = 1;            // 1 to 6
+    const Land* land = nullptr;  // needed with church
+    bool church = false;
+    Decimal childAllowances;  // in halves: 0, 0.5, 1 ...
+    int children = 0;         // under 25
+    bool parent = false;      // of a child of any age
+    bool under23 = false;
+    std::optional<Decimal> additionalRate;             // percent; the year's average where none
+    Decimal allowance;                                 // the tax office's, in euro for the period
+    Decimal addition;                                  // likewise
+    std::optional<Decimal> factor;                     // class IV's, 0.001 to 0.999
+    Levies levies;                                     // the employer's U1 and U2, in percent
+    std::optional<PrivateInsurance> privateInsurance;  // none: the statutory one
+};
+
+// The care insurance's facts of the settings.
+CareInsurance CareOf(const StatutorySettings& settings);
+
+// The settings as they are typed, each number in the locale's format; an
+// empty text is the setting's default (the year: the current one).
+struct StatutoryTexts {
+    std::string year;
+    std::string period;  // "monat" or "jahr"
+    std::string taxClass;
+    std::string land;  // a code
+    bool church = false;
+    std::string childAllowances;
+    std::string children;
+    bool parent = false;
+    bool under23 = false;
+    std::string additionalRate;
+    std::string allowance;      // euro for the period
+    std::string addition;       // euro for the period
+    std::string factor;         // empty or 1: none
+    std::string levy1;          // percent
+    std::string levy2;          // percent
+    std::string privateHealth;  // a month's premium; empty or 0 with the care
+    std::string privateCare;    // premium: statutorily insured
+    bool noSubsidy = false;     // the employer pays none to the premiums
+};
+
+// Why the deductions cannot be calculated.
+enum class StatutoryProblem {
+    UnknownYear,        // no plan for that year
+    UnknownPeriod,      // neither "monat" nor "jahr"
+    TaxClass,           // not 1 to 6
+    UnknownLand,        // not one of the codes
+    ChurchWithoutLand,  // church tax, but no Land for its rate
+    AdditionalRate,     // not 0 to 10 % with at most two decimals
+    Children,           // not a whole number from 0 to 99
+    ChildAllowances,    // not a multiple of 0,5 from 0 to 99
+    Allowance,          // not an amount from 0 with at most two decimals
+    Addition,           // likewise
+    Factor,             // not 0,001 to 0,999 (or 1) with at most three decimals
+    FactorWithoutClassIV,
+    Levy1,  // not 0 to 10 % with at most three decimals
+    Levy2,
+    PrivateHealth,  // a premium that is not an amount from 0
+    PrivateCare,
+    PrivateCareMissing,  // a private health insurance without its care premium
+    PrivateCareOnly,     // private care beside the statutory health insurance
+    StatutoryOnly,       // a setting of the statutory insurance with a private one
+    NoSubsidyWithoutPrivate,
+    GrossNegative,
+    GrossTooLarge,  // above 1.000.000.000 € for the period
+    Minijob,        // at or below the Minijob limit
+    NetInvalid,     // a wanted net that is not an amount above 0
+    NetMinijob,     // a wanted net that a Minijob gives
+    NetTooLarge,    // more than the largest gross leaves
+};
+
+struct StatutoryError {
+    StatutoryProblem problem;
+    std::string given;  // the text at fault, as given
+    int year = 0;       // the year whose limits applied
+
+    bool operator==(const StatutoryError&) const = default;
+};
+
+}  // namespace quotello

@@ -1,0 +1,396 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "statutory/settingstable.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace quotello {
+
+namespace {
+
+using P = StatutoryProblem;
+using C = SettingControl;
+using K = SettingKind;
+using T = StatutoryTexts;
+using S = StatutorySettings;
+using V = SettingValue;
+
+// The years' figures, newest first, in German:  "2,9 % 2026, 2,5 % 2025"
+template <typename Figure>
+std::string ByYear(Figure figure) {
+    std::string text;
+    const std::span<const StatutoryYear> years = StatutoryYears();
+    for (std::size_t i = years.size(); i-- > 0;) {
+        if (!text.empty()) text += ", ";
+        text += figure(years[i]) + " " + std::to_string(years[i].year);
+    }
+    return text;
+}
+
+// A figure as few decimals as it has, with the format's separator:
+//   2.90 -> "2,9";  603 -> "603"
+std::string Written(Decimal d, const NumberFormat& format) {
+    while (d.scale() > 0 && d.unscaled() % 10 == 0) d = d.Scaled(d.scale() - 1, Rounding::Down);
+    std::string text = d.Text();
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, format.decimal);
+    return text;
+}
+
+std::string YearsHelp(const NumberFormat& /*format*/) {
+    std::string text;
+    const std::span<const StatutoryYear> years = StatutoryYears();
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        if (i > 0) text += i + 1 == years.size() ? " oder " : ", ";
+        text += std::to_string(years[i].year);
+    }
+    return text + " (sonst das laufende Jahr)";
+}
+
+std::string LandsHelp(const NumberFormat& /*format*/) {
+    std::string codes;
+    std::string saxony;
+    const std::span<const Land> lands = Lands();
+    for (std::size_t i = 0; i < lands.size(); ++i) {
+        // Two lines, as the help's column holds them.
+        std::string_view separator = ", ";
+        if (i + 1 == lands.size()) {
+            separator = " oder ";
+        } else if (i == 13) {
+            separator = ",\n";
+        }
+        if (i > 0) codes += separator;
+        codes += lands[i].code;
+        if (lands[i].ownCareShare) saxony = std::string(lands[i].code);
+    }
+    return codes + "; nötig mit --kirche, " + saxony + " für Sachsens\nPflegeversicherung";
+}
+
+std::string ChurchHelp(const NumberFormat& /*format*/) {
+    const auto [low, high] = std::ranges::minmax(Lands(), {}, &Land::churchTaxPercent);
+    std::string lower;
+    for (const Land& land : Lands()) {
+        if (land.churchTaxPercent != low.churchTaxPercent) continue;
+        if (!lower.empty()) lower += ", ";
+        lower += land.code;
+    }
+    return "Kirchenmitglied: Kirchensteuer " + std::to_string(low.churchTaxPercent) + " % (" + lower + ") oder " +
+           std::to_string(high.churchTaxPercent) + " %";
+}
+
+std::string FactorHelp(const NumberFormat& format) {
+    return "Faktor des Finanzamts, 0" + format.decimal + "001 bis 0" + format.decimal +
+           "999, nur in\nSteuerklasse IV (sonst keiner)";
+}
+
+std::string AdditionalRateHelp(const NumberFormat& format) {
+    return "ganzer Zusatzbeitrag der Krankenkasse (sonst der\nDurchschnitt: " +
+           ByYear([&format](const StatutoryYear& y) { return Written(y.averageAdditionalRate, format) + " %"; }) + ")";
+}
+
+// A rate, an amount, a count.
+constexpr NumberRule kPercent{.unit = Unit::Percent, .decimals = 2, .max = Decimal::Whole(10), .step = Decimal(1, 1)};
+constexpr NumberRule kLevy{.unit = Unit::Percent, .decimals = 3, .max = Decimal::Whole(10), .step = Decimal(1, 1)};
+constexpr NumberRule kAmount{.decimals = 2, .max = Decimal::Whole(kGrossLimitCents / 100)};
+constexpr NumberRule kCount{.max = Decimal::Whole(99)};
+
+int Whole(const SettingValue& v) {
+    return static_cast<int>(v.number.WholeValue());
+}
+
+std::int64_t Cents(const SettingValue& v) {
+    return static_cast<std::int64_t>((v.number * Decimal::Whole(100)).WholeValue());
+}
+
+PrivateInsurance& PrivateOf(StatutorySettings& s) {
+    if (!s.privateInsurance) s.privateInsurance.emplace();
+    return *s.privateInsurance;
+}
+
+constexpr std::array<StatutorySetting, 18> kSettings{{
+    {.option = "jahr",
+     .argument = "JAHR",
+     .needs = "ein Jahr",
+     .label = "&Jahr:",
+     .explanation = "Das Jahr, dessen Lohnsteuer und Beitragssätze gelten.",
+     .helpOf = YearsHelp,
+     .control = C::Number,
+     .kind = K::Year,
+     .problem = P::UnknownYear,
+     .text = &T::year,
+     .store = [](S& s, const V& v) { s.year = Whole(v); }},
+    {.option = "zeitraum",
+     .argument = "monat|jahr",
+     .needs = "„monat“ oder „jahr“",
+     .label = "Das Bruttogehalt ist ein:",
+     .explanation = "Ob das Bruttogehalt für einen Monat oder ein ganzes Jahr gilt; ein Jahr zählt als zwölf gleiche "
+                    "Monate.",
+     .help = "das Bruttogehalt eines Monats (sonst) oder Jahres",
+     .control = C::Period,
+     .kind = K::Period,
+     .problem = P::UnknownPeriod,
+     .text = &T::period,
+     .store = [](S& s, const V& v) { s.period = v.period; }},
+    {.option = "steuerklasse",
+     .argument = "1..6",
+     .needs = "eine Steuerklasse",
+     .label = "&Steuerklasse:",
+     .explanation = "Die Steuerklasse, wie sie auf der Lohnabrechnung steht: I ledig, III und V oder IV und IV "
+                    "verheiratet, VI für ein zweites Dienstverhältnis.",
+     .help = "Steuerklasse I bis VI (sonst 1)",
+     .control = C::Number,
+     .kind = K::TaxClass,
+     .rule = {.min = Decimal::Whole(1), .max = Decimal::Whole(6), .none = Decimal::Whole(1)},
+     .problem = P::TaxClass,
+     .mending = {P::FactorWithoutClassIV},
+     .text = &T::taxClass,
+     .store = [](S& s, const V& v) { s.taxClass = Whole(v); }},
+    {.option = "faktor",
+     .argument = "ZAHL",
+     .needs = "einen Faktor",
+     .label = "F&aktor (nur Steuerklasse IV):",
+     .explanation = "Den Faktor trägt das Finanzamt für Ehepaare ein, die beide in Steuerklasse IV sind; 1 heißt: "
+                    "kein Faktor.",
+     .helpOf = FactorHelp,
+     .control = C::Number,
+     .kind = K::Number,
+     // 1 is no factor, the plan's own default.
+     .rule = {.decimals = 3,
+              .min = Decimal(1, 3),
+              .max = Decimal::Whole(1),
+              .step = Decimal(1, 3),
+              .none = Decimal::Whole(1)},
+     .problem = P::Factor,
+     .text = &T::factor,
+     .store =
+         [](S& s, const V& v) {
+             if (v.number < Decimal::Whole(1)) s.factor = v.number;  // below its none
+         }},
+    {.option = "bundesland",
+     .argument = "KÜRZEL",
+     .needs = "das Kürzel eines Bundeslands",
+     .label = "Bundes&land:",
+     .explanation = "Das Bundesland bestimmt den Satz der Kirchensteuer; in Sachsen tragen Arbeitnehmer einen "
+                    "größeren Teil der Pflegeversicherung.",
+     .helpOf = LandsHelp,
+     .control = C::Land,
+     .kind = K::Land,
+     .problem = P::UnknownLand,
+     .mending = {P::ChurchWithoutLand},
+     .text = &T::land,
+     .store = [](S& s, const V& v) { s.land = v.land; }},
+    {.option = "kirche",
+     .label = "K&irchenmitglied",
+     .explanation = "Mitglied einer Kirche, die Kirchensteuer erhebt. Mit Kinderfreibeträgen kann sie 0 sein: Sie "
+                    "bemisst sich an einer Lohnsteuer, die um die Kinderfreibeträge gemindert ist.",
+     .helpOf = ChurchHelp,
+     .control = C::Check,
+     .kind = K::Flag,
+     .flag = &T::church,
+     .store = [](S& s, const V& v) { s.church = v.flag; }},
+    {.option = "kinderfreibetraege",
+     .argument = "N",
+     .needs = "eine Zahl von Kinderfreibeträgen",
+     .label = "Kinder&freibeträge:",
+     .explanation = "Die Kinderfreibeträge der Lohnabrechnung, je Kind meist 1 oder 0,5. Sie mindern die "
+                    "Kirchensteuer und den Solidaritätszuschlag, nicht die Lohnsteuer.",
+     .help = "Kinderfreibeträge in halben Schritten (sonst 0)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = {.decimals = 1, .max = Decimal::Whole(99), .step = Decimal(5, 1), .multiple = Decimal(5, 1)},
+     .problem = P::ChildAllowances,
+     .text = &T::childAllowances,
+     .store = [](S& s, const V& v) { s.childAllowances = v.number; }},
+    {.option = "freibetrag",
+     .argument = "BETRAG",
+     .needs = "einen Betrag",
+     .label = "Freibetrag &des Finanzamts:",
+     .explanation = "Ein Freibetrag, den das Finanzamt auf Antrag einträgt (etwa für Fahrtkosten), für den Monat "
+                    "oder das Jahr wie das Bruttogehalt: Er mindert das zu versteuernde Gehalt.",
+     .help = "Freibetrag des Finanzamts, im Zeitraum des Gehalts\n(sonst 0)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kAmount,
+     .problem = P::Allowance,
+     .text = &T::allowance,
+     .store = [](S& s, const V& v) { s.allowance = v.number; }},
+    {.option = "hinzurechnung",
+     .argument = "BETRAG",
+     .needs = "einen Betrag",
+     .label = "&Hinzurechnungsbetrag:",
+     .explanation = "Ein Betrag, den das Finanzamt dem Gehalt für die Lohnsteuer hinzurechnet, weil ein zweites "
+                    "Dienstverhältnis einen Freibetrag überträgt.",
+     .help = "Hinzurechnungsbetrag des Finanzamts, im Zeitraum\ndes Gehalts (sonst 0)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kAmount,
+     .problem = P::Addition,
+     .text = &T::addition,
+     .store = [](S& s, const V& v) { s.addition = v.number; }},
+    {.option = "kinder",
+     .argument = "N",
+     .needs = "eine Zahl von Kindern",
+     .label = "&Kinder unter 25:",
+     .explanation = "Die Kinder unter 25 Jahren, für die Pflegeversicherung: Schon eines erspart den Zuschlag für "
+                    "Kinderlose, jedes ab dem zweiten mindert den Beitrag.",
+     .help = "Kinder unter 25 (sonst 0); ohne Kinder zahlt, wer\n23 oder älter ist, den Zuschlag zur "
+             "Pflegeversicherung",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kCount,
+     .problem = P::Children,
+     .statutoryOnly = true,
+     .text = &T::children,
+     .store = [](S& s, const V& v) { s.children = Whole(v); }},
+    {.option = "eltern",
+     .label = "El&tern, auch von Kindern ab 25",
+     .explanation = "Mutter oder Vater, auch wenn alle Kinder 25 oder älter sind: kein Zuschlag für Kinderlose in "
+                    "der Pflegeversicherung.",
+     .help = "Mutter oder Vater, auch nur von Kindern ab 25: kein\nZuschlag für Kinderlose",
+     .control = C::Check,
+     .kind = K::Flag,
+     .statutoryOnly = true,
+     .flag = &T::parent,
+     .store = [](S& s, const V& v) { s.parent = v.flag; }},
+    {.option = "unter-23",
+     .label = "Jünger als &23 Jahre",
+     .explanation = "Wer jünger als 23 ist, zahlt keinen Zuschlag für Kinderlose in der Pflegeversicherung.",
+     .help = "jünger als 23: kein Zuschlag für Kinderlose",
+     .control = C::Check,
+     .kind = K::Flag,
+     .statutoryOnly = true,
+     .flag = &T::under23,
+     .store = [](S& s, const V& v) { s.under23 = v.flag; }},
+    {.option = "zusatzbeitrag",
+     .argument = "PROZENT",
+     .needs = "einen Prozentsatz",
+     .label = "Zusatz&beitrag der Krankenkasse:",
+     .explanation = "Der ganze Zusatzbeitrag der Krankenkasse, wie sie ihn nennt; Arbeitnehmer und Arbeitgeber "
+                    "tragen je die Hälfte.",
+     .helpOf = AdditionalRateHelp,
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kPercent,
+     .problem = P::AdditionalRate,
+     .statutoryOnly = true,
+     .text = &T::additionalRate,
+     .store = [](S& s, const V& v) { s.additionalRate = v.number; }},
+    {.option = "pkv-kranken",
+     .argument = "BETRAG",
+     .needs = "einen Betrag",
+     .label = "&Private Krankenversicherung:",
+     .explanation = "Der Monatsbeitrag zur privaten Krankenversicherung für die Basisabsicherung, wie die "
+                    "Versicherung ihn bescheinigt; ein Betrag über 0 heißt: privat statt gesetzlich versichert. Der "
+                    "Arbeitgeber zahlt die Hälfte, höchstens so viel wie für gesetzlich Versicherte mit demselben "
+                    "Gehalt.",
+     .help = "privat krankenversichert: Monatsbeitrag der Basis-\nabsicherung (sonst gesetzlich versichert)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kAmount,
+     .problem = P::PrivateHealth,
+     .mending = {P::StatutoryOnly, P::PrivateCareOnly},
+     .text = &T::privateHealth,
+     .store = [](S& s, const V& v) { PrivateOf(s).health = Cents(v); }},
+    {.option = "pkv-pflege",
+     .argument = "BETRAG",
+     .needs = "einen Betrag",
+     .label = "Private Pflege&versicherung:",
+     .explanation = "Der Monatsbeitrag zur privaten Pflegepflichtversicherung, nötig mit einer privaten "
+                    "Krankenversicherung; auch zu ihm zahlt der Arbeitgeber die Hälfte, höchstens so viel wie für "
+                    "gesetzlich Versicherte mit demselben Gehalt.",
+     .help = "Monatsbeitrag zur privaten Pflegepflichtversicherung\n(sonst 0)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kAmount,
+     .problem = P::PrivateCare,
+     .mending = {P::PrivateCareMissing},
+     .text = &T::privateCare,
+     .store = [](S& s, const V& v) { PrivateOf(s).care = Cents(v); }},
+    {.option = "ohne-zuschuss",
+     .label = "&Ohne Zuschuss des Arbeitgebers",
+     .explanation = "Der Arbeitgeber zahlt keinen Zuschuss zu den privaten Beiträgen, etwa weil die Versicherung "
+                    "die Voraussetzungen dafür nicht erfüllt.",
+     .help = "kein Zuschuss des Arbeitgebers zu den privaten\nBeiträgen",
+     .control = C::Check,
+     .kind = K::Flag,
+     .problem = P::NoSubsidyWithoutPrivate,
+     .privateOnly = true,
+     .flag = &T::noSubsidy,
+     .store =
+         [](S& s, const V& v) {
+             if (v.flag) PrivateOf(s).subsidy = false;
+         }},
+    {.option = "umlage1",
+     .argument = "PROZENT",
+     .needs = "einen Prozentsatz",
+     .label = "&Umlage U1 (Krankheit):",
+     .explanation = "Die Umlage U1 für die Lohnfortzahlung bei Krankheit, wie die Krankenkasse sie nennt; nur "
+                    "Arbeitgeber mit höchstens 30 Beschäftigten zahlen sie. Sie zählt nur für die Kosten des "
+                    "Arbeitgebers.",
+     .help = "Umlage U1 der Krankenkasse, für --arbeitgeber (sonst 0)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kLevy,
+     .problem = P::Levy1,
+     .text = &T::levy1,
+     .store = [](S& s, const V& v) { s.levies.levy1 = v.number; }},
+    {.option = "umlage2",
+     .argument = "PROZENT",
+     .needs = "einen Prozentsatz",
+     .label = "Umlage U2 (Mutters&chaft):",
+     .explanation = "Die Umlage U2 für die Aufwendungen bei Mutterschaft, wie die Krankenkasse sie nennt. Sie zählt "
+                    "nur für die Kosten des Arbeitgebers.",
+     .help = "Umlage U2 der Krankenkasse, für --arbeitgeber (sonst 0)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kLevy,
+     .problem = P::Levy2,
+     .text = &T::levy2,
+     .store = [](S& s, const V& v) { s.levies.levy2 = v.number; }},
+}};
+
+}  // namespace
+
+std::span<const StatutorySetting> StatutorySettingsTable() {
+    return kSettings;
+}
+
+const StatutorySetting* FindStatutorySetting(std::string_view option) {
+    const auto* found = std::ranges::find(kSettings, option, &StatutorySetting::option);
+    return found == kSettings.end() ? nullptr : &*found;
+}
+
+const StatutorySetting* SettingOf(StatutoryProblem problem) {
+    const auto* found = std::ranges::find_if(kSettings, [problem](const StatutorySetting& s) {
+        return s.problem == problem || std::ranges::find(s.mending, std::optional(problem)) != s.mending.end();
+    });
+    return found == kSettings.end() ? nullptr : &*found;
+}
+
+bool SettingGiven(const StatutorySetting& setting, const StatutoryTexts& texts) {
+    if (setting.flag != nullptr) return texts.*setting.flag;
+    return !TrimWhitespace(texts.*setting.text).empty();
+}
+
+std::string_view PeriodWord(PayPeriod period) {
+    const auto* row = std::ranges::find(kSettings, K::Period, &StatutorySetting::kind);
+    const std::string_view words = row->argument;
+    const std::size_t bar = words.find('|');
+    return period == PayPeriod::Month ? words.substr(0, bar) : words.substr(bar + 1);
+}
+
+std::string SettingHelp(const StatutorySetting& setting, const NumberFormat& format) {
+    return setting.helpOf != nullptr ? setting.helpOf(format) : std::string(setting.help);
+}
+
+std::string MinijobHelp() {
+    bool newest = true;
+    const std::string figures = ByYear([&newest](const StatutoryYear& y) {
+        std::string figure = Written(y.minijobLimit, NumberFormat::German()) + " Euro";
+        if (std::exchange(newest, false)) figure += " im Monat";
+        return figure;
+    });
+    return "Ein Minijob (bis " + figures + ") wird nicht gerechnet.";
+}
+
+}  // namespace quotello

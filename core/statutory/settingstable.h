@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Each setting of the statutory deductions, once, as one row: its option on
+// the command line and what follows it, its help there, its label in the
+// dialog and what it means, the kind of control that asks for it, how its
+// text is read (unit, decimals, range, step), the refusal about it and the
+// refusals of rules joining settings that it mends, whether it counts only
+// for the statutory insurance or only beside a private one, and where its
+// text and its value go. The command line's parsing, usage and help,
+// the reading of the settings and the dialog's controls, snapshot and focus
+// all walk this table; the help's figures come from the year table and the
+// Länder.
+//
+//   "steuerklasse": "--steuerklasse 1..6", "Steuerklasse I bis VI (sonst 1)",
+//                   "&Steuerklasse:", a number from 1 to 6 or I to VI,
+//                   TaxClass, StatutoryTexts::taxClass, StatutorySettings::taxClass
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "decimal.h"
+#include "inputtext.h"
+#include "numbertext.h"
+#include "statutory/settings.h"
+
+namespace quotello {
+
+// How the dialog asks for a setting.
+enum class SettingControl {
+    Number,  // a number typed, read by the core's reader
+    Period,  // "Monatsgehalt" or "Jahresgehalt"
+    Land,    // one of the Länder, or none
+    Check,   // yes or no
+};
+
+// How a setting's text is read.
+enum class SettingKind {
+    Year,      // a year with a plan; empty: the current year
+    Period,    // one of the words of the argument, "monat|jahr"
+    TaxClass,  // a number in the rule's range, or in Roman numerals
+    Land,      // a Land's code
+    Flag,      // given or not
+    Number,    // a number as the rule has it
+};
+
+// What a number may be: read with the unit's signs, at most `decimals`
+// decimals, from `min` to `max`, a multiple of `multiple` where that is not
+// 0; `step` is the dialog's step, and `none` what the dialog shows as the
+// setting's default, which changes nothing.
+struct NumberRule {
+    Unit unit = Unit::Euro;
+    int decimals = 0;
+    Decimal min{};
+    Decimal max{};
+    Decimal step = Decimal::Whole(1);
+    Decimal multiple{};
+    Decimal none{};
+};
+
+// What a setting's text reads as, for its row's store.
+struct SettingValue {
+    Decimal number{};  // Year, TaxClass, Number
+    bool flag = false;
+    const Land* land = nullptr;
+    PayPeriod period = PayPeriod::Month;
+};
+
+// Where a setting goes: its text, or whether it is given, in
+// StatutoryTexts; its value in StatutorySettings.
+using SettingText = std::string StatutoryTexts::*;
+using SettingFlag = bool StatutoryTexts::*;
+using SettingStore = void (*)(StatutorySettings&, const SettingValue&);
+// A help whose figures come from the year table or the Länder, written in
+// the format.
+using SettingHelpText = std::string (*)(const NumberFormat&);
+
+struct StatutorySetting {
+    std::string_view option{};         // "steuerklasse", without the dashes
+    std::string_view argument{};       // what follows the option: "1..6"; empty for a flag
+    std::string_view needs{};          // for a missing argument: "eine Steuerklasse"
+    std::string_view label{};          // the dialog's, with its mnemonic: "&Steuerklasse:"
+    std::string_view explanation{};    // one sentence or two, for a tooltip and What's This
+    std::string_view help{};           // --help's, '\n' between lines; or:
+    SettingHelpText helpOf = nullptr;  // where the help has figures
+    SettingControl control = SettingControl::Number;
+    SettingKind kind = SettingKind::Number;
+    NumberRule rule{};                                         // for Number and TaxClass
+    std::optional<StatutoryProblem> problem{};                 // the refusal about it, where it has one
+    std::array<std::optional<StatutoryProblem>, 2> mending{};  // refusals of joint rules it mends
+    bool statutoryOnly = false;                                // only in the statutory insurance
+    bool privateOnly = false;                                  // only beside a private one
+    SettingText text = nullptr;                                // for one with an argument
+    SettingFlag flag = nullptr;                                // for a flag
+    SettingStore store = nullptr;                              // where its value goes
+};
+
+// The settings in the order of the usage, the help and the dialog.
+std::span<const StatutorySetting> StatutorySettingsTable();
+
+// The setting of an option:  "kinder" -> its row;  "satz" -> nullptr
+const StatutorySetting* FindStatutorySetting(std::string_view option);
+
+// The setting a refusal is about, or that mends it:  TaxClass ->
+// "steuerklasse";  ChurchWithoutLand -> "bundesland";  GrossNegative -> nullptr
+const StatutorySetting* SettingOf(StatutoryProblem problem);
+
+// Whether a setting is given in the texts: a text not blank, a flag set.
+bool SettingGiven(const StatutorySetting& setting, const StatutoryTexts& texts);
+
+// The word of the period's setting for a period:  Year -> "jahr"
+std::string_view PeriodWord(PayPeriod period);
+
+// The setting's help, one line or more ('\n' between), as --help shows it
+// after the option, figures written in the format:
+//   "zusatzbeitrag" -> "ganzer Zusatzbeitrag der Krankenkasse (sonst der\n
+//                       Durchschnitt: 2,9 % 2026, 2,5 % 2025)"
+std::string SettingHelp(const StatutorySetting& setting, const NumberFormat& format);
+
+// What the help says of the years, where the figures differ by year:
+//   "Ein Minijob (bis 603 Euro im Monat 2026, 556 Euro 2025) wird nicht gerechnet."
+std::string MinijobHelp();
+
+}  // namespace quotello

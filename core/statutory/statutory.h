@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The deductions the law makes from a gross salary, and what the employer
+// pays besides: the entry point of the statutory calculation. One answer
+// for a gross and its settings holds the salary calculator's first seven
+// deductions (wage tax, health, pension, unemployment and care insurance,
+// church tax, solidarity surcharge), the employer's shares and levies, and
+// what remains; the command line, its tables, the dialog's figures,
+// "Einsetzen" and the search for a gross all read it.
+//
+// What is assumed: compulsory pension and unemployment insurance; no
+// special payments or pensions; not 64 or older. A gross at or below the
+// Minijob limit is refused, since its deductions depend on choices not
+// asked for here.
+//
+//   2026, 5.000 € a month, class I, additional rate 2,5 %, no children
+//     -> Lohnsteuer 785,83, Krankenversicherung 427,50,
+//        Rentenversicherung 465,00, Arbeitslosenversicherung 65,00,
+//        Pflegeversicherung 120,00, Kirchensteuer 0,00,
+//        Solidaritätszuschlag 0,00; remaining 3.136,67
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <variant>
+
+#include "statutory/contributions.h"
+#include "statutory/settings.h"
+
+namespace quotello {
+
+// The seven deductions in cents, in the salary calculator's order.
+struct StatutoryDeductions {
+    std::int64_t wageTax = 0;
+    std::int64_t health = 0;
+    std::int64_t pension = 0;
+    std::int64_t unemployment = 0;
+    std::int64_t care = 0;
+    std::int64_t churchTax = 0;
+    std::int64_t solidarity = 0;
+
+    [[nodiscard]] std::array<std::int64_t, 7> InOrder() const {
+        return {wageTax, health, pension, unemployment, care, churchTax, solidarity};
+    }
+    bool operator==(const StatutoryDeductions&) const = default;
+};
+
+// The law's answer for a gross in cents for the period.
+struct StatutoryAnswer {
+    std::int64_t gross = 0;
+    StatutoryDeductions deductions;
+    EmployerContributions employer;  // for a private insurance, its subsidy
+
+    // The gross less the seven deductions.
+    [[nodiscard]] std::int64_t Remaining() const;
+    // The gross with all the employer pays besides.
+    [[nodiscard]] std::int64_t EmployerTotal() const;
+};
+
+// The answer for a gross in cents for the period and the settings as read;
+// a Minijob is refused.
+std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t grossCents,
+                                                                 const StatutorySettings& settings);
+
+}  // namespace quotello

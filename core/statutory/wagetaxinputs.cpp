@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "statutory/wagetaxinputs.h"
+
+#include "statutory/wagetax.h"
+
+namespace quotello {
+
+Subsidy SubsidyOf(const StatutorySettings& settings, std::int64_t grossCents) {
+    if (!settings.privateInsurance) return {};
+    return PrivateSubsidy(*FindStatutoryYear(settings.year), settings.period, grossCents, *settings.privateInsurance,
+                          CareOf(settings).saxony);
+}
+
+plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents, const Subsidy& subsidy) {
+    const StatutoryYear& year = *FindStatutoryYear(settings.year);
+    const CareInsurance care = CareOf(settings);
+    plan::WageTaxPlanInput in;
+    in.LZZ = PlanPeriod(settings.period);
+    in.RE4 = Decimal::Whole(grossCents);
+    in.STKL = settings.taxClass;
+    in.KVZ = settings.additionalRate.value_or(year.averageAdditionalRate);
+    in.PVZ = ChildlessSurcharge(care) ? 1 : 0;
+    in.PVA = Decimal::Whole(CareDiscounts(care));
+    in.PVS = care.saxony ? 1 : 0;
+    in.ZKF = settings.childAllowances;
+    in.R = settings.church ? 1 : 0;
+    in.LZZFREIB = settings.allowance * Decimal::Whole(100);
+    in.LZZHINZU = settings.addition * Decimal::Whole(100);
+    if (settings.factor) {
+        in.af = 1;
+        in.f = *settings.factor;
+    }
+    if (const auto& insurance = settings.privateInsurance) {
+        // 2025's plan works the subsidy out itself (PKV 2), 2026's is told it.
+        // unread in 2025: PKPVAGZ
+        in.PKV = insurance->subsidy ? 2 : 1;
+        in.PKPV = Decimal::Whole(insurance->health + insurance->care);
+        in.PKPVAGZ = Decimal::Whole(subsidy.health + subsidy.care);
+    }
+    return in;
+}
+
+plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents) {
+    return PlanInput(settings, grossCents, SubsidyOf(settings, grossCents));
+}
+
+}  // namespace quotello
