@@ -12,6 +12,7 @@ void Announcer::Say(const QString& message) {
     QAccessibleAnnouncementEvent event(window(), message);
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
+    Q_EMIT Said(message);
 }
 
 #else
@@ -20,6 +21,7 @@ void Announcer::Say(const QString& message) {
     message_ = message;
     hide();
     show();
+    Q_EMIT Said(message);
 }
 
 #endif

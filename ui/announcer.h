@@ -34,6 +34,10 @@ public:
     void Say(const QString& message);
     [[nodiscard]] const QString& Message() const { return message_; }
 
+Q_SIGNALS:
+    // A message was told, as it was told.
+    void Said(const QString& message);
+
 private:
     QString message_;
 };

@@ -72,12 +72,13 @@ NET_PRICE = [
     # After OK: the field, its caption and its text.
     (["Return"], ["Kaufpreis text", "abc selected"]),
     # A copy that calculates first says the results and the copy in one
-    # announcement, and the note that shows is not said again. The price is
+    # announcement, each once: the results are not said again on their own,
+    # and the note that shows is not said again. The price is
     # typed in a step of its own: pressed at once after it, on a busy
     # machine, the copy was once seen to come before its last digit.
     (["type:2380"], ["8"]),
     (["ctrl+shift+c"], ["Nettopreis: 2000,00 Euro. Mehrwertsteuer: 380,00 Euro. Rechnung kopiert."], [],
-     ["Rechnung kopiert."]),
+     ["Nettopreis: 2000,00 Euro", "Mehrwertsteuer: 380,00 Euro", "Rechnung kopiert."]),
 ]
 
 SALARY = [

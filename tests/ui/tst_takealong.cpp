@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "announcer.h"
@@ -97,11 +98,14 @@ private Q_SLOTS:
         test::BuildEveryPart(w);
         ShowNetPriceFor(w, QStringLiteral("1190"));
         Type(w.Frame2->Text1, QStringLiteral("2500"));
+        QSignalSpy said(w.findChild<Announcer*>(), &Announcer::Said);
         QTest::keySequence(w.Frame2->Text1, kCopyAll);
         QCOMPARE(w.Frame2->Label4->Result(), QStringLiteral("2100,84"));
         QCOMPARE(Plain(), kNetRows);
-        // One announcement says both.
-        QCOMPARE(Said(w), QStringLiteral("Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro. Rechnung kopiert."));
+        // One announcement says both, the results once, then the copy.
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said.at(0).at(0).toString(),
+                 QStringLiteral("Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro. Rechnung kopiert."));
     }
 
     // Inputs are copied as the numbers the calculation read, written plainly
