@@ -43,7 +43,7 @@ std::variant<LineValues, std::string> ValuesFor(const TableRequest& request, con
         auto found = request.net ? GrossForNet(line, *request.statutory, request.currentYear, format)
                                  : StatutoryFor(line, *request.statutory, request.currentYear, format);
         if (auto* refusal = std::get_if<StatutoryRefusal>(&found)) return std::move(refusal->message);
-        const StatutoryPay& pay = std::get<StatutoryPay>(found);
+        const auto& pay = std::get<StatutoryPay>(found);
         texts = StatutoryFieldTexts(pay, format.ZeroText(), format);
         if (request.employer) {
             for (const CalculationRow& row : StatutoryEmployerRows(pay.answer, format)) {

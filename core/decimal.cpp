@@ -170,6 +170,14 @@ std::optional<Decimal> Decimal::FromDigits(bool negative, std::string_view digit
 }
 
 Decimal Decimal::Sum(const Decimal& other, bool subtract) const {
+    // Most sums of the plan: 64-bit values whose scales differ by at most
+    // 18, which aligned stay below 2^63 x 10^18, and their sum below 2^127.
+    const int shift = scale_ - other.scale_;
+    if (FitsInt64(unscaled_) && FitsInt64(other.unscaled_) && shift <= 18 && shift >= -18) {
+        const Int128 a = shift >= 0 ? unscaled_ : unscaled_ * kPowersOfTen[static_cast<std::size_t>(-shift)];
+        const Int128 b = shift >= 0 ? other.unscaled_ * kPowersOfTen[static_cast<std::size_t>(shift)] : other.unscaled_;
+        return {subtract ? a - b : a + b, std::max(scale_, other.scale_)};
+    }
     const Aligned x = Align(*this, other);
     return {subtract ? Sub(x.a, x.b) : Add(x.a, x.b), x.scale};
 }
@@ -245,6 +253,13 @@ std::string Decimal::Text() const {
 }
 
 std::strong_ordering Decimal::CompareAligned(const Decimal& other) const {
+    // Most comparisons of the plan: 64-bit values whose scales differ by
+    // at most 18, which aligned stay below 2^63 x 10^18 < 2^127.
+    const int shift = scale_ - other.scale_;
+    if (FitsInt64(unscaled_) && FitsInt64(other.unscaled_) && shift <= 18 && shift >= -18) {
+        return shift >= 0 ? unscaled_ <=> other.unscaled_ * kPowersOfTen[static_cast<std::size_t>(shift)]
+                          : unscaled_ * kPowersOfTen[static_cast<std::size_t>(-shift)] <=> other.unscaled_;
+    }
     // Whole parts first, then the fractions at the larger scale: each is
     // below 10^37 in size, so no comparison can overflow, whatever the
     // scales (1E+30 against 1E-30).

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int64_t cents = std::get<std::int64_t>(gross);
     const auto result = CalculateStatutory(cents, std::get<StatutorySettings>(settings));
     if (!std::holds_alternative<StatutoryAnswer>(result)) return 0;
-    const StatutoryAnswer& answer = std::get<StatutoryAnswer>(result);
+    const auto& answer = std::get<StatutoryAnswer>(result);
     std::int64_t total = 0;
     for (const std::int64_t d : answer.deductions.InOrder()) {
         if (d < 0) fuzz::Fail("a negative deduction", in[0]);

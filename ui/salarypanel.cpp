@@ -80,7 +80,7 @@ void SalaryPanel::InsertStatutory() {
         Text3->selectAll();
         return;
     }
-    const StatutoryPay& pay = std::get<StatutoryPay>(answer);
+    const auto& pay = std::get<StatutoryPay>(answer);
     statutory_->accept();
     inserted_.reset();
     FillAndCalculate(StatutoryFieldTexts(pay, typed[DeductionField(kDeductionCount - 1)], Format()),

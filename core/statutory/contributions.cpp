@@ -99,8 +99,15 @@ Bases BasesOf(const StatutoryYear& year, PayPeriod period, std::int64_t gross) {
             .levies = upTo(month, pensionCeiling)};
 }
 
+// A rate in percent as a fraction, exactly, by its scale alone:  1.6 -> 0.016
+Decimal Fraction(const Decimal& percent) {
+    return {percent.unscaled(), percent.scale() + 2};
+}
+
+// The employee's health rate: half the general rate, and half the
+// additional rate in percent (x 5 / 1000):  2.9 -> 0.073 + 0.0145
 Decimal HealthRate(const StatutoryYear& year, const Decimal& additionalRate) {
-    return year.healthRate + additionalRate.DividedExactly(2).DividedExactly(100);
+    return year.healthRate + Decimal(additionalRate.unscaled() * 5, additionalRate.scale() + 3);
 }
 
 }  // namespace
@@ -163,8 +170,8 @@ EmployerContributions CalculateEmployerContributions(const StatutoryYear& year, 
     e.unemployment = ForPeriod(share(b.pension, b.pensionTotal, year.unemploymentRate, year.unemploymentRate), period);
     e.care = ForPeriod(share(b.health, b.healthTotal, employeeCare, employerCare), period);
     e.insolvency = ForPeriod(Share(b.levies, year.insolvencyRate), period);
-    e.levy1 = ForPeriod(Share(b.levies, levies.levy1.DividedExactly(100)), period);
-    e.levy2 = ForPeriod(Share(b.levies, levies.levy2.DividedExactly(100)), period);
+    e.levy1 = ForPeriod(Share(b.levies, Fraction(levies.levy1)), period);
+    e.levy2 = ForPeriod(Share(b.levies, Fraction(levies.levy2)), period);
     return e;
 }
 

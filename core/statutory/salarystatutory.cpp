@@ -110,15 +110,8 @@ std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netTex
         return StatutoryRefusal{StatutoryMessage(*error, format), error->problem};
     }
     auto& s = std::get<StatutorySettings>(read);
-    // The answer for a gross, kept for the last; nothing remains of a
-    // Minijob's, which is not calculated.
-    StatutoryAnswer last;
-    const auto remaining = [&s, &last](std::int64_t gross) -> std::optional<std::int64_t> {
-        const auto answer = CalculateStatutory(gross, s);
-        if (!std::holds_alternative<StatutoryAnswer>(answer)) return std::nullopt;
-        last = std::get<StatutoryAnswer>(answer);
-        return last.Remaining();
-    };
+    // Nothing remains of a Minijob's gross, which is not calculated.
+    const auto remaining = [&s](std::int64_t gross) { return StatutoryRemaining(gross, s); };
     const std::int64_t net = std::get<std::int64_t>(wanted);
     std::int64_t gross = MinijobLimitCents(*FindStatutoryYear(s.year), s.period) + 1;
     if (remaining(gross).value_or(0) >= net) return refused(StatutoryProblem::NetMinijob, s.year);
@@ -133,7 +126,9 @@ std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netTex
     const std::int64_t dip = ForPeriod(kDeductionsDip, s.period);
     for (;;) {
         const std::int64_t left = remaining(gross).value_or(0);
-        if (left >= net) return StatutoryPay{CentsText(gross, format), s, last};
+        if (left >= net) {
+            return StatutoryPay{CentsText(gross, format), s, std::get<StatutoryAnswer>(CalculateStatutory(gross, s))};
+        }
         gross += std::max<std::int64_t>(1, net - left - dip);
     }
 }

@@ -17,22 +17,24 @@ std::int64_t StatutoryAnswer::EmployerTotal() const {
     return gross + e.health + e.pension + e.unemployment + e.care + e.insolvency + e.levy1 + e.levy2;
 }
 
-std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t grossCents,
-                                                                 const StatutorySettings& settings) {
-    const StatutoryYear& year = *FindStatutoryYear(settings.year);
-    if (grossCents <= MinijobLimitCents(year, settings.period)) {
-        return StatutoryError{StatutoryProblem::Minijob, "", settings.year};
-    }
+namespace {
 
-    const CareInsurance care = CareOf(settings);
-    const Subsidy subsidy = SubsidyOf(settings, grossCents);
-    const plan::WageTaxPlanInput in = PlanInput(settings, grossCents, subsidy);
+// The employee's side of an answer, and what the employer's is taken of.
+struct Deducted {
+    StatutoryDeductions deductions;
+    Subsidy subsidy;
+    Decimal additionalRate;
+    CareInsurance care;
+};
+
+Deducted Deduct(const StatutoryYear& year, std::int64_t grossCents, const StatutorySettings& settings) {
+    Deducted out{{}, SubsidyOf(settings, grossCents), {}, CareOf(settings)};
+    const plan::WageTaxPlanInput in = PlanInput(settings, grossCents, out.subsidy);
+    out.additionalRate = in.KVZ.value();
     const WageTaxResult tax = CalculateWageTax(settings.year, in);
-    const Contributions insurance = CalculateContributions(year, settings.period, grossCents, in.KVZ.value(), care);
-
-    StatutoryAnswer a;
-    a.gross = grossCents;
-    StatutoryDeductions& d = a.deductions;
+    const Contributions insurance =
+        CalculateContributions(year, settings.period, grossCents, out.additionalRate, out.care);
+    StatutoryDeductions& d = out.deductions;
     d.wageTax = tax.lstlzz;
     d.solidarity = tax.solzlzz;
     if (settings.church) d.churchTax = tax.bk * settings.land->churchTaxPercent / 100;
@@ -40,17 +42,38 @@ std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t gr
     d.pension = insurance.pension;
     d.unemployment = insurance.unemployment;
     d.care = insurance.care;
-    a.employer =
-        CalculateEmployerContributions(year, settings.period, grossCents, in.KVZ.value(), care, settings.levies);
     if (const auto& premiums = settings.privateInsurance) {
-        // What the employee pays of each premium: the premium less its
-        // subsidy, which is what the employer pays instead of its shares.
-        d.health = ForPeriod(premiums->health - subsidy.health, settings.period);
-        d.care = ForPeriod(premiums->care - subsidy.care, settings.period);
-        a.employer.health = ForPeriod(subsidy.health, settings.period);
-        a.employer.care = ForPeriod(subsidy.care, settings.period);
+        // What the employee pays of each premium: the premium less its subsidy.
+        d.health = ForPeriod(premiums->health - out.subsidy.health, settings.period);
+        d.care = ForPeriod(premiums->care - out.subsidy.care, settings.period);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t grossCents,
+                                                                 const StatutorySettings& settings) {
+    const StatutoryYear& year = *FindStatutoryYear(settings.year);
+    if (grossCents <= MinijobLimitCents(year, settings.period)) {
+        return StatutoryError{StatutoryProblem::Minijob, "", settings.year};
+    }
+    const Deducted employee = Deduct(year, grossCents, settings);
+    StatutoryAnswer a{grossCents, employee.deductions, {}};
+    a.employer = CalculateEmployerContributions(year, settings.period, grossCents, employee.additionalRate,
+                                                employee.care, settings.levies);
+    if (settings.privateInsurance) {
+        // The employer pays the subsidy instead of its shares.
+        a.employer.health = ForPeriod(employee.subsidy.health, settings.period);
+        a.employer.care = ForPeriod(employee.subsidy.care, settings.period);
     }
     return a;
+}
+
+std::optional<std::int64_t> StatutoryRemaining(std::int64_t grossCents, const StatutorySettings& settings) {
+    const StatutoryYear& year = *FindStatutoryYear(settings.year);
+    if (grossCents <= MinijobLimitCents(year, settings.period)) return std::nullopt;
+    return StatutoryAnswer{grossCents, Deduct(year, grossCents, settings).deductions, {}}.Remaining();
 }
 
 }  // namespace quotello

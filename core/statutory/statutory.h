@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 #include "statutory/contributions.h"
@@ -60,5 +61,9 @@ struct StatutoryAnswer {
 // a Minijob is refused.
 std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t grossCents,
                                                                  const StatutorySettings& settings);
+
+// What the answer's Remaining() is, without the employer's side, for the
+// search for a gross; nothing for a Minijob.
+std::optional<std::int64_t> StatutoryRemaining(std::int64_t grossCents, const StatutorySettings& settings);
 
 }  // namespace quotello
