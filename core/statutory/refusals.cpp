@@ -5,6 +5,7 @@
 #include <span>
 
 #include "messages.h"
+#include "statutory/settingstable.h"
 
 namespace quotello {
 
@@ -20,6 +21,28 @@ std::string YearList(std::string_view lastJoin) {
         list += std::to_string(years[i].year);
     }
     return list;
+}
+
+// The range a setting's rule allows, in the format:  AdditionalRate ->
+// "von 0 bis 10"
+std::string RangeOf(StatutoryProblem problem, const NumberFormat& format) {
+    const NumberRule& rule = SettingOf(problem)->rule;
+    const auto written = [&format](const Decimal& d) {
+        std::string text = d.Text();
+        if (const std::size_t point = text.find('.'); point != std::string::npos) {
+            text.replace(point, 1, format.decimal);
+        }
+        return text;
+    };
+    return "von " + written(rule.min) + " bis " + written(rule.max);
+}
+
+// The decimals a setting's rule allows:  Levy1 -> "mit höchstens drei Nachkommastellen"
+std::string DecimalsOf(StatutoryProblem problem) {
+    constexpr std::array<std::string_view, 4> kCount{"keinen", "einer", "zwei", "drei"};
+    const auto decimals = static_cast<std::size_t>(SettingOf(problem)->rule.decimals);
+    return "mit höchstens " + std::string(kCount.at(decimals)) +
+           (decimals == 1 ? " Nachkommastelle" : " Nachkommastellen");
 }
 
 }  // namespace
@@ -61,13 +84,13 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
             return "Für die Kirchensteuer braucht Quotello das Bundesland: In Bayern und Baden-Württemberg beträgt "
                    "sie 8 %, sonst 9 % der Lohnsteuer.";
         case StatutoryProblem::AdditionalRate:
-            return "Der Zusatzbeitrag "s + given + " ist kein Prozentsatz von 0 bis 10 mit höchstens zwei " +
-                   "Nachkommastellen, wie ihn die Krankenkasse nennt, etwa 2" + d + "9.";
+            return "Der Zusatzbeitrag "s + given + " ist kein Prozentsatz " + RangeOf(error.problem, format) + " " +
+                   DecimalsOf(error.problem) + ", wie ihn die Krankenkasse nennt, etwa 2" + d + "9.";
         case StatutoryProblem::Children:
-            return "Die Zahl der Kinder "s + given + " ist keine ganze Zahl von 0 bis 99.";
+            return "Die Zahl der Kinder "s + given + " ist keine ganze Zahl " + RangeOf(error.problem, format) + ".";
         case StatutoryProblem::ChildAllowances:
-            return "Die Kinderfreibeträge "s + given +
-                   " sind keine Zahl von 0 bis 99 in halben Schritten, etwa 1 oder 1" + d + "5.";
+            return "Die Kinderfreibeträge "s + given + " sind keine Zahl " + RangeOf(error.problem, format) +
+                   " in halben Schritten, etwa 1 oder 1" + d + "5.";
         case StatutoryProblem::Allowance:
             return "Der Freibetrag "s + given + " ist kein Betrag in Euro von 0 an mit höchstens zwei " +
                    "Nachkommastellen, wie ihn das Finanzamt für den Monat oder das Jahr nennt.";
@@ -83,8 +106,8 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
         case StatutoryProblem::Levy1:
         case StatutoryProblem::Levy2:
             return "Die Umlage "s + (error.problem == StatutoryProblem::Levy1 ? "U1 " : "U2 ") + given +
-                   " ist kein Prozentsatz von 0 bis 10 mit höchstens drei Nachkommastellen, wie ihn die " +
-                   "Krankenkasse nennt, etwa 1" + d + "6.";
+                   " ist kein Prozentsatz " + RangeOf(error.problem, format) + " " + DecimalsOf(error.problem) +
+                   ", wie ihn die Krankenkasse nennt, etwa 1" + d + "6.";
         case StatutoryProblem::PrivateHealth:
         case StatutoryProblem::PrivateCare:
             return "Der Beitrag "s +
