@@ -38,6 +38,7 @@ import tempfile
 import time
 
 from focus_test import Failure, Session, region, window_manager
+from xsession import next_map, watch_maps
 
 # Places in the window, in pixels (15 twips to a pixel).
 TOP_Y = 44
@@ -280,9 +281,12 @@ def statutory_deductions(program, env, shots):
         s.copy_from_top_row(salary_rows("4000", "0", "0,00", "0,00", "4000,00", "100,00"),
                             "Ctrl+Z brings back every field as it was")
 
+        # The keys go to the menu once it is mapped, not after a time.
+        maps = watch_maps(s.env["DISPLAY"])
         s.xdotool("mousemove", "--window", s.window, str(SALARY_BACKGROUND[0]), str(SALARY_BACKGROUND[1]),
                   "click", "3")
-        time.sleep(0.5)
+        if next_map(maps, time.monotonic() + 20) is None:
+            raise Failure("a right click on the panel opens no menu")
         s.do("key", "Up Return")  # the menu's last entry
         wait_dialog(True, "the panel's menu does not open the dialog")
         s.do("key", "Escape")
