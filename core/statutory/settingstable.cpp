@@ -107,6 +107,15 @@ PrivateInsurance& PrivateOf(StatutorySettings& s) {
     return *s.privateInsurance;
 }
 
+// A factor below 1, its none.
+void StoreFactor(S& s, const V& v) {
+    if (v.number < Decimal::Whole(1)) s.factor = v.number;
+}
+
+void StoreNoSubsidy(S& s, const V& v) {
+    if (v.flag) PrivateOf(s).subsidy = false;
+}
+
 constexpr std::array<StatutorySetting, 18> kSettings{{
     {.option = "jahr",
      .argument = "JAHR",
@@ -162,10 +171,7 @@ constexpr std::array<StatutorySetting, 18> kSettings{{
               .none = Decimal::Whole(1)},
      .problem = P::Factor,
      .text = &T::factor,
-     .store =
-         [](S& s, const V& v) {
-             if (v.number < Decimal::Whole(1)) s.factor = v.number;  // below its none
-         }},
+     .store = StoreFactor},
     {.option = "bundesland",
      .argument = "KÜRZEL",
      .needs = "das Kürzel eines Bundeslands",
@@ -316,10 +322,7 @@ constexpr std::array<StatutorySetting, 18> kSettings{{
      .problem = P::NoSubsidyWithoutPrivate,
      .privateOnly = true,
      .flag = &T::noSubsidy,
-     .store =
-         [](S& s, const V& v) {
-             if (v.flag) PrivateOf(s).subsidy = false;
-         }},
+     .store = StoreNoSubsidy},
     {.option = "umlage1",
      .argument = "PROZENT",
      .needs = "einen Prozentsatz",
