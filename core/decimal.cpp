@@ -225,7 +225,22 @@ Decimal Decimal::DividedExactly(const Decimal& divisor) const {
 
 Decimal Decimal::Scaled(int scale, Rounding rounding) const {
     if (scale >= scale_) return {Mul(unscaled_, PowerOfTen(CheckedScale(scale) - scale_)), scale};
-    return {DivideRounded(unscaled_, PowerOfTen(scale_ - scale), rounding), scale};
+    const int drop = scale_ - scale;
+    if (drop <= 18 && FitsInt64(unscaled_)) {
+        // Most roundings of the plan, in 64 bits: twice a remainder below
+        // 10^18 stays below 2^63.
+        const auto n = static_cast<std::int64_t>(unscaled_);
+        const auto d = static_cast<std::int64_t>(kPowersOfTen[static_cast<std::size_t>(drop)]);
+        std::int64_t quotient = n / d;
+        const std::int64_t remainder = n % d;
+        const std::int64_t away = n < 0 ? -1 : 1;
+        if (remainder != 0 && (rounding == Rounding::Up ||
+                               (rounding == Rounding::HalfUp && 2 * (remainder < 0 ? -remainder : remainder) >= d))) {
+            quotient += away;
+        }
+        return {quotient, scale};
+    }
+    return {DivideRounded(unscaled_, PowerOfTen(drop), rounding), scale};
 }
 
 std::int64_t Decimal::WholeValue() const {
