@@ -281,7 +281,20 @@ protected:
     }
 
 private:
-    void Give() { first_->setFocus(Qt::OtherFocusReason); }
+    void Give() {
+        first_->setFocus(Qt::OtherFocusReason);
+        // Told again a little later, as a message box's focus is: a screen
+        // reader still taking the window's activation on a busy machine may
+        // miss the first telling, and says a focus it has only once.
+        for (const int ms : kRetellFocusMs) {
+            QTimer::singleShot(ms, this, [this] {
+                if (window_->focusWidget() == first_ && window_->isActiveWindow()) {
+                    QAccessibleEvent focus(first_, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focus);
+                }
+            });
+        }
+    }
 
     QWidget* window_;
     QWidget* first_;
