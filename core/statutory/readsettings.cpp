@@ -68,35 +68,35 @@ std::variant<std::optional<SettingValue>, StatutoryError> ReadSetting(const Stat
                                                                       const NumberFormat& format) {
     if (setting.kind == SettingKind::Flag) return SettingValue{.flag = texts.*setting.flag};
     const std::string_view text = TrimWhitespace(texts.*setting.text);
-    const StatutoryError refused{*setting.problem, std::string(text)};
+    const auto refused = [&setting, text] { return StatutoryError{*setting.problem, std::string(text)}; };
     switch (setting.kind) {
         case SettingKind::Year: {
             const std::optional<int> year = text.empty() ? currentYear : WholeNumber(text, format);
             if (!year || !Planned(*year)) {
-                return StatutoryError{refused.problem, text.empty() ? std::to_string(currentYear) : refused.given};
+                return StatutoryError{*setting.problem, text.empty() ? std::to_string(currentYear) : std::string(text)};
             }
             return SettingValue{.number = Decimal::Whole(*year)};
         }
         case SettingKind::Period:
             if (text.empty() || SameLetters(text, PeriodWord(PayPeriod::Month))) return SettingValue{};
             if (SameLetters(text, PeriodWord(PayPeriod::Year))) return SettingValue{.period = PayPeriod::Year};
-            return refused;
+            return refused();
         case SettingKind::TaxClass: {
             if (text.empty()) return std::nullopt;
             const std::optional<int> c = TaxClassNumber(text, format);
-            if (!c || Decimal::Whole(*c) < setting.rule.min || setting.rule.max < Decimal::Whole(*c)) return refused;
+            if (!c || Decimal::Whole(*c) < setting.rule.min || setting.rule.max < Decimal::Whole(*c)) return refused();
             return SettingValue{.number = Decimal::Whole(*c)};
         }
         case SettingKind::Land: {
             if (text.empty()) return std::nullopt;
             const Land* land = FindLand(text);
-            if (land == nullptr) return refused;
+            if (land == nullptr) return refused();
             return SettingValue{.land = land};
         }
         case SettingKind::Number: {
             if (text.empty()) return std::nullopt;
             const std::optional<Decimal> n = RuledNumber(text, setting.rule, format);
-            if (!n) return refused;
+            if (!n) return refused();
             return SettingValue{.number = *n};
         }
         case SettingKind::Flag:

@@ -74,6 +74,7 @@ std::vector<CalculationRow> StatutoryEmployerRows(const StatutoryAnswer& answer,
     const std::array<std::int64_t, 8> amounts{e.health,     e.pension, e.unemployment, e.care,
                                               e.insolvency, e.levy1,   e.levy2,        answer.EmployerTotal()};
     std::vector<CalculationRow> rows;
+    rows.reserve(amounts.size());
     for (std::size_t k = 0; k < amounts.size(); ++k) {
         rows.push_back({{std::string(kEmployerCaptions[k]), Euro(amounts[k], format), "Euro"}});
     }

@@ -50,6 +50,9 @@ enum class SettingKind {
 // decimals, from `min` to `max`, a multiple of `multiple` where that is not
 // 0; `step` is the dialog's step, and `none` what the dialog shows as the
 // setting's default, which changes nothing.
+// The empty initializers below are GCC's wish: it warns of members left
+// out of a designated initializer that have none.
+// NOLINTBEGIN(readability-redundant-member-init)
 struct NumberRule {
     Unit unit = Unit::Euro;
     int decimals = 0;
@@ -96,6 +99,7 @@ struct StatutorySetting {
     SettingFlag flag = nullptr;                                // for a flag
     SettingStore store = nullptr;                              // where its value goes
 };
+// NOLINTEND(readability-redundant-member-init)
 
 // The settings in the order of the usage, the help and the dialog.
 std::span<const StatutorySetting> StatutorySettingsTable();
