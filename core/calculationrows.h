@@ -5,15 +5,15 @@
 // its unit; a salary deduction's row goes on with its share and "%", as the
 // panel shows it. The values are a Calculation's: an input's is the number
 // the calculation read, written as the program writes numbers (no grouping,
-// an ASCII minus, an exponent only past 15 digits), so that a spreadsheet
-// in the same locale reads a number, and the copy and the calculation never
-// disagree:
+// an ASCII minus, an exponent only past 15 digits; an amount of money with
+// at least two decimals), so that a spreadsheet in the same locale reads a
+// number, and the copy and the calculation never disagree:
 //
 //   kNetPriceTable, values of {"\u22122.500,- €", "19 %", ...} ->
-//     {"Kaufpreis:", "-2500", "Euro"}, {"Mehrwertsteuersatz:", "19", "%"},
+//     {"Kaufpreis:", "-2500,00", "Euro"}, {"Mehrwertsteuersatz:", "19", "%"},
 //     {"Nettopreis:", "-2100,84", "Euro"}, {"Mehrwertsteuer:", "-399,16", "Euro"}
-//   kSalaryTable: {"Bruttogehalt:", "3000", "Euro"},
-//     {"Lohnsteuer:", "450", "Euro", "15,00", "%"}, ...,
+//   kSalaryTable: {"Bruttogehalt:", "3000,00", "Euro"},
+//     {"Lohnsteuer:", "450,00", "Euro", "15,00", "%"}, ...,
 //     {"Es verbleiben:", "2550,00", "Euro", "85,00", "%"}
 #pragma once
 
@@ -42,7 +42,7 @@ std::vector<CalculationRow> CalculationRows(std::span<const Field> table, const 
 std::string CellText(std::string_view text);
 
 // The rows as lines of tab-separated cells, which a spreadsheet splits into
-// columns:  "Kaufpreis:\t2500\tEuro\n..."
+// columns:  "Kaufpreis:\t2500,00\tEuro\n..."
 std::string RowsAsText(const std::vector<CalculationRow>& rows);
 
 // The rows as an HTML table, a cell for each of a row's cells, in UTF-8, which a mail or a

@@ -62,7 +62,7 @@ using FieldTexts = std::vector<std::string>;
 //
 //   kNetPrice, {"2.500 €", "19 %", "0,00", "0,00"} ->
 //     texts  {"2.500 €", "19 %", "2100,84", "399,16"}
-//     values {"2500",    "19",   "2100,84", "399,16"}
+//     values {"2500,00", "19",   "2100,84", "399,16"}
 struct Calculation {
     FieldTexts texts;
     FieldTexts values;
@@ -84,8 +84,11 @@ struct Calculator {
 Calculation Uncalculated(std::span<const Field> table, FieldTexts texts, const NumberFormat& format);
 
 // An input's text as a copy gives it: the number it reads as, written
-// plainly; a text that does not read, as it stands without blanks and unit.
-//   "\u22122.500,00 €" -> "-2500";  "1,5e3" -> "1500";  "12.50" -> "12.50"
+// plainly, an amount of money with at least two decimals; a text that does
+// not read, as it stands without blanks and unit.
+//   Euro: "\u22122.500,00 €" -> "-2500,00";  "1,5e3" -> "1500,00";  "405,5" -> "405,50"
+//         "0,125" -> "0,125";  "12.50" -> "12.50"
+//   Percent: "19 %" -> "19";  "7,5" -> "7,5"
 std::string InputValue(std::string_view text, const NumberFormat& format, Unit unit);
 // The same, for a text already read as `read`.
 std::string InputValue(std::string_view text, const ReadResult& read, const NumberFormat& format, Unit unit);

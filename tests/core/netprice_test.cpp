@@ -115,7 +115,7 @@ TEST(CalculateNetPrice, WorksInAPeriodLocale) {
     EXPECT_EQ(c.texts[NetPriceResult::Net], "2100.84");
     EXPECT_EQ(c.texts[NetPriceResult::Vat], "399.16");
     // A copy has the price as read, in the locale's own writing.
-    EXPECT_EQ(c.values[NetPriceInput::Price], "2500");
+    EXPECT_EQ(c.values[NetPriceInput::Price], "2500.00");
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ namespace {
 const QKeySequence kCopyAll(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 
 const QString kNetRows = QStringLiteral(
-    "Kaufpreis:\t2500\tEuro\nMehrwertsteuersatz:\t19\t%\nNettopreis:\t2100,84\tEuro\nMehrwertsteuer:\t399,16\tEuro\n");
+    "Kaufpreis:\t2500,00\tEuro\nMehrwertsteuersatz:\t19\t%\nNettopreis:\t2100,84\tEuro\nMehrwertsteuer:\t399,"
+    "16\tEuro\n");
 
 QString Said(const Form1& w) {
     return w.findChild<Announcer*>()->Message();
@@ -117,13 +118,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("copied");
         QTest::newRow("comma format: typographic minus, groups, no cents")
             << test::German() << QStringLiteral("3.000,-") << QStringLiteral("\u2212450")
-            << QStringLiteral("Bruttogehalt:\t3000\tEuro\nLohnsteuer:\t-450\tEuro\t-15,00\t%\n");
+            << QStringLiteral("Bruttogehalt:\t3000,00\tEuro\nLohnsteuer:\t-450,00\tEuro\t-15,00\t%\n");
         QTest::newRow("French groups typed as a space")
             << quotello::formats::kFrance << QStringLiteral("3 000,00") << QStringLiteral("1,5e2 €")
-            << QStringLiteral("Bruttogehalt:\t3000\tEuro\nLohnsteuer:\t150\tEuro\t5,00\t%\n");
+            << QStringLiteral("Bruttogehalt:\t3000,00\tEuro\nLohnsteuer:\t150,00\tEuro\t5,00\t%\n");
         QTest::newRow("point format, Swiss apostrophe")
             << quotello::formats::kSwitzerland << QStringLiteral("3'000.00") << QStringLiteral("-450.50")
-            << QStringLiteral("Bruttogehalt:\t3000\tEuro\nLohnsteuer:\t-450.5\tEuro\t-15.02\t%\n");
+            << QStringLiteral("Bruttogehalt:\t3000.00\tEuro\nLohnsteuer:\t-450.50\tEuro\t-15.02\t%\n");
     }
     void copiedInputsAreNumbers() {
         QFETCH(quotello::NumberFormat, format);
@@ -181,7 +182,7 @@ private Q_SLOTS:
         QLineEdit* first = salary ? w.Frame3->Text3 : w.Frame2->Text1;
         first->setText(QStringLiteral("2500"));
         QTest::keySequence(top, kCopyAll);
-        QVERIFY2(Plain().contains(QStringLiteral("2500\tEuro")), qPrintable(Plain()));
+        QVERIFY2(Plain().contains(QStringLiteral("2500,00\tEuro")), qPrintable(Plain()));
 
         // Ctrl+Z right after "Neu", the focus still on the top row.
         (salary ? w.Frame3->Command3 : w.Frame2->Command13)->click();

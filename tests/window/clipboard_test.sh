@@ -60,8 +60,8 @@ html() {
     printf '<tr><td>%s</td><td>%s</td><td>%s</td></tr>\n' "$@"
     printf '</table></body></html>\n'
 }
-net=(Kaufpreis: 2500 Euro Mehrwertsteuersatz: 19 % Nettopreis: 2100,84 Euro Mehrwertsteuer: 399,16 Euro)
-net_after=(Kaufpreis: 1190 Euro Mehrwertsteuersatz: 19 % Nettopreis: 1000,00 Euro Mehrwertsteuer: 190,00 Euro)
+net=(Kaufpreis: 2500,00 Euro Mehrwertsteuersatz: 19 % Nettopreis: 2100,84 Euro Mehrwertsteuer: 399,16 Euro)
+net_after=(Kaufpreis: 1190,00 Euro Mehrwertsteuersatz: 19 % Nettopreis: 1000,00 Euro Mehrwertsteuer: 190,00 Euro)
 
 xdotool mousemove --window "$window" 168 44 click 1  # "Nettopreis"
 # An edited input: the copy calculates first.

@@ -66,13 +66,13 @@ def rows(*cells):
     return "".join("\t".join(row) + "\n" for row in cells)
 
 
-NET_2500 = rows(("Kaufpreis:", "2500", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
+NET_2500 = rows(("Kaufpreis:", "2500,00", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
                 ("Nettopreis:", "2100,84", "Euro"), ("Mehrwertsteuer:", "399,16", "Euro"))
 
 
 def salary_rows(gross, first, first_share, zero, remaining, remaining_share):
     cells = [("Bruttogehalt:", gross, "Euro"), (CAPTIONS[0], first, "Euro", first_share, "%")]
-    cells += [(caption, "0", "Euro", zero, "%") for caption in CAPTIONS[1:]]
+    cells += [(caption, "0,00", "Euro", zero, "%") for caption in CAPTIONS[1:]]
     cells += [("Es verbleiben:", remaining, "Euro", remaining_share, "%")]
     return rows(*cells)
 
@@ -114,7 +114,7 @@ def salary_and_net_price(session, work):
     """French digit groups and the typographic minus; each panel opened
     with Space and with a click; the keys wherever the focus is."""
     s = session
-    copied = salary_rows("3000", "-450", "-15,00", "0,00", "3450,00", "115,00")
+    copied = salary_rows("3000,00", "-450,00", "-15,00", "0,00", "3450,00", "115,00")
     # "Gehaltsabzüge" with Space: Tab from "Nettopreis", where the focus starts.
     s.do("key", "Tab space")
     s.type_into(GROSS_FIELD, "3 000,00")
@@ -157,7 +157,7 @@ def salary_and_net_price(session, work):
 
     # "Nettopreis" with a click.
     s.do("click", NETTOPREIS)
-    s.copy_from_top_row(rows(("Kaufpreis:", "0", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
+    s.copy_from_top_row(rows(("Kaufpreis:", "0,00", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
                              ("Nettopreis:", "0,00", "Euro"), ("Mehrwertsteuer:", "0,00", "Euro")),
                         "net price opened with a click: Ctrl+Shift+C from the top row")
     s.type_into(PRICE_FIELD, "2 500,-")
@@ -279,7 +279,7 @@ def statutory_deductions(program, env, shots):
         s.save(s.settled(), "statutory-inserted")
         s.copy_from_top_row(printed, "Einsetzen, then Ctrl+Shift+C: the command line's rows")
         s.do("key", "ctrl+z")
-        s.copy_from_top_row(salary_rows("4000", "0", "0,00", "0,00", "4000,00", "100,00"),
+        s.copy_from_top_row(salary_rows("4000,00", "0,00", "0,00", "0,00", "4000,00", "100,00"),
                             "Ctrl+Z brings back every field as it was")
 
         # The keys go to the menu once it is mapped, not after a time.
@@ -306,7 +306,7 @@ def statutory_deductions(program, env, shots):
                "no message for a Minijob")
         s.do("key", "Return")
         wait_dialog(False, "the dialog stays open over a refused gross")
-        s.copy_from_top_row(salary_rows("500", "0", "0,00", "0,00", "500,00", "100,00"),
+        s.copy_from_top_row(salary_rows("500,00", "0,00", "0,00", "0,00", "500,00", "100,00"),
                             "a Minijob is refused, and no field changed")
 
 
