@@ -8,8 +8,9 @@
   - a table of 100.000 prices (--nettopreis - --tabelle) against a C++
     program that copies the same lines: rows a second, which must be
     100.000 at least;
-  - a table of 10.000 statutory salaries (--gehalt - --tabelle
-    --gesetzlich), against the same copy;
+  - a table of 100.000 statutory salaries (--gehalt - --tabelle
+    --gesetzlich), against the same copy, which must take a second and a
+    half at most;
   - a table of 10.000 wanted nets (--netto - --tabelle --gesetzlich), each
     the search for its gross, which must take under a second.
 
@@ -62,6 +63,9 @@ with tempfile.TemporaryDirectory() as work:
         f.writelines(f"{100 + i % 9000},{i % 100:02d}\n" for i in range(100000))
     salaries = os.path.join(work, "salaries.txt")
     with open(salaries, "w") as f:
+        f.writelines(f"{2000 + i % 6000},{i % 100:02d}\n" for i in range(100000))
+    nets = os.path.join(work, "nets.txt")
+    with open(nets, "w") as f:
         f.writelines(f"{2000 + i % 6000},00\n" for i in range(10000))
     table_runs = max(3, runs // 4)
     ours, copy = median_alternating([[program, "--nettopreis", "-", "--tabelle"], [one_line, "copy"]], table_runs,
@@ -74,11 +78,13 @@ with tempfile.TemporaryDirectory() as work:
     ours, copy = median_alternating([[program, "--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026",
                                       "--steuerklasse", "3", "--kinder", "2"], [one_line, "copy"]], table_runs,
                                     salaries)
-    print(f"10.000 statutory salaries: {ours * 1000:.0f} ms, {10000 / ours:,.0f} rows a second; copying the lines "
-          f"{copy * 1000:.1f} ms (median of {table_runs})")
+    print(f"100.000 statutory salaries: {ours * 1000:.0f} ms, {100000 / ours:,.0f} rows a second; copying the lines "
+          f"{copy * 1000:.1f} ms (median of {table_runs}; must be 1,5 s at most)")
+    if ours > 1.5:
+        failures.append("the table of 100.000 statutory salaries takes more than a second and a half")
     ours, copy = median_alternating([[program, "--netto", "-", "--tabelle", "--gesetzlich", "--jahr", "2026",
                                       "--steuerklasse", "3", "--kinder", "2"], [one_line, "copy"]], table_runs,
-                                    salaries)
+                                    nets)
     print(f"10.000 wanted nets: {ours * 1000:.0f} ms, {10000 / ours:,.0f} rows a second (median of {table_runs}; "
           f"must be under a second)")
     if ours >= 1:

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 #include <utility>
 
 #include "calculationrows.h"
 #include "messages.h"
 #include "netprice.h"
+#include "readproblem.h"
 #include "salary.h"
 #include "statutory/readsettings.h"
 #include "statutory/settingstable.h"
@@ -29,7 +31,7 @@ std::size_t Characters(std::string_view utf8) {
 //   "[--jahr JAHR] [--zeitraum monat|jahr]" ...
 std::string StatutoryUsage() {
     const std::string indent(17, ' ');
-    std::string text = "        quotello --gehalt BRUTTO --gesetzlich [--arbeitgeber]";
+    std::string text = "        quotello --gehalt BRUTTO --gesetzlich [--sonstiges BETRAG] [--arbeitgeber]";
     std::size_t width = text.size();
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
         std::string item = "[--" + std::string(setting.option);
@@ -94,8 +96,10 @@ std::string Usage(const NumberFormat& format) {
            "schreibt eine Kopfzeile und je Wert eine Zeile, durch Tabulatoren getrennt:\n"
            "Kaufpreis, Mehrwertsteuersatz, Nettopreis, Mehrwertsteuer; oder\n"
            "Bruttogehalt, jeder Abzug, Es verbleiben und sein Anteil in Prozent. Leere\n"
-           "Zeilen zählen mit, ergeben aber keine Zeile; eine ungültige beendet die\n"
-           "Tabelle mit ihrer Nummer, etwa „Zeile 17: …“, und Status 2.\n"
+           "Zeilen zählen mit, ergeben aber keine Zeile. Eine Zeile, die sich nicht\n"
+           "rechnen lässt, ergibt keine Zeile, sondern auf der Standardfehlerausgabe\n"
+           "ihre Nummer und den Grund, etwa „Zeile 17: …“; die Tabelle geht weiter und\n"
+           "endet dann mit Status 2.\n"
            "Beispiel: printf '100\\n2500\\n' | quotello --nettopreis - --tabelle\n"
            "\n"
            "Optionen:\n"
@@ -115,12 +119,19 @@ std::string Usage(const NumberFormat& format) {
            "Gesetzliche Abzüge (statt --abzug): Lohnsteuer, Solidaritätszuschlag,\n"
            "Kirchensteuer und die Beiträge des Arbeitnehmers zur Kranken-, Renten-,\n"
            "Arbeitslosen- und Pflegeversicherung, auf den Cent wie nach Gesetz und\n"
-           "Programmablaufplan des Bundesfinanzministeriums; Sonstiges ist 0.\n"
+           "Programmablaufplan des Bundesfinanzministeriums; Sonstiges ist 0 ohne\n"
+           "--sonstiges.\n"
            "  --gesetzlich          rechnet die gesetzlichen Abzüge zum Bruttogehalt\n"
+           "  --sonstiges BETRAG    dazu ein Abzug vom Netto als Sonstiges, etwa die\n"
+           "                        Sparrate vermögenswirksamer Leistungen; die\n"
+           "                        gesetzlichen Abzüge ändert er nicht\n"
            "  --netto NETTO         statt --gehalt: das kleinste Bruttogehalt, von dem\n"
-           "                        mindestens NETTO bleibt, und seine Rechnung\n"
+           "                        mindestens NETTO bleibt, und seine Rechnung; NETTO\n"
+           "                        ist, was nach den gesetzlichen Abzügen bleibt, vor\n"
+           "                        --sonstiges\n"
            "  --arbeitgeber         dazu, was der Arbeitgeber zahlt: seine Anteile an den\n"
-           "                        Versicherungen, die Umlagen und die Gesamtkosten\n" +
+           "                        Versicherungen, die Umlagen und die Gesamtkosten;\n"
+           "                        --umlage1 und --umlage2 gelten nur damit\n" +
            StatutoryOptionsHelp(format) +
            "Angenommen: keine Einmalzahlungen oder Versorgungsbezüge, jünger als 64;\n"
            "ohne --pkv-kranken und --pkv-pflege gesetzlich kranken- und\n"
@@ -131,7 +142,8 @@ std::string Usage(const NumberFormat& format) {
            "Beispiel: quotello --gehalt 4000 --gesetzlich --steuerklasse 3 --kirche \\\n"
            "          --bundesland BY --kinder 2 --kinderfreibetraege 2\n"
            "\n"
-           "Zahlen stehen im Format der Spracheinstellung, etwa 2.500,00 in Deutschland.\n"
+           "Zahlen stehen im Format der Spracheinstellung, etwa 2.500,00 in Deutschland;\n"
+           "Beträge schreibt Quotello mit zwei Nachkommastellen, ohne Tausenderpunkte.\n"
            "Bei ungültiger Eingabe schreibt Quotello, was falsch ist, und endet mit\n"
            "Status 2; lässt sich die Ausgabe nicht schreiben, mit Status 1.\n"
            "\n"
@@ -191,12 +203,13 @@ struct ValueOption {
     std::string_view name;
     std::string_view needs;  // "„--nettopreis“ braucht einen Preis."
 };
-constexpr std::array<ValueOption, 5> kValueOptions{{
+constexpr std::array<ValueOption, 6> kValueOptions{{
     {"nettopreis", "einen Preis"},
     {"satz", "einen Prozentsatz"},
     {"gehalt", "ein Bruttogehalt"},
     {"netto", "ein Nettogehalt"},
     {"abzug", "einen Betrag"},
+    {"sonstiges", "einen Betrag"},
 }};
 // The calculations' options that take no value; the statutory settings'
 // are in their table.
@@ -215,6 +228,44 @@ std::optional<std::string_view> ValueNeeds(std::string_view name) {
 bool IsFlag(std::string_view name) {
     const StatutorySetting* setting = FindStatutorySetting(name);
     return Among(kFlags, name) || (setting != nullptr && setting->argument.empty());
+}
+
+// How many edits (a character added, left out, changed, or two swapped)
+// make one name of the other:  "steuerklase", "steuerklasse" -> 1
+std::size_t Edits(std::string_view a, std::string_view b) {
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t changed = d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, changed});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+// The option a mistyped name most likely means, where one is near enough:
+//   "steuerklase" -> "steuerklasse";  "arbeitgeb" -> "arbeitgeber";  "brutto" -> nothing
+std::optional<std::string_view> LikelyOption(std::string_view name) {
+    std::vector<std::string_view> known{"help", "version"};
+    for (const ValueOption& option : kValueOptions) known.push_back(option.name);
+    known.insert(known.end(), kFlags.begin(), kFlags.end());
+    for (const StatutorySetting& setting : StatutorySettingsTable()) known.push_back(setting.option);
+    std::optional<std::string_view> best;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    for (const std::string_view option : known) {
+        const std::size_t edits = Edits(name, option);
+        // A slip of the fingers, not another word: "brutto" is not "netto".
+        if (edits < fewest && edits <= std::max<std::size_t>(1, option.size() / 4)) {
+            fewest = edits;
+            best = option;
+        }
+    }
+    return best;
 }
 
 using Request = CommandLine::Request;
@@ -271,6 +322,10 @@ std::variant<Request, std::string> Parse(const std::vector<std::string>& argumen
             continue;
         }
         if (!attached && Among(kQtFlags, bare)) continue;
+        if (const std::optional<std::string_view> likely = LikelyOption(bare)) {
+            return "Unbekannte Option " + Quoted(name) + "; gemeint ist wohl " + Quoted("--" + std::string(*likely)) +
+                   ".";
+        }
         return "Unbekannte Option " + Quoted(argument) + ".";
     }
     return request;
@@ -290,8 +345,9 @@ StatutoryTexts StatutoryTextsOf(const Request& request) {
 
 // The salary calculation with the deductions the law makes, from its
 // answer, and what the employer pays where asked for.
-CommandLineOutcome Statutory(const StatutoryPay& pay, bool employer, const NumberFormat& format) {
-    CommandLineOutcome outcome = Calculated(kSalary, StatutoryFieldTexts(pay, format.ZeroText(), format), format);
+CommandLineOutcome Statutory(const StatutoryPay& pay, std::string_view other, bool employer,
+                             const NumberFormat& format) {
+    CommandLineOutcome outcome = Calculated(kSalary, StatutoryFieldTexts(pay, other, format), format);
     if (!employer || outcome.status != 0) return outcome;
     // What the employer pays, in rows of the same kind after the salary's.
     outcome.text += RowsAsText(StatutoryEmployerRows(pay.answer, format));
@@ -300,10 +356,12 @@ CommandLineOutcome Statutory(const StatutoryPay& pay, bool employer, const Numbe
 
 // The same from the gross and settings as typed, each refusal a usage
 // error: what is wrong in one line, and where to read more.
-CommandLineOutcome Statutory(const std::variant<StatutoryPay, StatutoryRefusal>& pay, bool employer,
-                             const NumberFormat& format) {
-    if (const auto* refusal = std::get_if<StatutoryRefusal>(&pay)) return UsageError(refusal->message);
-    return Statutory(std::get<StatutoryPay>(pay), employer, format);
+CommandLineOutcome Statutory(const std::variant<StatutoryPay, StatutoryRefusal>& pay, std::string_view other,
+                             bool employer, const NumberFormat& format) {
+    if (const auto* refusal = std::get_if<StatutoryRefusal>(&pay)) {
+        return UsageError(CommandLineMessage(*refusal, format));
+    }
+    return Statutory(std::get<StatutoryPay>(pay), other, employer, format);
 }
 
 }  // namespace
@@ -334,7 +392,8 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
 
     const auto isSet = [&](std::string_view name) { return request.values.contains(std::string(name)); };
     const auto first = [&](std::string_view name) { return request.values.at(std::string(name)).front(); };
-    std::vector<std::string_view> once{"nettopreis", "satz", "gehalt", "netto", "gesetzlich", "arbeitgeber", "tabelle"};
+    std::vector<std::string_view> once{"nettopreis", "satz",        "gehalt",  "netto",
+                                       "gesetzlich", "arbeitgeber", "tabelle", "sonstiges"};
     for (const StatutorySetting& setting : StatutorySettingsTable()) once.push_back(setting.option);
     for (const std::string_view name : once) {
         if (isSet(name) && request.values.at(std::string(name)).size() > 1) {
@@ -363,7 +422,13 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
     }
     if (isSet("gesetzlich") && isSet("abzug")) {
         return UsageError(
-            "Entweder „--gesetzlich“ oder „--abzug“, nicht beide: Die gesetzlichen Abzüge rechnet Quotello selbst.");
+            "Entweder „--gesetzlich“ oder „--abzug“, nicht beide: Die gesetzlichen Abzüge rechnet Quotello selbst; "
+            "einen Abzug dazu nimmt „--sonstiges“ an.");
+    }
+    if (isSet("sonstiges") && !isSet("gesetzlich")) {
+        return UsageError(
+            "„--sonstiges“ gilt nur mit „--gesetzlich“: Ohne die gesetzlichen Abzüge ist Sonstiges das achte "
+            "„--abzug“.");
     }
     if (isSet("arbeitgeber") && !isSet("gesetzlich")) {
         return UsageError(
@@ -372,6 +437,11 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
         if (isSet(setting.option) && !isSet("gesetzlich")) {
             return UsageError("„--" + std::string(setting.option) + "“ gilt nur mit „--gesetzlich“.");
+        }
+        // What concerns the employer alone shows only in the employer's rows.
+        if (isSet(setting.option) && setting.group == SettingGroup::Employer && !isSet("arbeitgeber")) {
+            return UsageError("„--" + std::string(setting.option) +
+                              "“ gilt nur mit „--arbeitgeber“: Es zählt allein für die Kosten des Arbeitgebers.");
         }
     }
     const bool table = isSet("tabelle");
@@ -385,6 +455,10 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         return UsageError("Mit „--tabelle“ steht „-“ für den Wert von „--" + std::string(lineOption) +
                           "“: Die Werte kommen zeilenweise von der Standardeingabe.");
     }
+    if (!table && isSet(lineOption) && first(lineOption) == "-") {
+        return UsageError("„-“ steht für Werte von der Standardeingabe und gilt nur mit „--tabelle“: etwa „--" +
+                          std::string(lineOption) + " - --tabelle“.");
+    }
     const std::vector<std::string> deductions =
         isSet("abzug") ? request.values.at("abzug") : std::vector<std::string>{};
     if (deductions.size() > kDeductionCount) {
@@ -397,10 +471,16 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
     // the window reads it first.
     std::optional<StatutoryTexts> statutory;
     if (isSet("gesetzlich")) statutory = StatutoryTextsOf(request);
+    // "Sonstiges" beside the law's deductions, as the window keeps it.
+    const std::string other = isSet("sonstiges") ? first("sonstiges") : format.ZeroText();
     if (statutory && table) {
         const auto settings = ReadStatutorySettings(*statutory, currentYear, format);
         if (const auto* error = std::get_if<StatutoryError>(&settings)) {
-            return UsageError(StatutoryMessage(*error, format));
+            return UsageError(StatutoryMessage(*error, format, Audience::CommandLine));
+        }
+        if (const ReadResult read = ReadInput(other, format, Unit::Euro); !read.ok()) {
+            const Field& field = kSalaryTable[DeductionField(kDeductionCount - 1)];
+            return UsageError(InputErrorMessage(field.name, field.unit, other, ReadProblem(read), format));
         }
     }
 
@@ -415,18 +495,21 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
     if (isSet("netto") && statutory) {
         const bool employer = isSet("arbeitgeber");
         if (table) {
-            return TableRequest{&kSalary, kSalary.initial(format), kGrossField, statutory, currentYear, employer, true};
+            FieldTexts texts = kSalary.initial(format);
+            texts[DeductionField(kDeductionCount - 1)] = other;
+            return TableRequest{&kSalary, std::move(texts), kGrossField, statutory, currentYear, employer, true};
         }
-        return Statutory(GrossForNet(first("netto"), *statutory, currentYear, format), employer, format);
+        return Statutory(GrossForNet(first("netto"), *statutory, currentYear, format), other, employer, format);
     }
     if (isSet("gehalt")) {
         FieldTexts texts = kSalary.initial(format);
         texts[kGrossField] = first("gehalt");
         for (std::size_t k = 0; k < deductions.size(); ++k) texts[DeductionField(k)] = deductions[k];
+        if (statutory) texts[DeductionField(kDeductionCount - 1)] = other;
         const bool employer = isSet("arbeitgeber");
         if (table) return TableRequest{&kSalary, std::move(texts), kGrossField, statutory, currentYear, employer};
         if (statutory) {
-            return Statutory(StatutoryFor(first("gehalt"), *statutory, currentYear, format), employer, format);
+            return Statutory(StatutoryFor(first("gehalt"), *statutory, currentYear, format), other, employer, format);
         }
         return Calculated(kSalary, texts, format);
     }

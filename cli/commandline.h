@@ -61,7 +61,7 @@ using Action = std::variant<OpenWindow, CommandLineOutcome, TableRequest>;
 //
 // A calculation is read and done as the window does it, in `format`, and
 // printed as the rows that a copy of it holds (tab-separated):
-//   {"quotello", "--nettopreis", "2500"}  -> "Kaufpreis:\t2500\tEuro\n
+//   {"quotello", "--nettopreis", "2500"}  -> "Kaufpreis:\t2500,00\tEuro\n
 //                                             Mehrwertsteuer:\t19\t%\n
 //                                             Nettopreis:\t2100,84\tEuro\n
 //                                             Mehrwertsteuer:\t399,16\tEuro\n",

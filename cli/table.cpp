@@ -42,9 +42,9 @@ std::variant<LineValues, std::string> ValuesFor(const TableRequest& request, con
         // A wanted net stands for the smallest gross that leaves it.
         auto found = request.net ? GrossForNet(line, *request.statutory, request.currentYear, format)
                                  : StatutoryFor(line, *request.statutory, request.currentYear, format);
-        if (auto* refusal = std::get_if<StatutoryRefusal>(&found)) return std::move(refusal->message);
+        if (auto* refusal = std::get_if<StatutoryRefusal>(&found)) return CommandLineMessage(*refusal, format);
         const auto& pay = std::get<StatutoryPay>(found);
-        texts = StatutoryFieldTexts(pay, format.ZeroText(), format);
+        texts = StatutoryFieldTexts(pay, request.texts[DeductionField(kDeductionCount - 1)], format);
         if (request.employer) {
             for (const CalculationRow& row : StatutoryEmployerRows(pay.answer, format)) {
                 out.employer.push_back(row.cells[1]);
@@ -106,11 +106,13 @@ int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE*
         if (TrimWhitespace(line).empty()) continue;
         std::variant<LineValues, std::string> values = ValuesFor(request, line, format);
         if (auto* message = std::get_if<std::string>(&values)) {
-            // The rows before it are written first.
+            // No row for it, and the table goes on; the rows before it are
+            // written first, so that the message stands where it belongs
+            // when both outputs go to one terminal.
             if (!out.Flush()) break;
             Print({"quotello: Zeile " + std::to_string(number) + ": " + *message + "\n", true, kBadLine});
             status = kBadLine;
-            break;
+            continue;
         }
         row.clear();
         AppendRow(row, *request.calculator, std::get<LineValues>(values));

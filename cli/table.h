@@ -5,10 +5,11 @@
 //
 //   --nettopreis - --tabelle, "100\n\n2500\n" ->
 //     "Kaufpreis\tMehrwertsteuersatz\tNettopreis\tMehrwertsteuer\n"
-//     "100\t19\t84,03\t15,97\n"
-//     "2500\t19\t2100,84\t399,16\n"                 (the blank line 2 skipped)
-//   a line that does not read: the rows before it written, then
-//     "quotello: Zeile 3: „x“ ist kein gültiger Betrag ..." and status 2
+//     "100,00\t19\t84,03\t15,97\n"
+//     "2500,00\t19\t2100,84\t399,16\n"           (the blank line 2 skipped)
+//   a line that cannot be calculated gets no row: standard error says
+//     "quotello: Zeile 3: „x“ ist kein gültiger Betrag ...", the table goes
+//     on, and it ends with status 2
 #pragma once
 
 #include <cstdio>
@@ -24,8 +25,8 @@ namespace quotello::app {
 std::string TableHeader(const Calculator& calculator, bool employer = false);
 
 // Reads the lines of `in` to its end, writes the rows to `out`, and returns
-// the status to end with: 0; 2 at a line that does not read; 1 where the
-// output could not be written (said on standard error).
+// the status to end with: 0; 2 where a line could not be calculated; 1
+// where the output could not be written (said on standard error).
 int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE* in, Output& out);
 
 }  // namespace quotello::app

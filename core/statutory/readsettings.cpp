@@ -135,8 +135,9 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
     // by law in each insurance, a civil servant in none.
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
         if ((setting.kinds & KindOf(s.employment)) != 0 || !SettingGiven(setting, texts)) continue;
-        return StatutoryError{
-            .problem = StatutoryProblem::NotForEmployment, .given = SettingName(setting), .employment = s.employment};
+        return StatutoryError{.problem = StatutoryProblem::NotForEmployment,
+                              .given = std::string(setting.option),
+                              .employment = s.employment};
     }
     if (s.employment == Employment::CivilServant) {
         // Privately insured, with the state's Beihilfe in place of a subsidy.

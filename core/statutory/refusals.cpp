@@ -53,6 +53,12 @@ std::string DecimalsOf(StatutoryProblem problem) {
            (decimals == 1 ? " Nachkommastelle" : " Nachkommastellen");
 }
 
+// A setting as its reader knows it: the dialog's name, or the option.
+//   "ohne-av" -> "„Nicht in der Arbeitslosenversicherung“" or "„--ohne-av“"
+std::string Named(const StatutorySetting& setting, Audience audience) {
+    return Quoted(audience == Audience::Window ? SettingName(setting) : "--" + std::string(setting.option));
+}
+
 }  // namespace
 
 std::string CentsText(std::int64_t cents, const NumberFormat& format) {
@@ -66,14 +72,16 @@ std::string CentsText(std::int64_t cents, const NumberFormat& format) {
     return text;
 }
 
-std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& format) {
+std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& format, Audience audience) {
     const std::string& d = format.decimal;
     const std::string given = Quoted(error.given);
+    const bool window = audience == Audience::Window;
     switch (error.problem) {
         case StatutoryProblem::UnknownYear:
             return "Für das Jahr "s + given + " kennt Quotello die gesetzlichen Abzüge nicht, nur für " +
-                   YearList(" und ") + ": etwa mit " +
-                   Quoted("--jahr " + std::to_string(StatutoryYears().back().year)) + ".";
+                   YearList(" und ") +
+                   (window ? "."
+                           : ": etwa mit " + Quoted("--jahr " + std::to_string(StatutoryYears().back().year)) + ".");
         case StatutoryProblem::UnknownPeriod:
             return "Den Zeitraum "s + given + " kennt Quotello nicht: Das Bruttogehalt gilt für einen " +
                    Quoted("monat") + " oder ein " + Quoted("jahr") + ".";
@@ -105,7 +113,9 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
                         "noch einen Zuschuss; an dessen Stelle tritt die Beihilfe.";
                     break;
             }
-            return Quoted(error.given) + " gibt es für " + std::string(who) + " nicht: " + why;
+            const StatutorySetting* setting = FindStatutorySetting(error.given);
+            return (setting != nullptr ? Named(*setting, audience) : given) + " gibt es für " + std::string(who) +
+                   " nicht: " + why;
         }
         case StatutoryProblem::CivilServantWithoutPrivate:
             return "Beamte sind mit der Beihilfe des Dienstherrn privat kranken- und pflegeversichert: Bitte "s +
@@ -163,11 +173,21 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
                    "Quotello nicht, denn der Programmablaufplan der Lohnsteuer kennt die gesetzliche " +
                    "Krankenversicherung nur mit der gesetzlichen Pflegeversicherung. Privat Krankenversicherte " +
                    "geben beide Beiträge an.";
-        case StatutoryProblem::StatutoryOnly:
-            return "Zusatzbeitrag, Kinder unter 25, Eltern und „jünger als 23“ zählen nur in der gesetzlichen "s +
-                   "Kranken- und Pflegeversicherung: Mit einer privaten fallen sie weg.";
+        case StatutoryProblem::StatutoryOnly: {
+            std::string which = "Zusatzbeitrag, Kinder unter 25, Eltern und „jünger als 23“";
+            if (!window) {
+                std::vector<std::string> options;
+                for (const StatutorySetting& setting : StatutorySettingsTable()) {
+                    if (setting.statutoryOnly) options.push_back(Named(setting, audience));
+                }
+                which = Listed(options, " und ");
+            }
+            return which + " zählen nur in der gesetzlichen Kranken- und Pflegeversicherung: Mit einer privaten " +
+                   "fallen sie weg.";
+        }
         case StatutoryProblem::NoSubsidyWithoutPrivate:
-            return "Ohne Zuschuss gibt es nur zu einer privaten Krankenversicherung: Für gesetzlich Versicherte "s +
+            return (window ? "Ohne Zuschuss"s : Quoted("--ohne-zuschuss")) +
+                   " gibt es nur zu einer privaten Krankenversicherung: Für gesetzlich Versicherte " +
                    "zahlt der Arbeitgeber seinen Anteil immer.";
         case StatutoryProblem::GrossNegative:
             return "Das Bruttogehalt "s + given +
@@ -194,8 +214,9 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
             return "Ein Bruttogehalt bis "s + CentsText(limit, format) + " Euro im Monat ist " +
                    std::to_string(error.year) +
                    " ein Minijob: Seine Abzüge hängen von Angaben ab, nach denen Quotello nicht fragt (der "
-                   "Pauschalsteuer des Arbeitgebers, der Befreiung von der Rentenversicherung). Bitte die Abzüge "
-                   "von der Lohnabrechnung eintragen.";
+                   "Pauschalsteuer des Arbeitgebers, der Befreiung von der Rentenversicherung). " +
+                   (window ? "Bitte die Abzüge von der Lohnabrechnung eintragen."s
+                           : "Die Abzüge von der Lohnabrechnung nimmt " + Quoted("--abzug") + " an.");
         }
     }
     return {};

@@ -15,7 +15,18 @@ namespace quotello {
 // Cents as a field's text in the format:  78583 -> "785,83";  0 -> "0,00"
 std::string CentsText(std::int64_t cents, const NumberFormat& format);
 
+// Who reads a refusal: the window's user, who sees the dialog's controls,
+// or the command line's, who types options.
+enum class Audience { Window, CommandLine };
+
+// A refusal's sentence; where it names a setting or what to do, in the
+// reader's terms:
 //   {TaxClass, "7"} -> "Die Steuerklasse „7“ gibt es nicht: Steuerklassen sind 1 bis 6."
-std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& format);
+//   {NotForEmployment, "ohne-av", Trainee}, Window ->
+//     "„Nicht in der Arbeitslosenversicherung“ gibt es für Auszubildende nicht: ..."
+//   the same, CommandLine -> "„--ohne-av“ gibt es für Auszubildende nicht: ..."
+//   {UnknownYear, "2024"}, CommandLine -> "... nur für 2025 und 2026: etwa mit „--jahr 2026“."
+std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& format,
+                             Audience audience = Audience::Window);
 
 }  // namespace quotello

@@ -24,13 +24,11 @@ namespace {
 // most 19.
 constexpr std::int64_t kDeductionsDip = 24;
 
-// Cents as the program writes numbers, no more decimals than they need:
-//   43750 -> "437,5";  616700 -> "6167";  7 -> "0,07"
-std::string Euro(std::int64_t cents, const NumberFormat& format) {
-    std::string text = CentsText(cents, format);
-    if (text.ends_with('0')) text.pop_back();
-    if (text.ends_with('0')) text.erase(text.size() - 1 - format.decimal.size());
-    return text;
+// A refusal of the law's rules, in the window's words, kept to be said to
+// the command line's user in theirs.
+StatutoryRefusal Refused(const StatutoryError& error, const NumberFormat& format,
+                         std::optional<StatutoryProblem> setting = std::nullopt) {
+    return StatutoryRefusal{StatutoryMessage(error, format), setting, error};
 }
 
 }  // namespace
@@ -43,16 +41,16 @@ std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view gross
         return StatutoryRefusal{InputErrorMessage(field.name, field.unit, grossText, error->problem, format), {}};
     }
     if (const auto* error = std::get_if<StatutoryError>(&cents)) {
-        return StatutoryRefusal{StatutoryMessage(*error, format), {}};
+        return Refused(*error, format);
     }
     auto read = ReadStatutorySettings(settings, currentYear, format);
     if (const auto* error = std::get_if<StatutoryError>(&read)) {
-        return StatutoryRefusal{StatutoryMessage(*error, format), error->problem};
+        return Refused(*error, format, error->problem);
     }
     auto& s = std::get<StatutorySettings>(read);
     const auto answer = CalculateStatutory(std::get<std::int64_t>(cents), s);
     if (const auto* error = std::get_if<StatutoryError>(&answer)) {
-        return StatutoryRefusal{StatutoryMessage(*error, format), {}};
+        return Refused(*error, format);
     }
     return StatutoryPay{std::string(grossText), s, std::get<StatutoryAnswer>(answer)};
 }
@@ -76,7 +74,7 @@ std::vector<CalculationRow> StatutoryEmployerRows(const StatutoryAnswer& answer,
     std::vector<CalculationRow> rows;
     rows.reserve(amounts.size());
     for (std::size_t k = 0; k < amounts.size(); ++k) {
-        rows.push_back({{std::string(kEmployerCaptions[k]), Euro(amounts[k], format), "Euro"}});
+        rows.push_back({{std::string(kEmployerCaptions[k]), CentsText(amounts[k], format), "Euro"}});
     }
     return rows;
 }
@@ -91,15 +89,13 @@ std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(const Statut
             InputErrorMessage(field.name, field.unit, texts[salary.error->field], salary.error->problem, format), {}};
     }
     return StatutorySummary{DisplayOf(salary.values[kRemainingField], format),
-                            DisplayOf(Euro(pay.answer.EmployerTotal(), format), format)};
+                            CentsText(pay.answer.EmployerTotal(), format)};
 }
 
 std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutoryTexts& settings,
                                                          int currentYear, const NumberFormat& format) {
     const std::string given(TrimWhitespace(netText));
-    const auto refused = [&](StatutoryProblem problem, int year) {
-        return StatutoryRefusal{StatutoryMessage({problem, given, year}, format), {}};
-    };
+    const auto refused = [&](StatutoryProblem problem, int year) { return Refused({problem, given, year}, format); };
     const auto wanted = ReadGrossCents(netText, format);
     if (const auto* error = std::get_if<StatutoryError>(&wanted);
         error != nullptr && error->problem == StatutoryProblem::GrossTooLarge) {
@@ -108,7 +104,7 @@ std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netTex
     if (!std::holds_alternative<std::int64_t>(wanted)) return refused(StatutoryProblem::NetInvalid, 0);
     auto read = ReadStatutorySettings(settings, currentYear, format);
     if (const auto* error = std::get_if<StatutoryError>(&read)) {
-        return StatutoryRefusal{StatutoryMessage(*error, format), error->problem};
+        return Refused(*error, format, error->problem);
     }
     auto& s = std::get<StatutorySettings>(read);
     // Nothing remains of a Minijob's gross, which is not calculated.
@@ -133,6 +129,10 @@ std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netTex
         }
         gross += std::max<std::int64_t>(1, net - left - dip);
     }
+}
+
+std::string CommandLineMessage(const StatutoryRefusal& refusal, const NumberFormat& format) {
+    return refusal.error ? StatutoryMessage(*refusal.error, format, Audience::CommandLine) : refusal.message;
 }
 
 std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::string_view grossText,

@@ -32,10 +32,12 @@
 namespace quotello {
 
 // Why the salary calculator gets no statutory deductions: the sentence to
-// show, and the setting it is about (none: the gross salary).
+// show in the window, the setting it is about (none: the gross salary), and
+// the rule of the law's it comes from (none: the gross is not a number).
 struct StatutoryRefusal {
     std::string message;
     std::optional<StatutoryProblem> setting;
+    std::optional<StatutoryError> error{};
 
     bool operator==(const StatutoryRefusal&) const = default;
 };
@@ -64,15 +66,15 @@ std::variant<FieldTexts, StatutoryRefusal> StatutorySalary(std::string_view gros
                                                            const NumberFormat& format);
 
 // What the employer pays, as rows after the salary calculation's, each
-// with its caption, the amount in euro as the program writes numbers and
-// "Euro"; the last is the job's total cost, the gross with all of it.
+// with its caption, the amount in euro with two decimals and "Euro"; the
+// last is the job's total cost, the gross with all of it.
 //   5.000 €, 2026, U1 1,6 %, U2 0,44 % ->
-//     {"Arbeitgeber Krankenversicherung:", "437,5", "Euro"},
-//     {"Arbeitgeber Rentenversicherung:", "465", "Euro"},
-//     {"Arbeitgeber Arbeitslosenvers:", "65", "Euro"},
-//     {"Arbeitgeber Pflegeversicherung:", "90", "Euro"},
-//     {"Insolvenzgeldumlage:", "7,5", "Euro"}, {"Umlage U1:", "80", "Euro"},
-//     {"Umlage U2:", "22", "Euro"}, {"Gesamtkosten Arbeitgeber:", "6167", "Euro"}
+//     {"Arbeitgeber Krankenversicherung:", "437,50", "Euro"},
+//     {"Arbeitgeber Rentenversicherung:", "465,00", "Euro"},
+//     {"Arbeitgeber Arbeitslosenvers:", "65,00", "Euro"},
+//     {"Arbeitgeber Pflegeversicherung:", "90,00", "Euro"},
+//     {"Insolvenzgeldumlage:", "7,50", "Euro"}, {"Umlage U1:", "80,00", "Euro"},
+//     {"Umlage U2:", "22,00", "Euro"}, {"Gesamtkosten Arbeitgeber:", "6167,00", "Euro"}
 std::vector<CalculationRow> StatutoryEmployerRows(const StatutoryAnswer& answer, const NumberFormat& format);
 
 // What a payslip comes to, in the display form of the fields: what remains
@@ -99,6 +101,10 @@ std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(const Statut
 //   "500" -> a refusal: a Minijob;  "x", "-5" -> a refusal of the net
 std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutoryTexts& settings,
                                                          int currentYear, const NumberFormat& format);
+
+// A refusal as the command line says it, naming options where the window
+// names its controls.
+std::string CommandLineMessage(const StatutoryRefusal& refusal, const NumberFormat& format);
 
 // The employer rows' captions, in their order.
 inline constexpr std::array<std::string_view, 8> kEmployerCaptions{"Arbeitgeber Krankenversicherung:",

@@ -135,7 +135,7 @@ enum class StatutoryProblem {
 
 struct StatutoryError {
     StatutoryProblem problem;
-    std::string given;  // the text at fault, as given; for NotForEmployment, the setting's name
+    std::string given;  // the text at fault, as given; for NotForEmployment, the setting's option
     int year = 0;       // the year whose limits applied
     Employment employment = Employment::Regular;  // for NotForEmployment
 

@@ -34,27 +34,31 @@ def usage(error):
 
 
 ZEROS = ["0,00"] * 8
-NOUGHTS = ["0"] * 8
 NOT_AN_AMOUNT = "„{}“ ist kein gültiger Betrag im Feld „{}“."
+# What follows it, in a German locale.
+HOW_TO_WRITE_AN_AMOUNT = ("\n\nBitte geben Sie einen Betrag ein, zum Beispiel „1234,56“ oder „1.234,56“. Das Komma "
+                          "„,“ trennt die Nachkommastellen ab, der Punkt „.“ steht nur zwischen Dreiergruppen von "
+                          "Ziffern vor ihm. Ein negativer Betrag beginnt mit einem Minuszeichen, zum Beispiel "
+                          "„-12,50“.")
 
 # (tag, LC_ALL, arguments, stdout, stderr (its first line, or all of a
 # usage error), status)
 TABLE = [
     ("net price, comma locale", "de_DE.UTF-8", ["--nettopreis", "2500"],
-     rows(("Kaufpreis:", "2500", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
+     rows(("Kaufpreis:", "2500,00", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
           ("Nettopreis:", "2100,84", "Euro"), ("Mehrwertsteuer:", "399,16", "Euro")), "", 0),
     ("net price read leniently, as the window reads it, and printed as read", "de_DE.UTF-8",
      ["--nettopreis", " 1.190,- €", "--satz", "19 %"],
-     rows(("Kaufpreis:", "1190", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
+     rows(("Kaufpreis:", "1190,00", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
           ("Nettopreis:", "1000,00", "Euro"), ("Mehrwertsteuer:", "190,00", "Euro")), "", 0),
     ("net price with a rate, point locale", "en_US.UTF-8", ["--nettopreis=2,500.00", "--satz", "7"],
-     rows(("Kaufpreis:", "2500", "Euro"), ("Mehrwertsteuersatz:", "7", "%"),
+     rows(("Kaufpreis:", "2500.00", "Euro"), ("Mehrwertsteuersatz:", "7", "%"),
           ("Nettopreis:", "2336.45", "Euro"), ("Mehrwertsteuer:", "163.55", "Euro")), "", 0),
     ("negative price with the typographic minus", "de_DE.UTF-8", ["--nettopreis", "\u2212119"],
-     rows(("Kaufpreis:", "-119", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
+     rows(("Kaufpreis:", "-119,00", "Euro"), ("Mehrwertsteuersatz:", "19", "%"),
           ("Nettopreis:", "-100,00", "Euro"), ("Mehrwertsteuer:", "-19,00", "Euro")), "", 0),
     ("a negative price is a value, not an option", "de_DE.UTF-8", ["--nettopreis", "-1,19e3", "--satz", "-,5"],
-     rows(("Kaufpreis:", "-1190", "Euro"), ("Mehrwertsteuersatz:", "-0,5", "%"),
+     rows(("Kaufpreis:", "-1190,00", "Euro"), ("Mehrwertsteuersatz:", "-0,5", "%"),
           ("Nettopreis:", "-1195,98", "Euro"), ("Mehrwertsteuer:", "5,98", "Euro")), "", 0),
     ("a point in a comma locale is not guessed at", "de_DE.UTF-8", ["--nettopreis", "12.50"],
      "", NOT_AN_AMOUNT.format("12.50", "Kaufpreis"), 2),
@@ -66,14 +70,14 @@ TABLE = [
      "", "Das Feld „Mehrwertsteuersatz“ darf nicht -100 % sein: Der Kaufpreis müsste durch null geteilt werden.",
      2),
     ("salary, deductions left out are 0", "de_DE.UTF-8", ["--gehalt", "1000", "--abzug", "600", "--abzug", "500"],
-     salary("1000", ["600", "500"] + NOUGHTS[2:], ["60,00", "50,00"] + ZEROS[2:], "-100,00", "-10,00"), "", 0),
+     salary("1000,00", ["600,00", "500,00"] + ZEROS[2:], ["60,00", "50,00"] + ZEROS[2:], "-100,00", "-10,00"), "", 0),
     ("salary, point locale", "en_US.UTF-8", ["--gehalt", "3,000", "--abzug", "300.5"],
-     salary("3000", ["300.5"] + NOUGHTS[1:], ["10.02"] + ["0.00"] * 7, "2699.50", "89.98"), "", 0),
+     salary("3000.00", ["300.50"] + ["0.00"] * 7, ["10.02"] + ["0.00"] * 7, "2699.50", "89.98"), "", 0),
     ("salary, French grouping and the typographic minus", "fr_FR.UTF-8",
      ["--gehalt", "3 000,00", "--abzug", "\u2212450"],
-     salary("3000", ["-450"] + NOUGHTS[1:], ["-15,00"] + ZEROS[1:], "3450,00", "115,00"), "", 0),
+     salary("3000,00", ["-450,00"] + ZEROS[1:], ["-15,00"] + ZEROS[1:], "3450,00", "115,00"), "", 0),
     ("the zero guard: a gross of exactly 0,00 is taken as 0,01", "de_DE.UTF-8", ["--gehalt", "0,00"],
-     salary("0,01", NOUGHTS, ZEROS, "0,01", "100,00"), "", 0),
+     salary("0,01", ZEROS, ZEROS, "0,01", "100,00"), "", 0),
     ("a gross of 0 otherwise", "de_DE.UTF-8", ["--gehalt", "0"],
      "", "Das Feld „Bruttogehalt“ darf nicht null sein: Die Anteile müssten durch null geteilt werden.", 2),
     ("a bad deduction is named", "de_DE.UTF-8", ["--gehalt", "1000"] + ["--abzug", "1"] * 3 + ["--abzug", "x"],
@@ -105,12 +109,12 @@ TABLE = [
     # 1,3 % unemployment, 2,4 % care (childless), and the plan's wage tax.
     ("statutory deductions, 2026", "de_DE.UTF-8",
      ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--zusatzbeitrag", "2,5"],
-     salary("5000", ["785,83", "427,5", "465", "65", "120", "0", "0", "0"],
+     salary("5000,00", ["785,83", "427,50", "465,00", "65,00", "120,00", "0,00", "0,00", "0,00"],
             ["15,72", "8,55", "9,30", "1,30", "2,40", "0,00", "0,00", "0,00"], "3136,67", "62,73"), "", 0),
     # A parent of a grown-up child: care 1,8 % of 3.500 €, no surcharge.
     ("statutory deductions of a parent", "de_DE.UTF-8",
      ["--gehalt", "3500", "--gesetzlich", "--jahr", "2026", "--eltern"],
-     salary("3500", ["411,58", "306,25", "325,5", "45,5", "63", "0", "0", "0"],
+     salary("3500,00", ["411,58", "306,25", "325,50", "45,50", "63,00", "0,00", "0,00", "0,00"],
             ["11,76", "8,75", "9,30", "1,30", "1,80", "0,00", "0,00", "0,00"], "2348,17", "67,09"), "", 0),
     ("statutory: a gross of 0 is asked for, not called a Minijob", "de_DE.UTF-8",
      ["--gehalt", "0", "--gesetzlich", "--jahr", "2026"], "",
@@ -118,43 +122,43 @@ TABLE = [
     # The transition range: the employee's share of 2000 / 1397 x 897 €.
     ("statutory deductions in the transition range, point locale", "en_US.UTF-8",
      ["--gehalt=1,500.00", "--gesetzlich", "--jahr", "2026", "--unter-23"],
-     salary("1500", ["9.91", "112.37", "119.43", "16.69", "23.12", "0", "0", "0"],
+     salary("1500.00", ["9.91", "112.37", "119.43", "16.69", "23.12", "0.00", "0.00", "0.00"],
             ["0.66", "7.49", "7.96", "1.11", "1.54", "0.00", "0.00", "0.00"], "1218.48", "81.23"), "", 0),
     # A year in Saxony with church tax: 9 % of the plan's base, 2,9 % care.
     ("statutory deductions for a year in Saxony", "de_DE.UTF-8",
      ["--gehalt", "60000", "--gesetzlich", "--jahr", "2025", "--zeitraum", "jahr", "--bundesland", "sn", "--kirche"],
-     salary("60000", ["9459", "5130", "5580", "780", "1740", "851,31", "0", "0"],
+     salary("60000,00", ["9459,00", "5130,00", "5580,00", "780,00", "1740,00", "851,31", "0,00", "0,00"],
             ["15,77", "8,55", "9,30", "1,30", "2,90", "1,42", "0,00", "0,00"], "36459,69", "60,77"), "", 0),
     # The employer's rows after the salary's: 5.000 € x 8,75 % health, 9,3 %
     # pension, 1,3 % unemployment, 1,8 % care, 0,15 % insolvency levy, U1 1,6 %
     # and U2 0,44 %: 6.167 € in all.
     ("what the employer pays", "de_DE.UTF-8",
      ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--arbeitgeber", "--umlage1", "1,6", "--umlage2", "0,44 %"],
-     salary("5000", ["782,41", "437,5", "465", "65", "120", "0", "0", "0"],
+     salary("5000,00", ["782,41", "437,50", "465,00", "65,00", "120,00", "0,00", "0,00", "0,00"],
             ["15,65", "8,75", "9,30", "1,30", "2,40", "0,00", "0,00", "0,00"], "3130,09", "62,60")
-     + "Arbeitgeber Krankenversicherung:\t437,5\tEuro\nArbeitgeber Rentenversicherung:\t465\tEuro\n"
-       "Arbeitgeber Arbeitslosenvers:\t65\tEuro\nArbeitgeber Pflegeversicherung:\t90\tEuro\n"
-       "Insolvenzgeldumlage:\t7,5\tEuro\nUmlage U1:\t80\tEuro\nUmlage U2:\t22\tEuro\n"
-       "Gesamtkosten Arbeitgeber:\t6167\tEuro\n", "", 0),
+     + "Arbeitgeber Krankenversicherung:\t437,50\tEuro\nArbeitgeber Rentenversicherung:\t465,00\tEuro\n"
+       "Arbeitgeber Arbeitslosenvers:\t65,00\tEuro\nArbeitgeber Pflegeversicherung:\t90,00\tEuro\n"
+       "Insolvenzgeldumlage:\t7,50\tEuro\nUmlage U1:\t80,00\tEuro\nUmlage U2:\t22,00\tEuro\n"
+       "Gesamtkosten Arbeitgeber:\t6167,00\tEuro\n", "", 0),
     # The smallest gross that leaves 2.500 €: 3.804,78 € leaves 2.500,00, a cent
     # less 2.499,99; printed as "--gehalt 3804,78" prints it.
     ("the gross for a wanted net", "de_DE.UTF-8", ["--netto", "2.500,00", "--gesetzlich", "--jahr", "2026"],
-     salary("3804,78", ["477,25", "332,92", "353,84", "49,46", "91,31", "0", "0", "0"],
+     salary("3804,78", ["477,25", "332,92", "353,84", "49,46", "91,31", "0,00", "0,00", "0,00"],
             ["12,54", "8,75", "9,30", "1,30", "2,40", "0,00", "0,00", "0,00"], "2500,00", "65,71"), "", 0),
     # A trainee at 300 € pays nothing; the employer the whole of each
     # contribution: 17,5 %, 18,6 %, 2,6 % and 4,2 % of 300 €, and 0,15 %.
     ("a trainee's small pay", "de_DE.UTF-8",
      ["--gehalt", "300", "--gesetzlich", "--jahr", "2026", "--beschaeftigung", "azubi", "--arbeitgeber"],
-     salary("300", ["0"] * 8, ["0,00"] * 8, "300,00", "100,00")
-     + "Arbeitgeber Krankenversicherung:\t52,5\tEuro\nArbeitgeber Rentenversicherung:\t55,8\tEuro\n"
-       "Arbeitgeber Arbeitslosenvers:\t7,8\tEuro\nArbeitgeber Pflegeversicherung:\t12,6\tEuro\n"
-       "Insolvenzgeldumlage:\t0,45\tEuro\nUmlage U1:\t0\tEuro\nUmlage U2:\t0\tEuro\n"
+     salary("300,00", ["0,00"] * 8, ["0,00"] * 8, "300,00", "100,00")
+     + "Arbeitgeber Krankenversicherung:\t52,50\tEuro\nArbeitgeber Rentenversicherung:\t55,80\tEuro\n"
+       "Arbeitgeber Arbeitslosenvers:\t7,80\tEuro\nArbeitgeber Pflegeversicherung:\t12,60\tEuro\n"
+       "Insolvenzgeldumlage:\t0,45\tEuro\nUmlage U1:\t0,00\tEuro\nUmlage U2:\t0,00\tEuro\n"
        "Gesamtkosten Arbeitgeber:\t429,15\tEuro\n", "", 0),
     # A working student's 945,62 € lose 9,3 % of 2000 / 1397 x 342,62 € =
     # 45,62 € and leave 900,00 €; a cent less leaves 899,99 €.
     ("a working student's gross for a net", "de_DE.UTF-8",
      ["--netto", "900", "--gesetzlich", "--jahr", "2026", "--beschaeftigung", "Werkstudent"],
-     salary("945,62", ["0", "0", "45,62", "0", "0", "0", "0", "0"],
+     salary("945,62", ["0,00", "0,00", "45,62", "0,00", "0,00", "0,00", "0,00", "0,00"],
             ["0,00", "0,00", "4,82", "0,00", "0,00", "0,00", "0,00", "0,00"], "900,00", "95,18"), "", 0),
     ("a civil servant without premiums", "de_DE.UTF-8",
      ["--gehalt", "4000", "--gesetzlich", "--jahr", "2026", "--beschaeftigung", "beamter"], "",
@@ -164,8 +168,8 @@ TABLE = [
            "Quotello nicht."), 2),
     ("a setting the kind has no place for", "de_DE.UTF-8",
      ["--gehalt", "1000", "--gesetzlich", "--jahr", "2026", "--beschaeftigung", "azubi", "--ohne-av"], "",
-     usage("„Nicht in der Arbeitslosenversicherung“ gibt es für Auszubildende nicht: Sie sind in jeder "
-           "Sozialversicherung gesetzlich pflichtversichert."), 2),
+     usage("„--ohne-av“ gibt es für Auszubildende nicht: Sie sind in jeder Sozialversicherung gesetzlich "
+           "pflichtversichert."), 2),
     ("a wanted net needs the statutory deductions", "de_DE.UTF-8", ["--netto", "2500"], "",
      usage("„--netto“ gilt nur mit „--gesetzlich“: Das Bruttogehalt zu einem Netto folgt aus den gesetzlichen "
            "Abzügen."), 2),
@@ -179,15 +183,15 @@ TABLE = [
     ("privately insured, with the employer's subsidy", "de_DE.UTF-8",
      ["--gehalt", "4400", "--gesetzlich", "--jahr", "2026", "--pkv-kranken", "350", "--pkv-pflege", "49",
       "--arbeitgeber"],
-     salary("4400", ["714,91", "175", "409,2", "57,2", "24,5", "0", "0", "0"],
+     salary("4400,00", ["714,91", "175,00", "409,20", "57,20", "24,50", "0,00", "0,00", "0,00"],
             ["16,25", "3,98", "9,30", "1,30", "0,56", "0,00", "0,00", "0,00"], "3019,19", "68,62")
-     + "Arbeitgeber Krankenversicherung:\t175\tEuro\nArbeitgeber Rentenversicherung:\t409,2\tEuro\n"
-       "Arbeitgeber Arbeitslosenvers:\t57,2\tEuro\nArbeitgeber Pflegeversicherung:\t24,5\tEuro\n"
-       "Insolvenzgeldumlage:\t6,6\tEuro\nUmlage U1:\t0\tEuro\nUmlage U2:\t0\tEuro\n"
-       "Gesamtkosten Arbeitgeber:\t5072,5\tEuro\n", "", 0),
+     + "Arbeitgeber Krankenversicherung:\t175,00\tEuro\nArbeitgeber Rentenversicherung:\t409,20\tEuro\n"
+       "Arbeitgeber Arbeitslosenvers:\t57,20\tEuro\nArbeitgeber Pflegeversicherung:\t24,50\tEuro\n"
+       "Insolvenzgeldumlage:\t6,60\tEuro\nUmlage U1:\t0,00\tEuro\nUmlage U2:\t0,00\tEuro\n"
+       "Gesamtkosten Arbeitgeber:\t5072,50\tEuro\n", "", 0),
     ("the statutory insurance's settings with a private one", "de_DE.UTF-8",
      ["--gehalt", "4400", "--gesetzlich", "--jahr", "2026", "--pkv-kranken", "350", "--pkv-pflege", "49", "--zusatzbeitrag", "2,5"], "",
-     usage("Zusatzbeitrag, Kinder unter 25, Eltern und „jünger als 23“ zählen nur in der gesetzlichen Kranken- und "
+     usage("„--kinder“, „--eltern“, „--unter-23“ und „--zusatzbeitrag“ zählen nur in der gesetzlichen Kranken- und "
            "Pflegeversicherung: Mit einer privaten fallen sie weg."), 2),
     # Private care alone would leave the statutory health insurance unpaid;
     # private health alone the care insurance.
@@ -202,7 +206,8 @@ TABLE = [
            "privaten Pflegeversicherung angeben, wie die Versicherung ihn bescheinigt."), 2),
     ("the employer's rows need the statutory deductions", "de_DE.UTF-8", ["--gehalt", "5000", "--arbeitgeber"], "",
      usage("„--arbeitgeber“ gilt nur mit „--gesetzlich“: Was der Arbeitgeber zahlt, folgt aus dem Gesetz."), 2),
-    ("statutory: a levy above 10 %", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--umlage2", "12"], "",
+    ("statutory: a levy above 10 %", "de_DE.UTF-8",
+     ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--arbeitgeber", "--umlage2", "12"], "",
      usage("Die Umlage U2 „12“ ist kein Prozentsatz von 0 bis 10 mit höchstens drei Nachkommastellen, wie ihn die "
            "Krankenkasse nennt, etwa 1,6."), 2),
     ("statutory: a factor outside class IV", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--faktor", "0,9"],
@@ -211,7 +216,7 @@ TABLE = [
     ("statutory: a Minijob", "de_DE.UTF-8", ["--gehalt", "603", "--gesetzlich", "--jahr", "2026"], "",
      usage("Ein Bruttogehalt bis 603,00 Euro im Monat ist 2026 ein Minijob: Seine Abzüge hängen von Angaben ab, "
            "nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der Befreiung von der "
-           "Rentenversicherung). Bitte die Abzüge von der Lohnabrechnung eintragen."), 2),
+           "Rentenversicherung). Die Abzüge von der Lohnabrechnung nimmt „--abzug“ an."), 2),
     ("statutory: a year without a plan", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--jahr", "2024"], "",
      usage("Für das Jahr „2024“ kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026: etwa mit „--jahr 2026“."), 2),
     ("statutory: a tax class", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--steuerklasse", "7"], "",
@@ -240,8 +245,36 @@ TABLE = [
      usage("Das Bruttogehalt „-5000“ ist negativ: Gesetzliche Abzüge rechnet Quotello von einem Gehalt über der "
            "Minijob-Grenze."), 2),
     ("statutory: not with deductions", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--abzug", "1"], "",
-     usage("Entweder „--gesetzlich“ oder „--abzug“, nicht beide: Die gesetzlichen Abzüge rechnet Quotello selbst."),
+     usage("Entweder „--gesetzlich“ oder „--abzug“, nicht beide: Die gesetzlichen Abzüge rechnet Quotello selbst; "
+           "einen Abzug dazu nimmt „--sonstiges“ an."), 2),
+    # "Sonstiges" beside the law's deductions, as the window keeps it: the
+    # seven of 5.000 € as above, and 40 € more; 3.130,09 - 40 = 3.090,09 €.
+    ("statutory deductions and another", "de_DE.UTF-8",
+     ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--sonstiges", "40"],
+     salary("5000,00", ["782,41", "437,50", "465,00", "65,00", "120,00", "0,00", "0,00", "40,00"],
+            ["15,65", "8,75", "9,30", "1,30", "2,40", "0,00", "0,00", "0,80"], "3090,09", "61,80"), "", 0),
+    # The net is what the law's deductions leave; "Sonstiges" comes off it.
+    ("a wanted net and another deduction", "de_DE.UTF-8",
+     ["--netto", "2500", "--gesetzlich", "--jahr", "2026", "--sonstiges", "100"],
+     salary("3804,78", ["477,25", "332,92", "353,84", "49,46", "91,31", "0,00", "0,00", "100,00"],
+            ["12,54", "8,75", "9,30", "1,30", "2,40", "0,00", "0,00", "2,63"], "2400,00", "63,08"), "", 0),
+    ("another deduction needs the statutory ones", "de_DE.UTF-8", ["--gehalt", "5000", "--sonstiges", "40"], "",
+     usage("„--sonstiges“ gilt nur mit „--gesetzlich“: Ohne die gesetzlichen Abzüge ist Sonstiges das achte "
+           "„--abzug“."), 2),
+    ("another deduction that is not a number", "de_DE.UTF-8",
+     ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--sonstiges", "4.0"], "",
+     NOT_AN_AMOUNT.format("4.0", "Sonstiges"), 2),
+    ("a levy without the employer's rows", "de_DE.UTF-8",
+     ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--umlage1", "1,6"], "",
+     usage("„--umlage1“ gilt nur mit „--arbeitgeber“: Es zählt allein für die Kosten des Arbeitgebers."), 2),
+    ("a gross of - without a table", "de_DE.UTF-8", ["--gehalt", "-", "--gesetzlich", "--jahr", "2026"], "",
+     usage("„-“ steht für Werte von der Standardeingabe und gilt nur mit „--tabelle“: etwa „--gehalt - --tabelle“."),
      2),
+    ("a mistyped option and the one it likely means", "de_DE.UTF-8",
+     ["--gehalt", "5000", "--gesetzlich", "--steuerklase", "3"], "",
+     usage("Unbekannte Option „--steuerklase“; gemeint ist wohl „--steuerklasse“."), 2),
+    ("a mistyped flag with its value", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--arbeitgebr=1"], "",
+     usage("Unbekannte Option „--arbeitgebr“; gemeint ist wohl „--arbeitgeber“."), 2),
     ("statutory: only with a gross", "de_DE.UTF-8", ["--gesetzlich"], "",
      usage("„--gesetzlich“ gilt nur mit „--gehalt“."), 2),
     ("statutory: its settings only with it", "de_DE.UTF-8", ["--gehalt", "5000", "--steuerklasse", "3"], "",
@@ -261,32 +294,51 @@ SALARY_HEADER = ("Bruttogehalt\tLohnsteuer\tKrankenversicherung\tRentenversicher
                  "Es verbleiben in Prozent\n")
 TABLES = [
     ("prices, a blank line skipped", "de_DE.UTF-8", ["--nettopreis", "-", "--tabelle"], "100\n\n2.500,- €\n",
-     PRICE_HEADER + "100\t19\t84,03\t15,97\n2500\t19\t2100,84\t399,16\n", "", 0),
+     PRICE_HEADER + "100,00\t19\t84,03\t15,97\n2500,00\t19\t2100,84\t399,16\n", "", 0),
     ("prices at 7 %, point locale, CRLF lines", "en_US.UTF-8", ["--tabelle", "--nettopreis=-", "--satz", "7"],
-     "107\r\n1,070.00\r\n", PRICE_HEADER + "107\t7\t100.00\t7.00\n1070\t7\t1000.00\t70.00\n", "", 0),
+     "107\r\n1,070.00\r\n", PRICE_HEADER + "107.00\t7\t100.00\t7.00\n1070.00\t7\t1000.00\t70.00\n", "", 0),
     ("an empty input: the header alone", "de_DE.UTF-8", ["--nettopreis", "-", "--tabelle"], "", PRICE_HEADER, "", 0),
-    ("a bad line stops the table after the rows before it", "de_DE.UTF-8", ["--nettopreis", "-", "--tabelle"],
-     "100\n\nzwölf\n200\n", PRICE_HEADER + "100\t19\t84,03\t15,97\n",
-     "quotello: Zeile 3: „zwölf“ ist kein gültiger Betrag im Feld „Kaufpreis“.", 2),
+    ("a bad line gets no row, and the table goes on", "de_DE.UTF-8", ["--nettopreis", "-", "--tabelle"],
+     "100\n\nzwölf\n200\n", PRICE_HEADER + "100,00\t19\t84,03\t15,97\n200,00\t19\t168,07\t31,93\n",
+     "quotello: Zeile 3: " + NOT_AN_AMOUNT.format("zwölf", "Kaufpreis") + HOW_TO_WRITE_AN_AMOUNT + "\n", 2),
     ("salaries with deductions", "de_DE.UTF-8", ["--gehalt", "-", "--tabelle", "--abzug", "300"], "3000\n1000\n",
-     SALARY_HEADER + "3000\t300\t0\t0\t0\t0\t0\t0\t0\t2700,00\t90,00\n"
-                     "1000\t300\t0\t0\t0\t0\t0\t0\t0\t700,00\t70,00\n", "", 0),
+     SALARY_HEADER + "3000,00\t300,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t2700,00\t90,00\n"
+                     "1000,00\t300,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t700,00\t70,00\n", "", 0),
     # A line of blanks is skipped as an empty one is: 200 / 1,19 = 168,07.
     ("a line of blanks is skipped", "de_DE.UTF-8", ["--nettopreis", "-", "--tabelle"], "100\n \t \n200\n",
-     PRICE_HEADER + "100\t19\t84,03\t15,97\n200\t19\t168,07\t31,93\n", "", 0),
+     PRICE_HEADER + "100,00\t19\t84,03\t15,97\n200,00\t19\t168,07\t31,93\n", "", 0),
     # 1.500 €, childless, in the transition range: care 1,8 % of the
     # employee's base 1.284,18 € (23,12) and 0,6 % of the total base
     # 1.427,03 € (8,56).
     ("statutory salaries", "de_DE.UTF-8",
      ["--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026", "--zusatzbeitrag", "2,5"], "5000\n1500\n",
-     SALARY_HEADER + "5000\t785,83\t427,5\t465\t65\t120\t0\t0\t0\t3136,67\t62,73\n"
-                     "1500\t9,75\t109,8\t119,43\t16,69\t31,68\t0\t0\t0\t1212,65\t80,84\n", "", 0),
-    ("a Minijob stops a statutory table", "de_DE.UTF-8", ["--gehalt", "-", "--tabelle", "--gesetzlich",
-                                                         "--jahr", "2026"], "5000\n600\n",
-     SALARY_HEADER + "5000\t782,41\t437,5\t465\t65\t120\t0\t0\t0\t3130,09\t62,60\n",
-     "quotello: Zeile 2: Ein Bruttogehalt bis 603,00 Euro im Monat ist 2026 ein Minijob: Seine Abzüge hängen von "
+     SALARY_HEADER + "5000,00\t785,83\t427,50\t465,00\t65,00\t120,00\t0,00\t0,00\t0,00\t3136,67\t62,73\n"
+                     "1500,00\t9,75\t109,80\t119,43\t16,69\t31,68\t0,00\t0,00\t0,00\t1212,65\t80,84\n", "", 0),
+    # Refused lines at the start, in the middle and at the end: each said
+    # with its number, none with a row, and the rest calculated.
+    ("refused lines leave the table going", "de_DE.UTF-8", ["--gehalt", "-", "--tabelle", "--gesetzlich",
+                                                           "--jahr", "2026"], "600\n5000\nviel\n\n3804,78\n0\n",
+     SALARY_HEADER + "5000,00\t782,41\t437,50\t465,00\t65,00\t120,00\t0,00\t0,00\t0,00\t3130,09\t62,60\n"
+                     "3804,78\t477,25\t332,92\t353,84\t49,46\t91,31\t0,00\t0,00\t0,00\t2500,00\t65,71\n",
+     "quotello: Zeile 1: Ein Bruttogehalt bis 603,00 Euro im Monat ist 2026 ein Minijob: Seine Abzüge hängen von "
      "Angaben ab, nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der Befreiung von der "
-     "Rentenversicherung). Bitte die Abzüge von der Lohnabrechnung eintragen.\n", 2),
+     "Rentenversicherung). Die Abzüge von der Lohnabrechnung nimmt „--abzug“ an.\n"
+     "quotello: Zeile 3: " + NOT_AN_AMOUNT.format("viel", "Bruttogehalt") + HOW_TO_WRITE_AN_AMOUNT + "\n"
+     "quotello: Zeile 6: Das Feld „Bruttogehalt“ darf nicht null sein: Die Anteile müssten durch null geteilt "
+     "werden.\n", 2),
+    ("a net no gross reaches, and one a Minijob brings", "de_DE.UTF-8",
+     ["--netto", "-", "--tabelle", "--gesetzlich", "--jahr", "2026"], "1e10\n2500\n400\n",
+     SALARY_HEADER + "3804,78\t477,25\t332,92\t353,84\t49,46\t91,31\t0,00\t0,00\t0,00\t2500,00\t65,71\n",
+     "quotello: Zeile 1: Das gewünschte Nettogehalt „1e10“ ist zu groß: Auch ein Bruttogehalt von 1.000.000.000 Euro, "
+     "dem größten, das Quotello rechnet, lässt weniger übrig.\n"
+     "quotello: Zeile 3: Ein Nettogehalt von „400“ bringt 2026 schon ein Minijob (bis 603,00 Euro im Monat): Seine "
+     "Abzüge hängen von Angaben ab, nach denen Quotello nicht fragt.\n", 2),
+    ("a table of statutory salaries and another deduction", "de_DE.UTF-8",
+     ["--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026", "--sonstiges", "40"], "5000\n",
+     SALARY_HEADER + "5000,00\t782,41\t437,50\t465,00\t65,00\t120,00\t0,00\t0,00\t40,00\t3090,09\t61,80\n", "", 0),
+    ("another deduction that is not a number, before any line", "de_DE.UTF-8",
+     ["--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026", "--sonstiges", "x"], "5000\n", "",
+     usage(NOT_AN_AMOUNT.format("x", "Sonstiges") + HOW_TO_WRITE_AN_AMOUNT), 2),
     # In Saxony the employer's care share is 1,3 %: 65 € of 5.000 €.
     ("statutory salaries with the employer's columns", "de_DE.UTF-8",
      ["--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026", "--bundesland", "SN", "--arbeitgeber"],
@@ -294,10 +346,10 @@ TABLES = [
      SALARY_HEADER.rstrip("\n") + "\tArbeitgeber Krankenversicherung\tArbeitgeber Rentenversicherung"
      "\tArbeitgeber Arbeitslosenvers\tArbeitgeber Pflegeversicherung\tInsolvenzgeldumlage\tUmlage U1\tUmlage U2"
      "\tGesamtkosten Arbeitgeber\n"
-     "5000\t773,91\t437,5\t465\t65\t145\t0\t0\t0\t3113,59\t62,27\t437,5\t465\t65\t65\t7,5\t0\t0\t6040\n", "", 0),
+     "5000,00\t773,91\t437,50\t465,00\t65,00\t145,00\t0,00\t0,00\t0,00\t3113,59\t62,27\t437,50\t465,00\t65,00\t65,00\t7,50\t0,00\t0,00\t6040,00\n", "", 0),
     ("wanted nets, each a row of its gross", "de_DE.UTF-8",
      ["--netto", "-", "--tabelle", "--gesetzlich", "--jahr", "2026"], "2500\n\n",
-     SALARY_HEADER + "3804,78\t477,25\t332,92\t353,84\t49,46\t91,31\t0\t0\t0\t2500,00\t65,71\n", "", 0),
+     SALARY_HEADER + "3804,78\t477,25\t332,92\t353,84\t49,46\t91,31\t0,00\t0,00\t0,00\t2500,00\t65,71\n", "", 0),
     ("a table needs - for its value", "de_DE.UTF-8", ["--nettopreis", "100", "--tabelle"], "", "",
      usage("Mit „--tabelle“ steht „-“ für den Wert von „--nettopreis“: Die Werte kommen zeilenweise von der "
            "Standardeingabe."), 2),
@@ -373,7 +425,7 @@ def table_reader_gone_midway():
     table.stdout.close()
     err = table.stderr.read()
     table.wait(30)
-    if not first.startswith(PRICE_HEADER.encode() + b"2500\t19\t2100,84\t399,16\n"):
+    if not first.startswith(PRICE_HEADER.encode() + b"2500,00\t19\t2100,84\t399,16\n"):
         err = b"the first rows were not written: " + first[:200]
     return subprocess.CompletedProcess(table.args, table.returncode, b"", err)
 

@@ -953,7 +953,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Texts([](StatutoryTexts& t) { t.childAllowances = "1,5000000000000000000000000000000000000001"; }),
                     StatutoryProblem::ChildAllowances, "1,5000000000000000000000000000000000000001"},
         // The kinds of employment, and what each has no place for: the
-        // setting's name given, as the window labels it.
+        // setting's option given, which the message names as its reader
+        // knows it.
         SettingsRow{"employment_unknown", Texts([](StatutoryTexts& t) { t.employment = "praktikant"; }),
                     StatutoryProblem::UnknownEmployment, "praktikant"},
         SettingsRow{"trainee_privately_insured", Texts([](StatutoryTexts& t) {
@@ -961,26 +962,26 @@ INSTANTIATE_TEST_SUITE_P(
                         t.privateHealth = "300";
                         t.privateCare = "40";
                     }),
-                    StatutoryProblem::NotForEmployment, "Private Krankenversicherung"},
+                    StatutoryProblem::NotForEmployment, "pkv-kranken"},
         SettingsRow{"trainee_without_pension", Texts([](StatutoryTexts& t) {
                         t.employment = "azubi";
                         t.noPension = true;
                     }),
-                    StatutoryProblem::NotForEmployment, "Nicht in der gesetzlichen Rentenversicherung"},
+                    StatutoryProblem::NotForEmployment, "ohne-rv"},
         SettingsRow{"student_without_subsidy", Texts([](StatutoryTexts& t) {
                         t.employment = "werkstudent";
                         t.privateHealth = "300";
                         t.privateCare = "40";
                         t.noSubsidy = true;
                     }),
-                    StatutoryProblem::NotForEmployment, "Ohne Zuschuss des Arbeitgebers"},
+                    StatutoryProblem::NotForEmployment, "ohne-zuschuss"},
         SettingsRow{"civil_servant_with_a_levy", Texts([](StatutoryTexts& t) {
                         t.employment = "beamter";
                         t.privateHealth = "300";
                         t.privateCare = "40";
                         t.levy1 = "1,6";
                     }),
-                    StatutoryProblem::NotForEmployment, "Umlage U1 (Krankheit)"},
+                    StatutoryProblem::NotForEmployment, "umlage1"},
         SettingsRow{"civil_servant_without_premiums", Texts([](StatutoryTexts& t) { t.employment = "beamter"; }),
                     StatutoryProblem::CivilServantWithoutPrivate, ""},
         SettingsRow{"civil_servant_without_care", Texts([](StatutoryTexts& t) {
@@ -1083,7 +1084,10 @@ TEST(StatutorySalary, DefaultYear) {
     EXPECT_EQ(DefaultStatutoryYear(2031).year, 2026);
     EXPECT_FALSE(DefaultStatutoryYear(2031).planned);
     const StatutoryTexts unnamed;
-    EXPECT_EQ(std::get<StatutoryRefusal>(StatutorySalary("4000", unnamed, 2031, "0", kGerman)).message,
+    const StatutoryRefusal refusal = std::get<StatutoryRefusal>(StatutorySalary("4000", unnamed, 2031, "0", kGerman));
+    EXPECT_EQ(refusal.message,
+              "Für das Jahr \u201E2031\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026.");
+    EXPECT_EQ(CommandLineMessage(refusal, kGerman),
               "Für das Jahr \u201E2031\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026: "
               "etwa mit \u201E--jahr 2026\u201C.");
 }
@@ -1233,19 +1237,26 @@ TEST(Statutory, FieldTextsKeepOtherAndWriteTheLocale) {
 TEST(Statutory, MessagesSayWhatIsWrong) {
     EXPECT_EQ(StatutoryMessage({StatutoryProblem::TaxClass, "7"}, kGerman),
               "Die Steuerklasse \u201E7\u201C gibt es nicht: Steuerklassen sind 1 bis 6.");
+    // The window's user sees controls, the command line's types options.
     EXPECT_EQ(StatutoryMessage({StatutoryProblem::UnknownYear, "2024"}, kGerman),
+              "Für das Jahr \u201E2024\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026.");
+    EXPECT_EQ(StatutoryMessage({StatutoryProblem::UnknownYear, "2024"}, kGerman, Audience::CommandLine),
               "Für das Jahr \u201E2024\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026: "
               "etwa mit \u201E--jahr 2026\u201C.");
+    EXPECT_TRUE(StatutoryMessage({StatutoryProblem::Minijob, "", 2026}, kGerman)
+                    .ends_with("Bitte die Abzüge von der Lohnabrechnung eintragen."));
+    EXPECT_TRUE(StatutoryMessage({StatutoryProblem::Minijob, "", 2026}, kGerman, Audience::CommandLine)
+                    .ends_with("Die Abzüge von der Lohnabrechnung nimmt \u201E--abzug\u201C an."));
     EXPECT_NE(StatutoryMessage({StatutoryProblem::Minijob, "", 2025}, kGerman).find("bis 556,00 Euro im Monat"),
               std::string::npos);
     EXPECT_NE(StatutoryMessage({StatutoryProblem::AdditionalRate, "12"}, formats::kUnitedStates).find("2.9"),
               std::string::npos);
-    EXPECT_EQ(StatutoryMessage({.problem = StatutoryProblem::NotForEmployment,
-                                .given = "Umlage U1 (Krankheit)",
-                                .employment = Employment::CivilServant},
-                               kGerman),
+    const StatutoryError levy{
+        .problem = StatutoryProblem::NotForEmployment, .given = "umlage1", .employment = Employment::CivilServant};
+    EXPECT_EQ(StatutoryMessage(levy, kGerman),
               "\u201EUmlage U1 (Krankheit)\u201C gibt es für Beamte nicht: Sie sind nicht sozialversichert, und der "
               "Dienstherr zahlt weder Beiträge noch Umlagen noch einen Zuschuss; an dessen Stelle tritt die Beihilfe.");
+    EXPECT_TRUE(StatutoryMessage(levy, kGerman, Audience::CommandLine).starts_with("\u201E--umlage1\u201C gibt es"));
     EXPECT_EQ(StatutoryMessage({StatutoryProblem::UnknownEmployment, "x"}, kGerman),
               "Die Beschäftigung \u201Ex\u201C kennt Quotello nicht: Beschäftigt ist man \u201Eangestellt\u201C, "
               "\u201Eazubi\u201C, \u201Ewerkstudent\u201C oder \u201Ebeamter\u201C.");

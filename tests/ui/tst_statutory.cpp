@@ -72,16 +72,15 @@ private Q_SLOTS:
         QCOMPARE(p.Label47->Result(), QStringLiteral("2904,00"));
         QCOMPARE(p.Shares[0]->Result(), QStringLiteral("5,25"));
 
-        // Without "Sonstiges", the copy holds the command line's rows.
+        // The copy holds the command line's rows, "Sonstiges" with them.
         // The window's command, as its keys trigger it: offscreen, nothing
         // gives the window back its activation, as a window manager does,
         // once the dialog has closed (the keys are tried in the real
         // window, everyday_paths_test.py).
-        p.Deductions[7]->setText(QStringLiteral("0"));
         w.CopyAction->trigger();
         const quotello::app::CommandLine line({"quotello", "--gehalt", "4000", "--gesetzlich", "--jahr", "2026",
                                                "--steuerklasse", "3", "--kirche", "--bundesland", "BY", "--kinder", "2",
-                                               "--kinderfreibetraege", "2"});
+                                               "--kinderfreibetraege", "2", "--sonstiges", "50"});
         const auto printed = std::get<quotello::app::CommandLineOutcome>(line.Read(test::German(), 2026));
         QCOMPARE(printed.status, 0);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(printed.text));
