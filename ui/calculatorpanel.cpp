@@ -257,6 +257,7 @@ bool CalculatorPanel::UndoReset() {
     MarkInputs(false);
     shown_ = std::move(before.shown);
     announcer_.Say(before.undoneSaid);
+    Q_EMIT ChangeUndone();
     return true;
 }
 

@@ -85,6 +85,8 @@ public:
 Q_SIGNALS:
     // The calculation was copied.
     void CalculationCopied();
+    // What "Neu" cleared or a filling replaced was brought back.
+    void ChangeUndone();
     // "Fenster schließen" was pressed.
     void CloseRequested();
 

@@ -25,6 +25,10 @@ constexpr QRect TwipsRect(int x, int y, int width, int height) {
 
 inline const QColor kCyan{0, 255, 255};
 inline const QColor kYellow{255, 255, 0};
+// A setting that does not read: its field's ground, and the reason's text,
+// dark enough on the yellow to be read.
+inline const QColor kRefusedBase{255, 205, 205};
+inline const QColor kRefusedText{160, 0, 0};
 inline const QColor kRed{255, 0, 0};
 
 enum class FontStyle { Plain, Bold, BoldItalic };

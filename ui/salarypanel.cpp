@@ -38,6 +38,10 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announc
         Shares[k] = ResultAt(ShareField(k));
     }
     connect(CommandStatutory, &QPushButton::clicked, this, &SalaryPanel::CommandStatutory_Click);
+    connect(this, &CalculatorPanel::ChangeUndone, this, [this] {
+        inserted_ = insertedBefore_;
+        UpdateStaleNote();
+    });
     // The gross and the statutory deductions, each change weighed for the note.
     connect(Text3, &QLineEdit::textChanged, this, &SalaryPanel::UpdateStaleNote);
     for (std::size_t k = 0; k + 1 < Deductions.size(); ++k) {
@@ -82,6 +86,10 @@ void SalaryPanel::InsertStatutory() {
     }
     const auto& pay = std::get<StatutoryPay>(answer);
     statutory_->accept();
+    // A net wanted is for this "Einsetzen": the gross typed afterwards is
+    // the gross the next one is for.
+    statutory_->ForgetNet();
+    insertedBefore_ = inserted_;
     inserted_.reset();
     FillAndCalculate(StatutoryFieldTexts(pay, typed[DeductionField(kDeductionCount - 1)], Format()),
                      QStringLiteral("„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."));

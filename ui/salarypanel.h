@@ -41,7 +41,10 @@ public:
     CaptionButton* const Command11 = HelpClose();  // "Schließen"
 
     void Command6_Click() { CalculateAndReport(); }
-    void Command3_Click() { ResetFields(); }
+    void Command3_Click() {
+        insertedBefore_ = inserted_;
+        ResetFields();
+    }
     void Command9_Click() { OpenHelp(); }
     void Command7_Click() { Close(); }
     void Command11_Click() { CloseHelp(); }
@@ -77,6 +80,9 @@ private:
         std::array<QString, kDeductionCount - 1> deductions;
     };
     std::optional<Inserted> inserted_;
+    // The insertion the note was about before the last change that Ctrl+Z
+    // can undo, brought back with the fields.
+    std::optional<Inserted> insertedBefore_;
 
     StatutoryDialog* statutory_ = nullptr;
     StripNote* staleNote_ = nullptr;

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statutorydialog.h"
 
+#include <QApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,6 +20,7 @@
 
 #include "accessibility.h"
 #include "look.h"
+#include "statutory/readsettings.h"
 #include "statutory/salarystatutory.h"
 #include "statutory/settingstable.h"
 #include "utf8.h"
@@ -49,7 +54,9 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
       YearNote(new QLabel(this)),
       Monthly(new QRadioButton(QStringLiteral("&Monatsgehalt"), this)),
       Yearly(new QRadioButton(QStringLiteral("Jahres&gehalt"), this)),
+      ChildrenNote(new QLabel(this)),
       Net(new NumberSpinBox(this, format)),
+      Gross(new QLineEdit(this)),
       Remaining(new QLineEdit(this)),
       EmployerTotal(new QLineEdit(this)),
       Insert(new QPushButton(QStringLiteral("&Einsetzen"), this)),
@@ -66,7 +73,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
 
     // Each setting's control, in the order of the settings' table.
     for (const StatutorySetting& setting : StatutorySettingsTable()) controls_.push_back(MakeControl(setting));
-    Year = ControlFor<NumberSpinBox>(&StatutoryTexts::year);
+    Year = ControlFor<QListWidget>(&StatutoryTexts::year);
     EmployedAs = ControlFor<QListWidget>(&StatutoryTexts::employment);
     TaxClass = ControlFor<NumberSpinBox>(&StatutoryTexts::taxClass);
     Factor = ControlFor<NumberSpinBox>(&StatutoryTexts::factor);
@@ -88,7 +95,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     Levy2 = ControlFor<NumberSpinBox>(&StatutoryTexts::levy2);
 
     const DefaultYear preset = DefaultStatutoryYear(currentYear);
-    Year->setValue(preset.year);
+    SetYear(preset.year);
     YearNote->setWordWrap(true);
     if (!preset.planned) {
         YearNote->setText(QStringLiteral("Für %1 kennt Quotello die Abzüge noch nicht; gerechnet wird mit %2.")
@@ -96,32 +103,45 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
                               .arg(preset.year));
     }
     YearNote->setVisible(!YearNote->text().isEmpty());
+    ChildrenNote->setWordWrap(true);
+    ChildrenNote->setText(
+        QStringLiteral("Kinderfreibeträge, aber keine Kinder unter 25: In der Pflegeversicherung zählen nur die "
+                       "Kinder, die dort angegeben sind."));
     PresetAdditionalRate();
-    connect(Year, &NumberSpinBox::Changed, this, [this] {
+    connect(Year, &QListWidget::currentRowChanged, this, [this] {
         YearNote->hide();
         PresetAdditionalRate();
     });
     connect(AdditionalRate, &NumberSpinBox::Edited, this, [this] { rateChosen_ = true; });
 
-    // Each group of settings in a box of its own, the pay's and the tax's
-    // on the left, the insurance's and the employer's on the right; each
-    // setting's row in the order and with the label of the settings' table.
+    // The settings in their groups, one below the other, each setting's row
+    // in the order and with the label of the settings' table; the net wanted
+    // beside the period, as the other choice of what the gross is. They lie
+    // in a pane that scrolls, so that the dialog is no larger than the main
+    // window at any scale, its figures and buttons always in sight.
     auto* period = new QHBoxLayout;
     period->addWidget(Monthly);
     period->addWidget(Yearly);
     period->addStretch();
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    QFormLayout* form = nullptr;
+    auto* pane = new QWidget(this);
+    auto* groups = new QVBoxLayout(pane);
+    QGridLayout* grid = nullptr;
+    int row = 0;
+    // A caption beside its field's line, at the top of a list.
+    const auto addRow = [&grid, &row](QWidget* caption, QWidget* field) {
+        const Qt::Alignment beside = qobject_cast<QListWidget*>(field) != nullptr ? Qt::AlignTop : Qt::AlignVCenter;
+        if (caption != nullptr) grid->addWidget(caption, row, 0, Qt::AlignRight | beside);
+        grid->addWidget(field, row++, 1);
+    };
     std::optional<SettingGroup> group;
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
         if (setting.group != group) {
             group = setting.group;
-            auto* box = new QGroupBox(TextOf(GroupTitle(setting.group)), this);
-            form = new QFormLayout(box);
-            form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
-            const bool first = setting.group == SettingGroup::Pay || setting.group == SettingGroup::Tax;
-            (first ? left : right)->addWidget(box);
+            auto* box = new QGroupBox(TextOf(GroupTitle(setting.group)), pane);
+            grid = new QGridLayout(box);
+            grid->setColumnStretch(1, 1);
+            row = 0;
+            groups->addWidget(box);
         }
         const QString label = TextOf(setting.label);
         const QString name = TextOf(SettingName(setting));
@@ -129,20 +149,36 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
         switch (setting.control) {
             case SettingControl::Check:
                 static_cast<QCheckBox*>(control)->setText(label);
-                form->addRow(QString(), Spoken(control, name));
+                addRow(nullptr, Spoken(control, name));
                 break;
-            case SettingControl::Period:
+            case SettingControl::Period: {
                 Explain(Yearly, setting.explanation);
-                form->addRow(label, period);
-                break;
-            case SettingControl::Number:
-            case SettingControl::Land: {
-                auto* caption = new QLabel(label, this);
-                caption->setBuddy(control);
-                form->addRow(caption, Spoken(control, name));
+                grid->addWidget(new QLabel(label, pane), row, 0, Qt::AlignRight | Qt::AlignVCenter);
+                grid->addLayout(period, row++, 1);
+                auto* netCaption = new QLabel(QStringLiteral("Statt Brutto ein &Netto von:"), pane);
+                netCaption->setBuddy(Net);
+                addRow(netCaption, Spoken(Net, QStringLiteral("Statt Brutto ein Netto von")));
                 break;
             }
-            case SettingControl::Choice: {
+            case SettingControl::Number:
+            case SettingControl::Land: {
+                auto* caption = new QLabel(label, pane);
+                caption->setBuddy(control);
+                addRow(caption, Spoken(control, name));
+                // Below it, why it does not read, while it does not.
+                auto* why = new QLabel(pane);
+                why->setObjectName(QStringLiteral("Refusal"));
+                why->setWordWrap(true);
+                QPalette red = why->palette();
+                red.setColor(QPalette::WindowText, kRefusedText);
+                why->setPalette(red);
+                why->hide();
+                addRow(nullptr, why);
+                refusals_[control] = why;
+                break;
+            }
+            case SettingControl::Choice:
+            case SettingControl::Year: {
                 // A screen reader says a list's name as the focus comes, and
                 // its items only as they change: the name says the choice.
                 auto* list = static_cast<QListWidget*>(control);
@@ -152,29 +188,43 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
                 };
                 speak();
                 connect(list, &QListWidget::currentRowChanged, this, speak);
-                auto* caption = new QLabel(label, this);
+                auto* caption = new QLabel(label, pane);
                 caption->setBuddy(control);
-                form->addRow(caption, control);
+                addRow(caption, control);
                 break;
             }
         }
         Explain(control, setting.explanation);
-        if (control == Year) form->addRow(YearNote);
+        if (control == Year) grid->addWidget(YearNote, row++, 0, 1, 2);
+        if (control == ChildAllowances) addRow(nullptr, ChildrenNote);
         WatchForFigures(setting, control);
     }
-    left->addStretch();
-    right->addStretch();
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
+    groups->addStretch();
+    auto* settings = new QScrollArea(this);
+    settings->setObjectName(QStringLiteral("Settings"));
+    settings->setWidget(pane);
+    settings->setWidgetResizable(true);
+    settings->setFrameShape(QFrame::NoFrame);
+    settings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    settings->viewport()->setAutoFillBackground(false);
+    pane->setAutoFillBackground(false);
+    // Tab scrolls to the setting it reaches; so does its Alt key, and a
+    // refusal's focus.
+    connect(qApp, &QApplication::focusChanged, settings, [settings, pane](QWidget*, QWidget* now) {
+        if (now != nullptr && pane->isAncestorOf(now)) settings->ensureWidgetVisible(now);
+    });
     auto* result = new QFormLayout;
     result->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
     // The premiums and the kind of employment decide the insurance, and so
-    // which settings count.
+    // which settings count; the class decides whether a factor does.
     connect(PrivateHealth, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
     connect(PrivateCare, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
     connect(EmployedAs, &QListWidget::currentRowChanged, this, &StatutoryDialog::EnableForInsurance);
+    connect(TaxClass, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
     EnableForInsurance();
+    connect(ChildAllowances, &NumberSpinBox::Changed, this, &StatutoryDialog::NoteChildren);
+    connect(Children, &NumberSpinBox::Changed, this, &StatutoryDialog::NoteChildren);
+    NoteChildren();
     Net->setRange(0, static_cast<double>(kGrossLimitCents) / 100);
     Net->setDecimals(2);
     Net->setValue(0);
@@ -186,27 +236,25 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
         QStringLiteral("Statt des Bruttogehalts das Netto, das bleiben soll; 0 heißt: das "
                        "Bruttogehalt des Rechners."));
     Net->setWhatsThis(Net->accessibleDescription());
-    auto* netCaption = new QLabel(QStringLiteral("Statt Brutto ein &Netto von:"), this);
-    netCaption->setBuddy(Net);
-    result->addRow(netCaption, Spoken(Net, QStringLiteral("Statt Brutto ein Netto von")));
     connect(Net, &NumberSpinBox::Changed, this, &StatutoryDialog::ShowFigures);
     // The figures, read-only: reached by Tab, and not said at each change.
-    for (QLineEdit* figure : {Remaining, EmployerTotal}) {
+    for (QLineEdit* figure : {Gross, Remaining, EmployerTotal}) {
         figure->setReadOnly(true);
         figure->setAlignment(Qt::AlignRight);
     }
+    result->addRow(QStringLiteral("Bruttogehalt:"), Spoken(Gross, QStringLiteral("Bruttogehalt")));
     result->addRow(QStringLiteral("Es verbleiben:"), Spoken(Remaining, QStringLiteral("Es verbleiben")));
     result->addRow(QStringLiteral("Gesamtkosten Arbeitgeber:"),
                    Spoken(EmployerTotal, QStringLiteral("Gesamtkosten Arbeitgeber")));
     ShowFigures();
-    // Tab goes through the settings in the table's order, then the net,
-    // the figures and the buttons.
+    // Tab goes through the settings in the table's order, the net after
+    // the period, then the figures and the buttons.
     std::vector<QWidget*> order;
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
         order.push_back(Control(setting));
-        if (setting.control == SettingControl::Period) order.push_back(Yearly);
+        if (setting.control == SettingControl::Period) order.insert(order.end(), {Yearly, Net});
     }
-    order.insert(order.end(), {Net, Remaining, EmployerTotal, Insert, Cancel});
+    order.insert(order.end(), {Gross, Remaining, EmployerTotal, Insert, Cancel});
     for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 
     Insert->setDefault(true);
@@ -217,13 +265,67 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     buttons->addWidget(Insert);
     buttons->addWidget(Cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
+    layout->addWidget(settings, 1);
     layout->addLayout(result);
-    layout->addSpacing(Twips(120));
+    layout->addSpacing(Twips(60));
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // As wide as the settings need, as high as the main window, and never
+    // larger than it.
+    const QSize window = parent != nullptr ? parent->window()->size() : QSize(Twips(8175), Twips(8160));
+    const int wide = pane->sizeHint().width() + settings->verticalScrollBar()->sizeHint().width() +
+                     layout->contentsMargins().left() + layout->contentsMargins().right();
+    setFixedSize(std::min(wide, window.width()), window.height());
     // Each opening starts on the first setting.
     FocusFirstOnceActive(this, Year);
+}
+
+QLabel* StatutoryDialog::Refusal(const StatutorySetting& setting) const {
+    const auto found = refusals_.find(Control(setting));
+    return found != refusals_.end() && !found->second->isHidden() ? found->second : nullptr;
+}
+
+void StatutoryDialog::MarkRefused(const StatutorySetting* setting, const QString& why) {
+    QWidget* control = setting != nullptr ? Control(*setting) : nullptr;
+    if (refused_ != nullptr && refused_ != control) {
+        // As it was: its own background and what it means.
+        QWidget* before = refused_;
+        before->setPalette(unmarked_);
+        for (const StatutorySetting& row : StatutorySettingsTable()) {
+            if (Control(row) == before) before->setAccessibleDescription(TextOf(row.explanation));
+        }
+        refusals_.at(before)->hide();
+        refused_ = nullptr;
+    }
+    if (control == nullptr || !refusals_.contains(control)) return;
+    // Marked for the eye where it stands, the reason beside it, and for a
+    // screen reader in what it says of the setting.
+    if (refused_ != control) unmarked_ = control->palette();
+    QPalette marked = unmarked_;
+    marked.setColor(QPalette::Base, kRefusedBase);
+    control->setPalette(marked);
+    control->setAccessibleDescription(why);
+    QLabel* reason = refusals_.at(control);
+    reason->setText(why);
+    reason->show();
+    refused_ = control;
+}
+
+void StatutoryDialog::SetYear(int year) {
+    const QList<QListWidgetItem*> found = Year->findItems(QString::number(year), Qt::MatchExactly);
+    if (!found.isEmpty()) Year->setCurrentItem(found.front());
+}
+
+int StatutoryDialog::ChosenYear() const {
+    const QListWidgetItem* item = Year->currentItem();
+    return item != nullptr ? item->text().toInt() : 0;
+}
+
+void StatutoryDialog::ForgetNet() {
+    Net->setValue(0);
+}
+
+void StatutoryDialog::NoteChildren() {
+    ChildrenNote->setVisible(ChildAllowances->value() > 0 && Children->value() == 0);
 }
 
 QWidget* StatutoryDialog::MakeControl(const StatutorySetting& setting) {
@@ -258,15 +360,21 @@ QWidget* StatutoryDialog::MakeControl(const StatutorySetting& setting) {
             list->setFixedHeight((list->sizeHintForRow(0) * list->count()) + (2 * list->frameWidth()));
             return list;
         }
+        case SettingControl::Year: {
+            // The years Quotello knows, each in sight.
+            auto* list = new QListWidget(this);
+            for (const StatutoryYear& year : StatutoryYears()) {
+                auto* item = new QListWidgetItem(QString::number(year.year), list);
+                item->setData(Qt::UserRole, QString::number(year.year));
+            }
+            list->setCurrentRow(list->count() - 1);
+            list->setFixedHeight((list->sizeHintForRow(0) * list->count()) + (2 * list->frameWidth()));
+            return list;
+        }
         case SettingControl::Number:
             break;
     }
     auto* number = new NumberSpinBox(this, format_);
-    if (setting.kind == SettingKind::Year) {
-        const std::span<const StatutoryYear> years = StatutoryYears();
-        number->setRange(years.front().year, years.back().year);
-        return number;
-    }
     const NumberRule& rule = setting.rule;
     const auto real = [](const Decimal& d) { return QString::fromStdString(d.Text()).toDouble(); };
     number->setRange(real(rule.min), real(rule.max));
@@ -310,6 +418,7 @@ void StatutoryDialog::WatchForFigures(const StatutorySetting& setting, QWidget* 
             break;
         case SettingControl::Land:
         case SettingControl::Choice:
+        case SettingControl::Year:
             connect(static_cast<QListWidget*>(control), &QListWidget::currentRowChanged, this,
                     &StatutoryDialog::ShowFigures);
             break;
@@ -339,25 +448,42 @@ void StatutoryDialog::ShowFigures() {
     const auto summary = std::holds_alternative<StatutoryPay>(answer)
                              ? SummarizeStatutory(std::get<StatutoryPay>(answer), Utf8Of(other_), format_)
                              : std::variant<StatutorySummary, StatutoryRefusal>(std::get<StatutoryRefusal>(answer));
+    const auto euro = [](const std::string& amount) { return TextOf(amount) + QStringLiteral(" Euro"); };
     if (const auto* figures = std::get_if<StatutorySummary>(&summary)) {
-        Remaining->setText(TextOf(figures->remaining) + QStringLiteral(" Euro"));
-        EmployerTotal->setText(TextOf(figures->employerTotal) + QStringLiteral(" Euro"));
-        Remaining->setToolTip(QString());
-        EmployerTotal->setToolTip(QString());
+        Gross->setText(euro(CentsText(std::get<StatutoryPay>(answer).answer.gross, format_)));
+        Remaining->setText(euro(figures->remaining));
+        EmployerTotal->setText(euro(figures->employerTotal));
+        for (QLineEdit* figure : {Gross, Remaining, EmployerTotal}) figure->setToolTip(QString());
+        MarkRefused(nullptr, QString());
         return;
     }
     // What stands in the way is said when "Einsetzen" is pressed; here, on
-    // pointing at the dash.
-    const QString why = TextOf(std::get<StatutoryRefusal>(summary).message);
-    for (QLineEdit* figure : {Remaining, EmployerTotal}) {
+    // pointing at the dash, and below the setting that does not read.
+    const StatutoryRefusal& refusal = std::get<StatutoryRefusal>(summary);
+    const QString why = TextOf(refusal.message);
+    for (QLineEdit* figure : {Gross, Remaining, EmployerTotal}) {
         figure->setText(QStringLiteral("\u2013"));
         figure->setToolTip(QStringLiteral("<p>") + why.toHtmlEscaped() + QStringLiteral("</p>"));
+    }
+    MarkRefused(refusal.setting ? SettingOf(*refusal.setting) : nullptr, why);
+    // Church tax without a Land leaves the employer's cost as it is: it
+    // does not depend on either.
+    if (refusal.setting == StatutoryProblem::ChurchWithoutLand && WantedNet().empty()) {
+        StatutoryTexts texts = Texts();
+        texts.church = false;
+        const auto without = StatutoryFor(Utf8Of(gross_), texts, currentYear_, format_);
+        if (const auto* pay = std::get_if<StatutoryPay>(&without)) {
+            Gross->setText(euro(CentsText(pay->answer.gross, format_)));
+            EmployerTotal->setText(euro(CentsText(pay->answer.EmployerTotal(), format_)));
+            Gross->setToolTip(QString());
+            EmployerTotal->setToolTip(QString());
+        }
     }
 }
 
 void StatutoryDialog::PresetAdditionalRate() {
     if (rateChosen_) return;
-    const StatutoryYear* year = FindStatutoryYear(static_cast<int>(Year->value()));
+    const StatutoryYear* year = FindStatutoryYear(ChosenYear());
     if (year == nullptr) return;
     const auto hundredths =
         static_cast<std::int64_t>(year->averageAdditionalRate.Scaled(2, Rounding::HalfUp).unscaled());
@@ -373,6 +499,7 @@ StatutoryTexts StatutoryDialog::Texts() const {
         // the kind of employment has no place for.
         if (!SettingCounts(setting, Employment(), privately)) continue;
         QWidget* control = Control(setting);
+        if (!control->isEnabledTo(this)) continue;
         switch (setting.control) {
             case SettingControl::Number:
                 texts.*setting.text = Utf8Of(static_cast<NumberSpinBox*>(control)->text());
@@ -384,7 +511,8 @@ StatutoryTexts StatutoryDialog::Texts() const {
                 texts.*setting.text = PeriodWord(Yearly->isChecked() ? PayPeriod::Year : PayPeriod::Month);
                 break;
             case SettingControl::Land:
-            case SettingControl::Choice: {
+            case SettingControl::Choice:
+            case SettingControl::Year: {
                 const QListWidgetItem* item = static_cast<QListWidget*>(control)->currentItem();
                 texts.*setting.text = item == nullptr ? std::string() : Utf8Of(item->data(Qt::UserRole).toString());
                 break;
@@ -407,6 +535,10 @@ void StatutoryDialog::EnableForInsurance() {
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
         Control(setting)->setEnabled(SettingCounts(setting, Employment(), privately));
     }
+    // A factor only in class IV, as the tax office grants it.
+    Factor->setEnabled(TaxClassNumber(Utf8Of(TaxClass->text()), format_) == 4);
+    // What counts decides the figures too.
+    ShowFigures();
 }
 
 void StatutoryDialog::FocusOn(StatutoryProblem problem) {
@@ -430,6 +562,7 @@ StatutoryDialog::Snapshot StatutoryDialog::Taken() const {
                 break;
             case SettingControl::Land:
             case SettingControl::Choice:
+            case SettingControl::Year:
                 snapshot.settings.emplace_back(static_cast<QListWidget*>(control)->currentRow());
                 break;
         }
@@ -454,6 +587,7 @@ void StatutoryDialog::Restore(const Snapshot& snapshot) {
                 break;
             case SettingControl::Land:
             case SettingControl::Choice:
+            case SettingControl::Year:
                 static_cast<QListWidget*>(control)->setCurrentRow(value.toInt());
                 break;
         }

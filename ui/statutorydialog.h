@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVariant>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -37,17 +38,18 @@ public:
     StatutoryDialog(QWidget* parent, NumberFormat format, int currentYear);
 
     // Each setting's control, built from its row of the settings' table.
-    NumberSpinBox* Year;
+    QListWidget* Year;       // the known years
     QLabel* const YearNote;  // hidden where the current year has a plan
     QRadioButton* const Monthly;
     QRadioButton* const Yearly;
     QListWidget* EmployedAs;  // the kinds of employment, in their setting's order
     NumberSpinBox* TaxClass;
-    NumberSpinBox* Factor;  // 1,000: none
+    NumberSpinBox* Factor;  // 1,000: none; only in class IV
     QListWidget* Land;      // "keines" first, then the Länder
     QCheckBox* Church;
     NumberSpinBox* ChildAllowances;
-    NumberSpinBox* Allowance;  // the tax office's, for the period
+    QLabel* const ChildrenNote;  // shown where there are allowances but no children under 25
+    NumberSpinBox* Allowance;    // the tax office's, for the period
     NumberSpinBox* Addition;
     NumberSpinBox* Children;
     QCheckBox* Parent;  // of a child of any age
@@ -65,7 +67,9 @@ public:
     // Instead of the panel's gross, the net wanted: "Einsetzen" then fills
     // in the smallest gross that leaves it. 0: none.
     NumberSpinBox* const Net;
-    // What the settings give for the panel's gross, as they change.
+    // What the settings give for the panel's gross, or for the net wanted,
+    // as they change.
+    QLineEdit* const Gross;          // "Bruttogehalt", the one "Einsetzen" fills in
     QLineEdit* const Remaining;      // "Es verbleiben"
     QLineEdit* const EmployerTotal;  // "Gesamtkosten Arbeitgeber"
     QPushButton* const Insert;       // "Einsetzen"
@@ -85,6 +89,14 @@ public:
     void SetPay(const QString& gross, const QString& other);
     // Puts the focus on the setting that `problem` is about.
     void FocusOn(StatutoryProblem problem);
+    // The reason shown below a setting that does not read, or null where
+    // the setting reads (or is not one of numbers and lists).
+    [[nodiscard]] QLabel* Refusal(const StatutorySetting& setting) const;
+    // Chooses a year, where Quotello knows it; the one chosen, or 0.
+    void SetYear(int year);
+    [[nodiscard]] int ChosenYear() const;
+    // Forgets the net wanted, which counts for one "Einsetzen".
+    void ForgetNet();
 
     // "Abbrechen" and Escape: the settings as they were when the dialog opened.
     void reject() override;
@@ -99,6 +111,9 @@ protected:
 private:
     // A control for the setting's row, as its kind and rule ask.
     QWidget* MakeControl(const StatutorySetting& setting);
+    // Marks the setting that does not read, where it stands, with the
+    // reason; or none (null).
+    void MarkRefused(const StatutorySetting* setting, const QString& why);
     // The control of the setting whose text or flag goes to `member`.
     template <typename T, typename Member>
     T* ControlFor(Member member) const;
@@ -127,10 +142,16 @@ private:
     void EnableForInsurance();
     // Has the figures worked out again whenever the setting's control changes.
     void WatchForFigures(const StatutorySetting& setting, QWidget* control);
+    // Says, once, beside the child allowances, that they do not make
+    // children under 25, where there are allowances and no such children.
+    void NoteChildren();
 
     NumberFormat format_;
     int currentYear_;
-    std::vector<QWidget*> controls_;  // by row of the settings' table
+    std::vector<QWidget*> controls_;              // by row of the settings' table
+    std::map<const QWidget*, QLabel*> refusals_;  // by control: why it does not read
+    QWidget* refused_ = nullptr;                  // the control marked
+    QPalette unmarked_;                           // its palette before
     QString gross_;
     QString other_;
     bool rateChosen_ = false;

@@ -53,8 +53,8 @@ std::optional<int> WholeNumber(std::string_view text, const NumberFormat& format
     return static_cast<int>(n->WholeValue());
 }
 
-// A tax class as payslips write it, in Roman numerals, or as a number:
-//   "III", "iii" -> 3;  "3" -> 3;  "VII" -> nullopt
+}  // namespace
+
 std::optional<int> TaxClassNumber(std::string_view text, const NumberFormat& format) {
     constexpr std::array<std::string_view, 6> kRoman{"I", "II", "III", "IV", "V", "VI"};
     const std::string_view trimmed = TrimWhitespace(text);
@@ -62,6 +62,8 @@ std::optional<int> TaxClassNumber(std::string_view text, const NumberFormat& for
     if (roman != kRoman.end()) return static_cast<int>(roman - kRoman.begin()) + 1;
     return WholeNumber(text, format);
 }
+
+namespace {
 
 // What one setting's text reads as by its row's rule: nothing where it is
 // not given and so keeps its default; or why it does not read.

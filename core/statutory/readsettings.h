@@ -10,12 +10,18 @@
 //   {.factor = "0,95"}         -> FactorWithoutClassIV (class I)
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <variant>
 
 #include "numbertext.h"
 #include "statutory/settings.h"
 
 namespace quotello {
+
+// A tax class as payslips write it, in Roman numerals, or as a number:
+//   "III", "iii" -> 3;  "3" -> 3;  "VII" -> 7, which the settings refuse;  "x" -> nullopt
+std::optional<int> TaxClassNumber(std::string_view text, const NumberFormat& format);
 
 std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const StatutoryTexts& texts, int currentYear,
                                                                       const NumberFormat& format);

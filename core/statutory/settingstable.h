@@ -36,6 +36,7 @@ enum class SettingControl {
     Land,    // one of the Länder, or none
     Check,   // yes or no
     Choice,  // one of a list, as the row's choices name them
+    Year,    // one of the years of the year table
 };
 
 // How a setting's text is read.

@@ -114,36 +114,46 @@ STATUTORY = [
     (["type:4000"], ["0"]),
     # The dialog, its title and text, and the first setting, which has the
     # focus.
-    (["ctrl+shift+g"], ["Gesetzliche Abzüge", "Jahr"]),
+    (["ctrl+shift+g"], ["Gesetzliche Abzüge", "Gehalt und Beschäftigung", "Jahr"]),
     (["Tab"], ["Monatsgehalt"]),
+    # The year, a list heard by its name and its value.
     (["shift+Tab"], ["Jahr", "2026"]),
+    # The net wanted, beside the period, as the other choice of a gross.
+    (["Tab", "Tab"], ["Statt Brutto ein Netto von"]),
     # The kind of employment, a list heard by its name and its value.
-    (["Tab", "Tab"], ["Beschäftigt als", "Angestellter"]),
+    (["Tab"], ["Beschäftigt als", "Angestellter"]),
     (["Down"], ["Auszubildender"], ["Es verbleiben", "Gesamtkosten"]),
     (["Up"], ["Angestellter"]),
-    (["Tab"], ["Steuerklasse"]),
+    # Each group's name as the focus enters it.
+    (["Tab"], ["Lohnsteuer", "Steuerklasse"]),
     # A spin box's text is selected as the focus comes: typed over. The
-    # figures below the settings change without a word.
+    # figures below the settings change without a word. Class III has no
+    # factor: Tab passes it.
     (["type:3"], ["3"], ["Es verbleiben", "Gesamtkosten"]),
-    (["Tab"], ["Faktor"]),
     (["Tab"], ["Bundesland"]),
     (["Down", "Down"], ["Bayern"], ["Es verbleiben", "Gesamtkosten"]),
     (["Tab"], ["Kirchenmitglied"]),
     (["space"], ["checked"]),
     (["Tab"], ["Kinderfreibeträge"]),
     (["type:2", "Tab"], ["Freibetrag des Finanzamts"]),
-    (["Tab", "Tab"], ["Kinder unter 25"]),
+    # The premiums first (the subsidy's choice is off without them), then
+    # the statutory insurance's settings they would take the place of.
+    (["Tab", "Tab"], ["Sozialversicherung", "Private Krankenversicherung im Monat"]),
+    (["Tab"], ["Private Pflegeversicherung im Monat"]),
+    (["Tab"], ["Kinder unter 25"]),
     (["type:2", "Tab"], ["Eltern, auch von Kindern ab 25"]),
     (["Tab", "Tab"], ["Zusatzbeitrag der Krankenkasse"]),
-    (["Tab"], ["Nicht in der gesetzlichen Rentenversicherung"]),
+    # A rate that does not read: said with its reason when the focus
+    # comes back to it; typed over, it reads.
+    (["type:2.5", "Tab"], ["Nicht in der gesetzlichen Rentenversicherung"]),
+    (["shift+Tab"], ["Zusatzbeitrag der Krankenkasse", "kein Prozentsatz", "etwa 2,9"]),
+    (["type:2,9", "Tab"], ["Nicht in der gesetzlichen Rentenversicherung"]),
     (["Tab"], ["Nicht in der Arbeitslosenversicherung"]),
-    # The premiums, the levies (the subsidy's choice is off without
-    # premiums), the net wanted, and the figures, each heard by its name.
-    (["Tab"], ["Private Krankenversicherung"]),
-    (["Tab"], ["Private Pflegeversicherung"]),
-    (["Tab"], ["Umlage U1 (Krankheit)"]),
+    (["Tab"], ["Nur für die Kosten des Arbeitgebers", "Umlage U1 (Krankheit)"]),
     (["Tab"], ["Umlage U2 (Mutterschaft)"]),
-    (["Tab"], ["Statt Brutto ein Netto von"]),
+    # The figures, each heard by its name: the gross "Einsetzen" fills in
+    # first.
+    (["Tab"], ["Bruttogehalt", "4000,00 Euro"]),
     (["Tab"], ["Es verbleiben", "2954,00 Euro"]),
     (["Tab"], ["Gesamtkosten Arbeitgeber"]),
     (["Return"], ["Lohnsteuer: 5,25 Prozent.", "Es verbleiben: 2954,00 Euro, 73,85 Prozent."], [],

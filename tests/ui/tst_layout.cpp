@@ -147,6 +147,12 @@ QString Clipping(const QWidget* w) {
     }
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         const QRect room = l->contentsRect();
+        // A label that wraps needs the height of its lines at its width.
+        if (l->wordWrap()) {
+            const int needed = l->heightForWidth(l->width());
+            if (needed > l->height()) return QStringLiteral("wraps to %1 high in %2").arg(needed).arg(l->height());
+            return {};
+        }
         // A label with a buddy shows its mnemonic's "&" as an underline.
         QString text = l->text();
         if (l->buddy() != nullptr) text.remove(QLatin1Char('&'));
@@ -201,6 +207,9 @@ double Contrast(const QColor& a, const QColor& b) {
 void CheckNothingCutOff(QWidget& root) {
     for (QWidget* w : root.findChildren<QWidget*>()) {
         if (w->objectName().isEmpty() && !root.findChildren<QLabel*>().contains(w)) continue;
+        // What is hidden itself (a note while it has nothing to say) shows
+        // nothing to cut off; what a closed panel holds is checked all the same.
+        if (w->isHidden()) continue;
         const QString why = Clipping(w);
         QVERIFY2(why.isEmpty(),
                  qPrintable(w->objectName() + QStringLiteral(" \"") + TextOf(w) + QStringLiteral("\": ") + why));

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
+#include <QScrollArea>
 #include <QSet>
 #include <QtTest>
 #include <map>
@@ -35,7 +36,7 @@ void ChooseBavaria(StatutoryDialog* d) {
 // Monthly 4.000 € in class III, church tax in Bayern, two children and two
 // child allowances, in 2026.
 void ChooseFamilyInBavaria(StatutoryDialog* d) {
-    d->Year->setValue(2026);
+    d->SetYear(2026);
     d->TaxClass->setValue(3);
     ChooseBavaria(d);
     d->Church->setChecked(true);
@@ -106,10 +107,14 @@ private Q_SLOTS:
             QCOMPARE(d->Remaining->text(), QStringLiteral("2878,17 Euro"));
             d->Land->setCurrentRow(13);  // Sachsen
             QCOMPARE(d->EmployerTotal->text(), QStringLiteral("4832,00 Euro"));
-            // Read-only, and reached by Tab after the last setting and the net.
-            QVERIFY(d->Remaining->isReadOnly());
-            d->Net->setFocus();
-            QTest::keyClick(d->Net, Qt::Key_Tab);
+            // The gross "Einsetzen" fills in, before them; read-only, and
+            // reached by Tab after the last setting.
+            QCOMPARE(d->Gross->text(), QStringLiteral("4000,00 Euro"));
+            QVERIFY(d->Gross->isReadOnly() && d->Remaining->isReadOnly());
+            d->Levy2->setFocus();
+            QTest::keyClick(d->Levy2, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), d->Gross);
+            QTest::keyClick(d->Gross, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), d->Remaining);
             // A setting that does not read: a dash, and why on pointing at it.
             d->Children->setText(QStringLiteral("x"));
@@ -214,6 +219,147 @@ private Q_SLOTS:
         QVERIFY(p.StaleNote()->isHidden());
     }
 
+    // Ctrl+Z after a second "Einsetzen" brings back the deductions for
+    // 4.000 € beside the 5.000 € typed since, and the note that says so.
+    void undoBringsBackTheNoteWithTheDeductions() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) { d->Insert->click(); }));
+        test::Type(p.Text3, QStringLiteral("5000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) { d->Insert->click(); }));
+        QVERIFY(p.StaleNote()->isHidden());
+        w.UndoAction->trigger();
+        QCOMPARE(p.Text3->text(), QStringLiteral("5000"));
+        QCOMPARE(p.Deductions[1]->text(), QStringLiteral("350,00"));  // 8,75 % of 4.000 €
+        QVERIFY(p.StaleNote()->isVisible());
+        QVERIFY(p.StaleNote()->text().contains(QStringLiteral("4000,00 Euro")));
+    }
+
+    // A net wanted is for the "Einsetzen" it was given for: the gross typed
+    // afterwards is the one the deductions are inserted for again.
+    void aTypedGrossIsNotUndoneByAnEarlierNet() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            d->Net->setText(QStringLiteral("2500"));
+            // The gross it will fill in, before it does.
+            QCOMPARE(d->Gross->text(), QStringLiteral("3804,78 Euro"));
+            d->Insert->click();
+        }));
+        QCOMPARE(p.Text3->text(), QStringLiteral("3804,78"));
+        test::Type(p.Text3, QStringLiteral("5000"));
+        QVERIFY(p.StaleNote()->isVisible());
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            QCOMPARE(d->Net->value(), 0.0);
+            QTest::keyClick(d, Qt::Key_Return);
+        }));
+        QCOMPARE(p.Text3->text(), QStringLiteral("5000"));
+        QCOMPARE(p.Deductions[1]->text(), QStringLiteral("437,50"));  // 8,75 % of 5.000 €
+        QVERIFY(p.StaleNote()->isHidden());
+    }
+
+    // The dialog is no larger than the main window, whatever its settings
+    // need: they scroll, and Tab and each Alt key bring a setting into
+    // sight, the figures and buttons staying in it.
+    void fitsInTheMainWindow() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [&w](StatutoryDialog* d) {
+            QVERIFY(d->width() <= w.width() && d->height() <= w.height());
+            const QRect inside = d->rect();
+            for (QWidget* shown :
+                 std::initializer_list<QWidget*>{d->Gross, d->Remaining, d->EmployerTotal, d->Insert, d->Cancel}) {
+                QVERIFY(inside.contains(QRect(shown->mapTo(d, QPoint(0, 0)), shown->size())));
+            }
+            const auto inSight = [d](QWidget* control) {
+                const auto* area = d->findChild<QScrollArea*>(QStringLiteral("Settings"));
+                const QRect seen(area->viewport()->mapTo(d, QPoint(0, 0)), area->viewport()->size());
+                return seen.contains(QRect(control->mapTo(d, QPoint(0, 0)), control->size()));
+            };
+            QVERIFY(!inSight(d->Levy2));
+            QTest::keyClick(d, Qt::Key_C, Qt::AltModifier);  // "Umlage U2 (Mutters&chaft)"
+            QCOMPARE(QApplication::focusWidget(), d->Levy2);
+            QVERIFY(inSight(d->Levy2));
+            QTest::keyClick(d, Qt::Key_J, Qt::AltModifier);  // "&Jahr"
+            QVERIFY(inSight(d->Year));
+            d->Cancel->click();
+        }));
+    }
+
+    // What does not apply is disabled: a factor outside class IV, read as
+    // the class is (III, iv); disabled, it counts for nothing.
+    void theFactorOnlyInClassIV() {
+        StatutoryDialog d(nullptr, test::German(), 2026);
+        d.SetPay(QStringLiteral("4000"), QStringLiteral("0,00"));
+        QVERIFY(!d.Factor->isEnabled());
+        d.TaxClass->setText(QStringLiteral("iv"));
+        QVERIFY(d.Factor->isEnabled());
+        d.Factor->setText(QStringLiteral("0,95"));
+        QCOMPARE(d.Texts().factor, std::string("0,95"));
+        d.TaxClass->setText(QStringLiteral("3"));
+        QVERIFY(!d.Factor->isEnabled());
+        QVERIFY(d.Texts().factor.empty());
+        QVERIFY(d.Remaining->text() != QStringLiteral("\u2013"));
+    }
+
+    // A setting that does not read is marked where it stands: its field's
+    // ground, the reason below it with a number written the locale's way,
+    // and the same reason as what a screen reader says of it; mended, it
+    // is as before.
+    void aRefusedSettingIsMarkedWhereItStands() {
+        StatutoryDialog d(nullptr, test::German(), 2026);
+        d.SetPay(QStringLiteral("4000"), QStringLiteral("0,00"));
+        const quotello::StatutorySetting& rate = *quotello::FindStatutorySetting("zusatzbeitrag");
+        const QString explanation = d.AdditionalRate->accessibleDescription();
+        const QColor ground = d.AdditionalRate->palette().color(QPalette::Base);
+        QVERIFY(d.Refusal(rate) == nullptr);
+        d.AdditionalRate->setText(QStringLiteral("2.5"));
+        QVERIFY(d.Refusal(rate) != nullptr);
+        QVERIFY(d.Refusal(rate)->text().contains(QStringLiteral("\u201E2.5\u201C")));
+        QVERIFY(d.Refusal(rate)->text().endsWith(QStringLiteral("etwa 2,9.")));
+        QCOMPARE(d.AdditionalRate->accessibleDescription(), d.Refusal(rate)->text());
+        QVERIFY(d.AdditionalRate->palette().color(QPalette::Base) != ground);
+        d.AdditionalRate->setText(QStringLiteral("2,5"));
+        QVERIFY(d.Refusal(rate) == nullptr);
+        QCOMPARE(d.AdditionalRate->accessibleDescription(), explanation);
+        QCOMPARE(d.AdditionalRate->palette().color(QPalette::Base), ground);
+    }
+
+    // Church tax without a Land: what remains waits for the Land, marked
+    // where it is chosen; what the employer pays does not depend on it.
+    void churchWithoutALandKeepsTheEmployersCost() {
+        StatutoryDialog d(nullptr, test::German(), 2026);
+        d.SetPay(QStringLiteral("4000"), QStringLiteral("0,00"));
+        d.Church->setChecked(true);
+        QCOMPARE(d.Remaining->text(), QStringLiteral("\u2013"));
+        QCOMPARE(d.EmployerTotal->text(), QStringLiteral("4852,00 Euro"));
+        QVERIFY(d.Refusal(*quotello::FindStatutorySetting("bundesland")) != nullptr);
+        d.Land->setCurrentRow(2);  // Bayern
+        QVERIFY(d.Refusal(*quotello::FindStatutorySetting("bundesland")) == nullptr);
+        QVERIFY(d.Remaining->text() != QStringLiteral("\u2013"));
+    }
+
+    // Child allowances are the tax's, children under 25 the care
+    // insurance's: where only the first are given, a note says so, once,
+    // and changes neither.
+    void childAllowancesWithoutChildrenSaySo() {
+        StatutoryDialog d(nullptr, test::German(), 2026);
+        d.SetPay(QStringLiteral("4000"), QStringLiteral("0,00"));
+        QVERIFY(d.ChildrenNote->isHidden());
+        d.ChildAllowances->setText(QStringLiteral("2"));
+        QVERIFY(!d.ChildrenNote->isHidden());
+        QCOMPARE(d.Children->value(), 0.0);
+        d.Children->setText(QStringLiteral("2"));
+        QVERIFY(d.ChildrenNote->isHidden());
+        QCOMPARE(d.ChildAllowances->value(), 2.0);
+    }
+
     // Instead of the gross, the net wanted: "Einsetzen" fills in the
     // smallest gross that leaves 2.500 € (3.804,78 €, as --netto finds it)
     // with its deductions; one that a Minijob brings is refused, and the
@@ -289,7 +435,7 @@ private Q_SLOTS:
             QCOMPARE(d->AdditionalRate->value(), 2.9);
             QVERIFY(d->Monthly->isChecked());
             // The year's average still follows the year.
-            d->Year->setValue(2025);
+            d->SetYear(2025);
             QCOMPARE(d->AdditionalRate->value(), 2.5);
             d->Cancel->click();
         }));
@@ -436,7 +582,7 @@ private Q_SLOTS:
         SalaryPanel& p = test::Open<SalaryPanel>(w);
         test::Type(p.Text3, QStringLiteral("48000"));
         QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
-            d->Year->setValue(2026);
+            d->SetYear(2026);
             d->Yearly->setChecked(true);
             d->Insert->click();
         }));
@@ -454,7 +600,8 @@ private Q_SLOTS:
             const auto name = [](QObject* o) {
                 return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
             };
-            QCOMPARE(name(d->Year), QStringLiteral("Jahr"));
+            // A list says its choice with its name.
+            QCOMPARE(name(d->Year), QStringLiteral("Jahr: 2026"));
             QCOMPARE(name(d->Monthly), QStringLiteral("Monatsgehalt"));
             QCOMPARE(name(d->Yearly), QStringLiteral("Jahresgehalt"));
             QCOMPARE(name(d->TaxClass), QStringLiteral("Steuerklasse"));
@@ -503,11 +650,8 @@ private Q_SLOTS:
         row("de: class III", 0, "class", "III", "3");
         row("de: class iv", 0, "class", "iv", "4");
         row("de: class 7 refused", 0, "class", "7", "TaxClass");
-        row("de: year 2024 refused", 0, "year", "2024", "UnknownYear");
-        row("us: year 2025", 1, "year", "2025", "2025");
         row("de: factor 0,95 in class IV", 0, "factor in IV", "0,95", "0.95");
-        row("de: factor 1 is none", 0, "factor", "1", "none");
-        row("de: factor 0,95 in class I refused", 0, "factor", "0,95", "FactorWithoutClassIV");
+        row("de: factor 1 is none", 0, "factor in IV", "1", "none");
         row("de: factor 0,9555 refused", 0, "factor in IV", "0,9555", "Factor");
         row("de: factor 0 refused", 0, "factor in IV", "0", "Factor");
         row("de: allowance 150,50", 0, "allowance", "150,50", "150.5");
@@ -525,14 +669,9 @@ private Q_SLOTS:
         const quotello::NumberFormat formats[] = {test::German(), quotello::formats::kUnitedStates,
                                                   quotello::formats::kAustria};
         StatutoryDialog d(nullptr, formats[format], 2026);
-        const std::map<QString, NumberSpinBox*> controls{{"allowances", d.ChildAllowances},
-                                                         {"rate", d.AdditionalRate},
-                                                         {"children", d.Children},
-                                                         {"class", d.TaxClass},
-                                                         {"year", d.Year},
-                                                         {"factor", d.Factor},
-                                                         {"factor in IV", d.Factor},
-                                                         {"allowance", d.Allowance},
+        const std::map<QString, NumberSpinBox*> controls{{"allowances", d.ChildAllowances}, {"rate", d.AdditionalRate},
+                                                         {"children", d.Children},          {"class", d.TaxClass},
+                                                         {"factor in IV", d.Factor},        {"allowance", d.Allowance},
                                                          {"addition", d.Addition}};
         NumberSpinBox* control = controls.at(setting);
         if (setting == QStringLiteral("factor in IV")) d.TaxClass->setValue(4);
@@ -554,8 +693,7 @@ private Q_SLOTS:
                                              {P::Addition, "Addition"}};
             QCOMPARE(names.at(error->problem), expected);
             d.FocusOn(error->problem);
-            // A factor outside class IV is mended by the class.
-            QCOMPARE(d.focusWidget(), error->problem == P::FactorWithoutClassIV ? d.TaxClass : control);
+            QCOMPARE(d.focusWidget(), control);
             return;
         }
         const auto& s = std::get<quotello::StatutorySettings>(read);
@@ -641,15 +779,21 @@ private Q_SLOTS:
         }
         // Tab goes through the settings in the table's order, skipping what
         // is disabled (the subsidy beside the statutory insurance).
+        // the net wanted right after the period, as its other choice; then
+        // the figures.
         d.Year->setFocus();
         for (std::size_t k = 1; k < table.size(); ++k) {
             QWidget* next = d.Control(table[k]);
             if (!next->isEnabled()) continue;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY2(QApplication::focusWidget() == next, table[k].option.data());
+            if (table[k].control == quotello::SettingControl::Period) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), d.Net);
+            }
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), d.Net);
+        QCOMPARE(QApplication::focusWidget(), d.Gross);
 
         // Every control changed, then "Abbrechen".
         for (const quotello::StatutorySetting& setting : table) {
@@ -657,7 +801,7 @@ private Q_SLOTS:
             c->setEnabled(true);
             if (auto* n = qobject_cast<NumberSpinBox*>(c)) n->setText(QStringLiteral("3"));
             if (auto* b = qobject_cast<QAbstractButton*>(c)) (b == d.Monthly ? d.Yearly : b)->click();
-            if (auto* l = qobject_cast<QListWidget*>(c)) l->setCurrentRow(l->count() - 1);
+            if (auto* l = qobject_cast<QListWidget*>(c)) l->setCurrentRow(l->currentRow() == 0 ? l->count() - 1 : 0);
         }
         d.Net->setText(QStringLiteral("2000"));
         const QStringList changed = states();
@@ -683,16 +827,16 @@ private Q_SLOTS:
     // the additional rate follows the year until the user sets one.
     void yearWithoutAPlan() {
         StatutoryDialog later(nullptr, test::German(), 2031);
-        QCOMPARE(later.Year->value(), 2026);
+        QCOMPARE(later.ChosenYear(), 2026);
         QVERIFY(!later.YearNote->isHidden());
         QVERIFY(later.YearNote->text().contains(QStringLiteral("2031")));
         QCOMPARE(later.AdditionalRate->value(), 2.9);
-        later.Year->setValue(2025);
+        later.SetYear(2025);
         QCOMPARE(later.AdditionalRate->value(), 2.5);
         QCOMPARE(later.Texts().additionalRate, "2,50 %");
 
         StatutoryDialog now(nullptr, test::German(), 2025);
-        QCOMPARE(now.Year->value(), 2025);
+        QCOMPARE(now.ChosenYear(), 2025);
         QVERIFY(now.YearNote->isHidden());
     }
 };

@@ -31,6 +31,8 @@ inline NumberFormat German() {
 inline void SaveScreenshot(QWidget* widget, const QString& name) {
     const QString dir = qEnvironmentVariable("QUOTELLO_SCREENSHOT_DIR", QStringLiteral("screenshots"));
     QVERIFY(QDir().mkpath(dir));
+    // What a change asked to be laid out anew is, as the screen would show it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QVERIFY(widget->grab().save(dir + QLatin1Char('/') + name));
 }
 
