@@ -5,7 +5,9 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -126,6 +128,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     auto* pane = new QWidget(this);
     auto* groups = new QVBoxLayout(pane);
     QGridLayout* grid = nullptr;
+    std::vector<QGridLayout*> grids;
     int row = 0;
     // A caption beside its field's line, at the top of a list.
     const auto addRow = [&grid, &row](QWidget* caption, QWidget* field) {
@@ -140,6 +143,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
             auto* box = new QGroupBox(TextOf(GroupTitle(setting.group)), pane);
             grid = new QGridLayout(box);
             grid->setColumnStretch(1, 1);
+            grids.push_back(grid);
             row = 0;
             groups->addWidget(box);
         }
@@ -200,12 +204,18 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
         WatchForFigures(setting, control);
     }
     groups->addStretch();
-    auto* settings = new QScrollArea(this);
+    // The captions of every group in one column, so that the fields line up.
+    int captions = 0;
+    for (const QLabel* caption : pane->findChildren<QLabel*>()) {
+        if (caption->buddy() != nullptr) captions = std::max(captions, caption->sizeHint().width());
+    }
+    for (QGridLayout* each : grids) each->setColumnMinimumWidth(0, captions);
+    auto* settings = settings_ = new QScrollArea(this);
     settings->setObjectName(QStringLiteral("Settings"));
     settings->setWidget(pane);
     settings->setWidgetResizable(true);
     settings->setFrameShape(QFrame::NoFrame);
-    settings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    settings->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     settings->viewport()->setAutoFillBackground(false);
     pane->setAutoFillBackground(false);
     // Tab scrolls to the setting it reaches; so does its Alt key, and a
@@ -270,11 +280,18 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     layout->addSpacing(Twips(60));
     layout->addLayout(buttons);
     // As wide as the settings need, as high as the main window, and never
-    // larger than it.
-    const QSize window = parent != nullptr ? parent->window()->size() : QSize(Twips(8175), Twips(8160));
+    // larger than it; nor, with its frame, than the screen it opens on,
+    // where the main window is larger than that (a small screen, a large
+    // scale).
+    const QWidget* main = parent != nullptr ? parent->window() : nullptr;
+    QSize most = main != nullptr ? main->size() : QSize(Twips(8175), Twips(8160));
+    if (const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen()) {
+        const QSize frame = main != nullptr ? main->frameGeometry().size() - main->size() : QSize();
+        most = most.boundedTo(screen->availableGeometry().size() - frame);
+    }
     const int wide = pane->sizeHint().width() + settings->verticalScrollBar()->sizeHint().width() +
                      layout->contentsMargins().left() + layout->contentsMargins().right();
-    setFixedSize(std::min(wide, window.width()), window.height());
+    setFixedSize(std::min(wide, most.width()), most.height());
     // Each opening starts on the first setting.
     FocusFirstOnceActive(this, Year);
 }
@@ -308,6 +325,11 @@ void StatutoryDialog::MarkRefused(const StatutorySetting* setting, const QString
     reason->setText(why);
     reason->show();
     refused_ = control;
+    // While it is typed in, its reason comes into sight below it, once laid out.
+    if (control->hasFocus()) {
+        QMetaObject::invokeMethod(
+            this, [this, reason] { settings_->ensureWidgetVisible(reason, 0, 0); }, Qt::QueuedConnection);
+    }
 }
 
 void StatutoryDialog::SetYear(int year) {

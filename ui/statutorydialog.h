@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVariant>
 #include <map>
 #include <string>
@@ -149,6 +150,7 @@ private:
     NumberFormat format_;
     int currentYear_;
     std::vector<QWidget*> controls_;              // by row of the settings' table
+    QScrollArea* settings_ = nullptr;             // the pane of the settings, which scrolls
     std::map<const QWidget*, QLabel*> refusals_;  // by control: why it does not read
     QWidget* refused_ = nullptr;                  // the control marked
     QPalette unmarked_;                           // its palette before

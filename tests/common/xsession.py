@@ -191,10 +191,11 @@ def send_wm_delete(display, window):
     x11.XFlush(display)
 
 
-def start_xvfb():
-    """Starts Xvfb on a free display; returns the process and the display's name."""
+def start_xvfb(size="1280x1024"):
+    """Starts Xvfb on a free display, its screen `size` pixels; returns the
+    process and the display's name."""
     read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size + "x24", "-nolisten", "tcp",
                              "-noreset"], pass_fds=[write_fd], stderr=subprocess.DEVNULL)
     os.close(write_fd)
     number = b""

@@ -59,6 +59,10 @@ private Q_SLOTS:
                                                          d->ChildAllowances->setValue(2);
                                                          d->Children->setValue(2);
                                                          Save(d, "statutory-dialog.png");
+                                                         d->AdditionalRate->setFocus();
+                                                         d->AdditionalRate->setText(QStringLiteral("2.5"));
+                                                         Save(d, "statutory-dialog-refused.png");
+                                                         d->AdditionalRate->setText(QStringLiteral("2,9"));
                                                          d->Insert->click();
                                                      }));
         Save(&w, "salary-statutory.png");

@@ -265,14 +265,14 @@ def statutory_deductions(program, env, shots):
         s.do("click", STATUTORY_BUTTON)
         wait_dialog(True, "the button does not open the dialog")
         s.save(s.settled(dialog_open()[0]), "statutory-dialog")
-        # The focus starts on the year; Tab passes the period and the kind of
-        # employment, and the factor after the class, the tax office's
-        # amounts after the allowances.
-        s.do("key", "Tab Tab Tab")
+        # The focus starts on the year; Tab passes the period, the net
+        # wanted and the kind of employment; class III has no factor; the
+        # tax office's amounts after the allowances, then the premiums.
+        s.do("key", "Tab Tab Tab Tab")
         s.xdotool("type", "--delay", "20", "3")
-        s.do("key", "Tab Tab Down Down Tab space Tab")
+        s.do("key", "Tab Down Down Tab space Tab")
         s.xdotool("type", "--delay", "20", "2")
-        s.do("key", "Tab Tab Tab")
+        s.do("key", "Tab Tab Tab Tab Tab")
         s.xdotool("type", "--delay", "20", "2")
         s.do("key", "Return")
         wait_dialog(False, "Einsetzen does not close the dialog")

@@ -67,10 +67,10 @@ def region(shot, place):
 
 
 @contextlib.contextmanager
-def window_manager():
-    """Xvfb with openbox managing it; yields the environment of a program
-    on it."""
-    xvfb, display = start_xvfb()
+def window_manager(size="1280x1024"):
+    """Xvfb with openbox managing it, its screen `size` pixels; yields the
+    environment of a program on it."""
+    xvfb, display = start_xvfb(size)
     env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env.update(DISPLAY=display, LC_ALL="C.UTF-8")
     try:
