@@ -137,19 +137,20 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
             return "Der Zusatzbeitrag "s + given + " ist kein Prozentsatz " + RangeOf(error.problem, format) + " " +
                    DecimalsOf(error.problem) + ", wie ihn die Krankenkasse nennt, etwa 2" + d + "9.";
         case StatutoryProblem::Children:
-            return "Die Zahl der Kinder "s + given + " ist keine ganze Zahl " + RangeOf(error.problem, format) + ".";
+            return "Die Zahl der Kinder "s + given + " ist keine ganze Zahl " + RangeOf(error.problem, format) +
+                   ", etwa 2.";
         case StatutoryProblem::ChildAllowances:
             return "Die Kinderfreibeträge "s + given + " sind keine Zahl " + RangeOf(error.problem, format) +
                    " in halben Schritten, etwa 1 oder 1" + d + "5.";
         case StatutoryProblem::Allowance:
             return "Der Freibetrag "s + given + " ist kein Betrag in Euro von 0 an mit höchstens zwei " +
-                   "Nachkommastellen, wie ihn das Finanzamt für den Monat oder das Jahr nennt.";
+                   "Nachkommastellen, wie ihn das Finanzamt für den Monat oder das Jahr nennt, etwa 150" + d + "50.";
         case StatutoryProblem::Addition:
             return "Der Hinzurechnungsbetrag "s + given + " ist kein Betrag in Euro von 0 an mit höchstens zwei " +
-                   "Nachkommastellen, wie ihn das Finanzamt für den Monat oder das Jahr nennt.";
+                   "Nachkommastellen, wie ihn das Finanzamt für den Monat oder das Jahr nennt, etwa 150" + d + "50.";
         case StatutoryProblem::Factor:
             return "Der Faktor "s + given + " ist keine Zahl von 0" + d + "001 bis 0" + d +
-                   "999 mit höchstens drei Nachkommastellen, wie ihn das Finanzamt nennt.";
+                   "999 mit höchstens drei Nachkommastellen, wie ihn das Finanzamt nennt, etwa 0" + d + "945.";
         case StatutoryProblem::FactorWithoutClassIV:
             return "Einen Faktor gibt es nur in Steuerklasse IV: Ehepaare, die beide in Steuerklasse IV sind, "s +
                    "können ihn beim Finanzamt beantragen.";
@@ -164,7 +165,7 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
                    (error.problem == StatutoryProblem::PrivateHealth ? "zur privaten Krankenversicherung "
                                                                      : "zur privaten Pflegeversicherung ") +
                    given + " ist kein Betrag in Euro von 0 an mit höchstens zwei Nachkommastellen, wie ihn die " +
-                   "Versicherung für den Monat nennt.";
+                   "Versicherung für den Monat nennt, etwa 412" + d + "35.";
         case StatutoryProblem::PrivateCareMissing:
             return "Wer privat krankenversichert ist, ist auch privat pflegeversichert: Bitte auch den "s +
                    "Monatsbeitrag zur privaten Pflegeversicherung angeben, wie die Versicherung ihn bescheinigt.";

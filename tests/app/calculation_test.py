@@ -233,7 +233,7 @@ TABLE = [
            "die Krankenkasse nennt, etwa 2,9."), 2),
     ("statutory: a negative number of children", "de_DE.UTF-8",
      ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--kinder", "-1"], "",
-     usage("Die Zahl der Kinder „-1“ ist keine ganze Zahl von 0 bis 99."), 2),
+     usage("Die Zahl der Kinder „-1“ ist keine ganze Zahl von 0 bis 99, etwa 2."), 2),
     ("statutory: child allowances not in halves", "de_DE.UTF-8",
      ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--kinderfreibetraege", "0,3"], "",
      usage("Die Kinderfreibeträge „0,3“ sind keine Zahl von 0 bis 99 in halben Schritten, etwa 1 oder 1,5."), 2),
