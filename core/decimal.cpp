@@ -27,9 +27,9 @@ bool FitsInt64(Int128 v);
 
 Int128 Mul(Int128 a, Int128 b) {
     if (FitsInt64(a) && FitsInt64(b)) {
-        // Most of the plan's products: no 128-bit multiplication needed.
-        std::int64_t r64 = 0;
-        if (!__builtin_mul_overflow(static_cast<std::int64_t>(a), static_cast<std::int64_t>(b), &r64)) return r64;
+        // Most of the plan's products: two 64-bit factors, whose product,
+        // below 2^126 in size, always fits, and needs one multiplication.
+        return static_cast<Int128>(static_cast<std::int64_t>(a)) * static_cast<std::int64_t>(b);
     }
     Int128 r = 0;
     if (__builtin_mul_overflow(a, b, &r)) Overflowed();
