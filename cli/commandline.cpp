@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "calculationrows.h"
+#include "inputtext.h"
 #include "messages.h"
 #include "netprice.h"
 #include "readproblem.h"
@@ -31,8 +32,10 @@ std::size_t Characters(std::string_view utf8) {
 //   "[--jahr JAHR] [--zeitraum monat|jahr]" ...
 std::string StatutoryUsage() {
     const std::string indent(17, ' ');
-    std::string text = "        quotello --gehalt BRUTTO --gesetzlich [--sonstiges BETRAG] [--arbeitgeber]";
-    std::size_t width = text.size();
+    std::string text =
+        "        quotello --gehalt BRUTTO --gesetzlich [--sonstiges BETRAG] [--mehr BETRAG]\n"
+        "                 [--arbeitgeber]";
+    std::size_t width = Characters(std::string_view(text).substr(text.rfind('\n') + 1));
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
         std::string item = "[--" + std::string(setting.option);
         if (!setting.argument.empty()) item += " " + std::string(setting.argument);
@@ -129,6 +132,9 @@ std::string Usage(const NumberFormat& format) {
            "                        mindestens NETTO bleibt, und seine Rechnung; NETTO\n"
            "                        ist, was nach den gesetzlichen Abzügen bleibt, vor\n"
            "                        --sonstiges\n"
+           "  --mehr BETRAG         dazu, was von BETRAG mehr Brutto bleibt, mit denselben\n"
+           "                        Angaben: eine Zeile „Von BETRAG € mehr bleiben:“\n"
+           "                        mit dem Betrag und seinem Anteil an BETRAG\n"
            "  --arbeitgeber         dazu, was der Arbeitgeber zahlt: seine Anteile an den\n"
            "                        Versicherungen, die Umlagen und die Gesamtkosten;\n"
            "                        --umlage1 und --umlage2 gelten nur damit\n" +
@@ -203,13 +209,14 @@ struct ValueOption {
     std::string_view name;
     std::string_view needs;  // "„--nettopreis“ braucht einen Preis."
 };
-constexpr std::array<ValueOption, 6> kValueOptions{{
+constexpr std::array<ValueOption, 7> kValueOptions{{
     {"nettopreis", "einen Preis"},
     {"satz", "einen Prozentsatz"},
     {"gehalt", "ein Bruttogehalt"},
     {"netto", "ein Nettogehalt"},
     {"abzug", "einen Betrag"},
     {"sonstiges", "einen Betrag"},
+    {"mehr", "einen Betrag"},
 }};
 // The calculations' options that take no value; the statutory settings'
 // are in their table.
@@ -345,10 +352,16 @@ StatutoryTexts StatutoryTextsOf(const Request& request) {
 
 // The salary calculation with the deductions the law makes, from its
 // answer, and what the employer pays where asked for.
-CommandLineOutcome Statutory(const StatutoryPay& pay, std::string_view other, bool employer,
-                             const NumberFormat& format) {
+CommandLineOutcome Statutory(const StatutoryPay& pay, std::string_view other, std::optional<std::int64_t> raise,
+                             bool employer, const NumberFormat& format) {
     CommandLineOutcome outcome = Calculated(kSalary, StatutoryFieldTexts(pay, other, format), format);
-    if (!employer || outcome.status != 0) return outcome;
+    if (outcome.status != 0) return outcome;
+    if (raise) {
+        const std::optional<std::int64_t> kept = RemainingOfRaise(pay, *raise);
+        if (!kept) return UsageError(RaiseBeyondLimit(format));
+        outcome.text += RowsAsText({RaiseRow(*raise, *kept, format)});
+    }
+    if (!employer) return outcome;
     // What the employer pays, in rows of the same kind after the salary's.
     outcome.text += RowsAsText(StatutoryEmployerRows(pay.answer, format));
     return outcome;
@@ -357,11 +370,11 @@ CommandLineOutcome Statutory(const StatutoryPay& pay, std::string_view other, bo
 // The same from the gross and settings as typed, each refusal a usage
 // error: what is wrong in one line, and where to read more.
 CommandLineOutcome Statutory(const std::variant<StatutoryPay, StatutoryRefusal>& pay, std::string_view other,
-                             bool employer, const NumberFormat& format) {
+                             std::optional<std::int64_t> raise, bool employer, const NumberFormat& format) {
     if (const auto* refusal = std::get_if<StatutoryRefusal>(&pay)) {
         return UsageError(CommandLineMessage(*refusal, format));
     }
-    return Statutory(std::get<StatutoryPay>(pay), other, employer, format);
+    return Statutory(std::get<StatutoryPay>(pay), other, raise, employer, format);
 }
 
 }  // namespace
@@ -392,8 +405,8 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
 
     const auto isSet = [&](std::string_view name) { return request.values.contains(std::string(name)); };
     const auto first = [&](std::string_view name) { return request.values.at(std::string(name)).front(); };
-    std::vector<std::string_view> once{"nettopreis", "satz",        "gehalt",  "netto",
-                                       "gesetzlich", "arbeitgeber", "tabelle", "sonstiges"};
+    std::vector<std::string_view> once{"nettopreis",  "satz",    "gehalt",    "netto", "gesetzlich",
+                                       "arbeitgeber", "tabelle", "sonstiges", "mehr"};
     for (const StatutorySetting& setting : StatutorySettingsTable()) once.push_back(setting.option);
     for (const std::string_view name : once) {
         if (isSet(name) && request.values.at(std::string(name)).size() > 1) {
@@ -429,6 +442,11 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         return UsageError(
             "„--sonstiges“ gilt nur mit „--gesetzlich“: Ohne die gesetzlichen Abzüge ist Sonstiges das achte "
             "„--abzug“.");
+    }
+    if (isSet("mehr") && !isSet("gesetzlich")) {
+        return UsageError(
+            "„--mehr“ gilt nur mit „--gesetzlich“: Was von mehr Brutto bleibt, folgt aus den "
+            "gesetzlichen Abzügen.");
     }
     if (isSet("arbeitgeber") && !isSet("gesetzlich")) {
         return UsageError(
@@ -473,6 +491,16 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
     if (isSet("gesetzlich")) statutory = StatutoryTextsOf(request);
     // "Sonstiges" beside the law's deductions, as the window keeps it.
     const std::string other = isSet("sonstiges") ? first("sonstiges") : format.ZeroText();
+    // A raise, read as a gross is.
+    std::optional<std::int64_t> raise;
+    if (isSet("mehr")) {
+        const auto cents = ReadGrossCents(first("mehr"), format);
+        if (!std::holds_alternative<std::int64_t>(cents)) {
+            return UsageError("„--mehr“ braucht einen Betrag in Euro über 0, etwa 100 oder 150" + format.decimal +
+                              "50; " + Quoted(TrimWhitespace(first("mehr"))) + " ist keiner.");
+        }
+        raise = std::get<std::int64_t>(cents);
+    }
     if (statutory && table) {
         const auto settings = ReadStatutorySettings(*statutory, currentYear, format);
         if (const auto* error = std::get_if<StatutoryError>(&settings)) {
@@ -497,9 +525,9 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         if (table) {
             FieldTexts texts = kSalary.initial(format);
             texts[DeductionField(kDeductionCount - 1)] = other;
-            return TableRequest{&kSalary, std::move(texts), kGrossField, statutory, currentYear, employer, true};
+            return TableRequest{&kSalary, std::move(texts), kGrossField, statutory, currentYear, employer, true, raise};
         }
-        return Statutory(GrossForNet(first("netto"), *statutory, currentYear, format), other, employer, format);
+        return Statutory(GrossForNet(first("netto"), *statutory, currentYear, format), other, raise, employer, format);
     }
     if (isSet("gehalt")) {
         FieldTexts texts = kSalary.initial(format);
@@ -507,9 +535,13 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         for (std::size_t k = 0; k < deductions.size(); ++k) texts[DeductionField(k)] = deductions[k];
         if (statutory) texts[DeductionField(kDeductionCount - 1)] = other;
         const bool employer = isSet("arbeitgeber");
-        if (table) return TableRequest{&kSalary, std::move(texts), kGrossField, statutory, currentYear, employer};
+        if (table) {
+            return TableRequest{&kSalary,    std::move(texts), kGrossField, statutory,
+                                currentYear, employer,         false,       raise};
+        }
         if (statutory) {
-            return Statutory(StatutoryFor(first("gehalt"), *statutory, currentYear, format), other, employer, format);
+            return Statutory(StatutoryFor(first("gehalt"), *statutory, currentYear, format), other, raise, employer,
+                             format);
         }
         return Calculated(kSalary, texts, format);
     }

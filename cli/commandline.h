@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +40,7 @@ struct TableRequest {
     int currentYear = 0;                      // their default year's
     bool employer = false;                    // the employer's columns too
     bool net = false;                         // each line a wanted net, not a gross
+    std::optional<std::int64_t> raise{};      // --mehr: what remains of it, in cents
 };
 
 // No calculation, no help: the window is to open.

@@ -29,6 +29,7 @@ bool IsColumn(const Calculator& calculator, std::size_t field) {
 // where asked for.
 struct LineValues {
     FieldTexts values;
+    std::string raise;  // what remains of it, where asked for
     std::vector<std::string> employer;
 };
 
@@ -45,6 +46,11 @@ std::variant<LineValues, std::string> ValuesFor(const TableRequest& request, con
         if (auto* refusal = std::get_if<StatutoryRefusal>(&found)) return CommandLineMessage(*refusal, format);
         const auto& pay = std::get<StatutoryPay>(found);
         texts = StatutoryFieldTexts(pay, request.texts[DeductionField(kDeductionCount - 1)], format);
+        if (request.raise) {
+            const std::optional<std::int64_t> kept = RemainingOfRaise(pay, *request.raise);
+            if (!kept) return RaiseBeyondLimit(format);
+            out.raise = CentsText(*kept, format);
+        }
         if (request.employer) {
             for (const CalculationRow& row : StatutoryEmployerRows(pay.answer, format)) {
                 out.employer.push_back(row.cells[1]);
@@ -68,13 +74,15 @@ void AppendRow(std::string& row, const Calculator& calculator, const LineValues&
         first = false;
         row += CellText(line.values[i]);
     }
+    if (!line.raise.empty()) row += '\t' + line.raise;
     for (const std::string& amount : line.employer) row += '\t' + amount;
     row += '\n';
 }
 
 }  // namespace
 
-std::string TableHeader(const Calculator& calculator, bool employer) {
+std::string TableHeader(const Calculator& calculator, bool employer, std::optional<std::int64_t> raise,
+                        const NumberFormat& format) {
     std::string header;
     for (std::size_t i = 0; i < calculator.fields.size(); ++i) {
         if (!IsColumn(calculator, i)) continue;
@@ -82,6 +90,10 @@ std::string TableHeader(const Calculator& calculator, bool employer) {
         header += calculator.fields[i].name;
     }
     // A column's name is its row's caption, as the fields' are.
+    if (raise) {
+        const std::string caption = RaiseCaption(*raise, format);
+        header += '\t' + caption.substr(0, caption.size() - 1);
+    }
     if (employer) {
         for (const std::string_view caption : kEmployerCaptions) {
             header += '\t';
@@ -93,7 +105,7 @@ std::string TableHeader(const Calculator& calculator, bool employer) {
 
 int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE* in, Output& out) {
     const auto failed = [&out] { return WriteFailed(out.Error()); };
-    if (!out.Add(TableHeader(*request.calculator, request.employer))) return failed();
+    if (!out.Add(TableHeader(*request.calculator, request.employer, request.raise, format))) return failed();
     char* raw = nullptr;
     std::size_t capacity = 0;
     std::string row;

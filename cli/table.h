@@ -12,7 +12,9 @@
 //     on, and it ends with status 2
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "commandline.h"
@@ -21,8 +23,10 @@
 namespace quotello::app {
 
 // The header row:  "Kaufpreis\tMehrwertsteuersatz\tNettopreis\tMehrwertsteuer\n";
-// with `employer`, the employer rows' captions after the salary's fields.
-std::string TableHeader(const Calculator& calculator, bool employer = false);
+// with a raise, what remains of it after the salary's fields
+// ("Von 100 € mehr bleiben"); with `employer`, the employer rows' captions.
+std::string TableHeader(const Calculator& calculator, bool employer = false,
+                        std::optional<std::int64_t> raise = std::nullopt, const NumberFormat& format = {});
 
 // Reads the lines of `in` to its end, writes the rows to `out`, and returns
 // the status to end with: 0; 2 where a line could not be calculated; 1

@@ -31,6 +31,9 @@ namespace quotello::ui {
 
 namespace {
 
+// The raise whose remainder the figures show.
+constexpr std::int64_t kRaiseCents = 10000;
+
 // Gives the control the name a screen reader says for it.
 template <typename T>
 T* Spoken(T* control, const QString& name) {
@@ -61,6 +64,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
       Gross(new QLineEdit(this)),
       Remaining(new QLineEdit(this)),
       EmployerTotal(new QLineEdit(this)),
+      Raise(new QLineEdit(this)),
       Insert(new QPushButton(QStringLiteral("&Einsetzen"), this)),
       Cancel(new QPushButton(QStringLiteral("Abbrechen"), this)),
       format_(std::move(format)),
@@ -248,7 +252,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     Net->setWhatsThis(Net->accessibleDescription());
     connect(Net, &NumberSpinBox::Changed, this, &StatutoryDialog::ShowFigures);
     // The figures, read-only: reached by Tab, and not said at each change.
-    for (QLineEdit* figure : {Gross, Remaining, EmployerTotal}) {
+    for (QLineEdit* figure : {Gross, Remaining, EmployerTotal, Raise}) {
         figure->setReadOnly(true);
         figure->setAlignment(Qt::AlignRight);
     }
@@ -256,6 +260,9 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     result->addRow(QStringLiteral("Es verbleiben:"), Spoken(Remaining, QStringLiteral("Es verbleiben")));
     result->addRow(QStringLiteral("Gesamtkosten Arbeitgeber:"),
                    Spoken(EmployerTotal, QStringLiteral("Gesamtkosten Arbeitgeber")));
+    // What remains of a raise, the question after what remains.
+    const QString raise = TextOf(RaiseCaption(kRaiseCents, format_));
+    result->addRow(raise, Spoken(Raise, raise.chopped(1)));
     ShowFigures();
     // Tab goes through the settings in the table's order, the net after
     // the period, then the figures and the buttons.
@@ -264,7 +271,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
         order.push_back(Control(setting));
         if (setting.control == SettingControl::Period) order.insert(order.end(), {Yearly, Net});
     }
-    order.insert(order.end(), {Gross, Remaining, EmployerTotal, Insert, Cancel});
+    order.insert(order.end(), {Gross, Remaining, EmployerTotal, Raise, Insert, Cancel});
     for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 
     Insert->setDefault(true);
@@ -475,7 +482,9 @@ void StatutoryDialog::ShowFigures() {
         Gross->setText(euro(CentsText(std::get<StatutoryPay>(answer).answer.gross, format_)));
         Remaining->setText(euro(figures->remaining));
         EmployerTotal->setText(euro(figures->employerTotal));
-        for (QLineEdit* figure : {Gross, Remaining, EmployerTotal}) figure->setToolTip(QString());
+        const std::optional<std::int64_t> kept = RemainingOfRaise(std::get<StatutoryPay>(answer), kRaiseCents);
+        Raise->setText(kept ? euro(CentsText(*kept, format_)) : QStringLiteral("\u2013"));
+        for (QLineEdit* figure : {Gross, Remaining, EmployerTotal, Raise}) figure->setToolTip(QString());
         MarkRefused(nullptr, QString());
         return;
     }
@@ -483,7 +492,7 @@ void StatutoryDialog::ShowFigures() {
     // pointing at the dash, and below the setting that does not read.
     const StatutoryRefusal& refusal = std::get<StatutoryRefusal>(summary);
     const QString why = TextOf(refusal.message);
-    for (QLineEdit* figure : {Gross, Remaining, EmployerTotal}) {
+    for (QLineEdit* figure : {Gross, Remaining, EmployerTotal, Raise}) {
         figure->setText(QStringLiteral("\u2013"));
         figure->setToolTip(QStringLiteral("<p>") + why.toHtmlEscaped() + QStringLiteral("</p>"));
     }

@@ -73,6 +73,7 @@ public:
     QLineEdit* const Gross;          // "Bruttogehalt", the one "Einsetzen" fills in
     QLineEdit* const Remaining;      // "Es verbleiben"
     QLineEdit* const EmployerTotal;  // "Gesamtkosten Arbeitgeber"
+    QLineEdit* const Raise;          // "Von 100 € mehr bleiben", what remains of a raise
     QPushButton* const Insert;       // "Einsetzen"
     QPushButton* const Cancel;       // "Abbrechen"
 

@@ -131,6 +131,32 @@ std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netTex
     }
 }
 
+std::optional<std::int64_t> RemainingOfRaise(const StatutoryPay& pay, std::int64_t raiseCents) {
+    const std::int64_t higher = pay.answer.gross + raiseCents;
+    if (raiseCents <= 0 || higher > kGrossLimitCents) return std::nullopt;
+    const std::optional<std::int64_t> remaining = StatutoryRemaining(higher, pay.settings);
+    if (!remaining) return std::nullopt;
+    return *remaining - pay.answer.Remaining();
+}
+
+std::string RaiseCaption(std::int64_t raiseCents, const NumberFormat& format) {
+    std::string amount = CentsText(raiseCents, format);
+    if (raiseCents % 100 == 0) amount.erase(amount.size() - 2 - format.decimal.size());
+    return "Von " + amount + " € mehr bleiben:";
+}
+
+CalculationRow RaiseRow(std::int64_t raiseCents, std::int64_t keptCents, const NumberFormat& format) {
+    // The share in hundredths of a percent, rounded half away from zero.
+    const Decimal share = Decimal::Whole(keptCents * 10000).Divided(Decimal::Whole(raiseCents), 0, Rounding::HalfUp);
+    return {{RaiseCaption(raiseCents, format), CentsText(keptCents, format), "Euro",
+             CentsText(share.WholeValue(), format), "%"}};
+}
+
+std::string RaiseBeyondLimit(const NumberFormat& format) {
+    return "Mit „--mehr“ wäre das Bruttogehalt größer als " + CountText(kGrossLimitCents / 100, format) +
+           " Euro, das größte, das Quotello rechnet.";
+}
+
 std::string CommandLineMessage(const StatutoryRefusal& refusal, const NumberFormat& format) {
     return refusal.error ? StatutoryMessage(*refusal.error, format, Audience::CommandLine) : refusal.message;
 }

@@ -156,6 +156,7 @@ STATUTORY = [
     (["Tab"], ["Bruttogehalt", "4000,00 Euro"]),
     (["Tab"], ["Es verbleiben", "2954,00 Euro"]),
     (["Tab"], ["Gesamtkosten Arbeitgeber"]),
+    (["Tab"], ["Von 100 € mehr bleiben", "59,44 Euro"]),
     (["Return"], ["Lohnsteuer: 5,25 Prozent.", "Es verbleiben: 2954,00 Euro, 73,85 Prozent."], [],
      ["Lohnsteuer: 5,25 Prozent."]),
     (["ctrl+z"], ["„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."]),

@@ -258,6 +258,17 @@ TABLE = [
      ["--netto", "2500", "--gesetzlich", "--jahr", "2026", "--sonstiges", "100"],
      salary("3804,78", ["477,25", "332,92", "353,84", "49,46", "91,31", "0,00", "0,00", "100,00"],
             ["12,54", "8,75", "9,30", "1,30", "2,40", "0,00", "0,00", "2,63"], "2400,00", "63,08"), "", 0),
+    # What remains of 100 € more: 53,67 € (the core's test derives it).
+    ("what remains of a raise", "de_DE.UTF-8", ["--gehalt", "4000", "--gesetzlich", "--jahr", "2026", "--mehr", "100"],
+     salary("4000,00", ["524,50", "350,00", "372,00", "52,00", "96,00", "0,00", "0,00", "0,00"],
+            ["13,11", "8,75", "9,30", "1,30", "2,40", "0,00", "0,00", "0,00"], "2605,50", "65,14")
+     + "Von 100 € mehr bleiben:\t53,67\tEuro\t53,67\t%\n", "", 0),
+    ("a raise needs the statutory deductions", "de_DE.UTF-8", ["--gehalt", "4000", "--mehr", "100"], "",
+     usage("„--mehr“ gilt nur mit „--gesetzlich“: Was von mehr Brutto bleibt, folgt aus den gesetzlichen Abzügen."),
+     2),
+    ("a raise that is not an amount", "de_DE.UTF-8",
+     ["--gehalt", "4000", "--gesetzlich", "--jahr", "2026", "--mehr", "-100"], "",
+     usage("„--mehr“ braucht einen Betrag in Euro über 0, etwa 100 oder 150,50; „-100“ ist keiner."), 2),
     ("another deduction needs the statutory ones", "de_DE.UTF-8", ["--gehalt", "5000", "--sonstiges", "40"], "",
      usage("„--sonstiges“ gilt nur mit „--gesetzlich“: Ohne die gesetzlichen Abzüge ist Sonstiges das achte "
            "„--abzug“."), 2),
@@ -333,6 +344,10 @@ TABLES = [
      "dem größten, das Quotello rechnet, lässt weniger übrig.\n"
      "quotello: Zeile 3: Ein Nettogehalt von „400“ bringt 2026 schon ein Minijob (bis 603,00 Euro im Monat): Seine "
      "Abzüge hängen von Angaben ab, nach denen Quotello nicht fragt.\n", 2),
+    ("what remains of a raise, as a column", "de_DE.UTF-8",
+     ["--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026", "--mehr", "100"], "4000\n",
+     SALARY_HEADER.rstrip("\n") + "\tVon 100 € mehr bleiben\n"
+     "4000,00\t524,50\t350,00\t372,00\t52,00\t96,00\t0,00\t0,00\t0,00\t2605,50\t65,14\t53,67\n", "", 0),
     ("a table of statutory salaries and another deduction", "de_DE.UTF-8",
      ["--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026", "--sonstiges", "40"], "5000\n",
      SALARY_HEADER + "5000,00\t782,41\t437,50\t465,00\t65,00\t120,00\t0,00\t0,00\t40,00\t3090,09\t61,80\n", "", 0),

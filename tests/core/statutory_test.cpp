@@ -1078,6 +1078,23 @@ TEST(StatutorySalary, FillsTheFieldsOrSaysWhatAndWhere) {
 
 // The default year is decided once: the current one where there is a plan,
 // else the latest, which the window names and the command line refuses.
+// What remains of 100 € more at 4.000 € a month, 2026, class I, childless:
+// the contributions take 8,75 + 9,3 + 1,3 + 2,4 % of it, 21,75 €, and the
+// plan's wage tax rises from 524,50 € to 549,08 €, by 24,58 €; 53,67 € remain.
+TEST(StatutorySalary, WhatRemainsOfARaise) {
+    const StatutoryTexts unnamed;
+    const auto pay = std::get<StatutoryPay>(StatutoryFor("4000", unnamed, 2026, kGerman));
+    EXPECT_EQ(RemainingOfRaise(pay, 10000), 5367);
+    EXPECT_EQ(RaiseRow(10000, 5367, kGerman),
+              (CalculationRow{{"Von 100 € mehr bleiben:", "53,67", "Euro", "53,67", "%"}}));
+    // A share rounded half away from zero: 80,68 of 150,50 are 53,6079... %.
+    EXPECT_EQ(RaiseRow(15050, 8068, formats::kUnitedStates),
+              (CalculationRow{{"Von 150.50 € mehr bleiben:", "80.68", "Euro", "53.61", "%"}}));
+    // Beyond the largest gross Quotello calculates, and no raise at all.
+    EXPECT_EQ(RemainingOfRaise(pay, kGrossLimitCents), std::nullopt);
+    EXPECT_EQ(RemainingOfRaise(pay, 0), std::nullopt);
+}
+
 TEST(StatutorySalary, DefaultYear) {
     EXPECT_EQ(DefaultStatutoryYear(2025).year, 2025);
     EXPECT_TRUE(DefaultStatutoryYear(2026).planned);

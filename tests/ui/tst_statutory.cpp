@@ -103,6 +103,8 @@ private Q_SLOTS:
         QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
             QCOMPARE(d->Remaining->text(), QStringLiteral("2555,50 Euro"));
             QCOMPARE(d->EmployerTotal->text(), QStringLiteral("4852,00 Euro"));
+            // Of 100 € more, 53,67 € remain (as the core's test derives it).
+            QCOMPARE(d->Raise->text(), QStringLiteral("53,67 Euro"));
             d->TaxClass->setValue(3);
             QCOMPARE(d->Remaining->text(), QStringLiteral("2878,17 Euro"));
             d->Land->setCurrentRow(13);  // Sachsen
