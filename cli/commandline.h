@@ -36,11 +36,11 @@ struct TableRequest {
     const Calculator* calculator = nullptr;
     FieldTexts texts;
     std::size_t lineField = 0;
-    std::optional<StatutoryTexts> statutory;  // the settings, as given
-    int currentYear = 0;                      // their default year's
-    bool employer = false;                    // the employer's columns too
-    bool net = false;                         // each line a wanted net, not a gross
-    std::optional<std::int64_t> raise{};      // --mehr: what remains of it, in cents
+    std::optional<StatutoryTexts> statutory;           // the settings, as given
+    int currentYear = 0;                               // their default year's
+    bool employer = false;                             // the employer's columns too
+    bool net = false;                                  // each line a wanted net, not a gross
+    std::optional<std::int64_t> raise = std::nullopt;  // --mehr: what remains of it, in cents
 };
 
 // No calculation, no help: the window is to open.

@@ -490,7 +490,7 @@ void StatutoryDialog::ShowFigures() {
     }
     // What stands in the way is said when "Einsetzen" is pressed; here, on
     // pointing at the dash, and below the setting that does not read.
-    const StatutoryRefusal& refusal = std::get<StatutoryRefusal>(summary);
+    const auto& refusal = std::get<StatutoryRefusal>(summary);
     const QString why = TextOf(refusal.message);
     for (QLineEdit* figure : {Gross, Remaining, EmployerTotal, Raise}) {
         figure->setText(QStringLiteral("\u2013"));

@@ -37,7 +37,7 @@ namespace quotello {
 struct StatutoryRefusal {
     std::string message;
     std::optional<StatutoryProblem> setting;
-    std::optional<StatutoryError> error{};
+    std::optional<StatutoryError> error = std::nullopt;
 
     bool operator==(const StatutoryRefusal&) const = default;
 };
