@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "look.h"
 #include "statutory/readsettings.h"
 #include "statutory/salarystatutory.h"
@@ -68,7 +69,8 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
       Insert(new QPushButton(QStringLiteral("&Einsetzen"), this)),
       Cancel(new QPushButton(QStringLiteral("Abbrechen"), this)),
       format_(std::move(format)),
-      currentYear_(currentYear) {
+      currentYear_(currentYear),
+      announcer_(new Announcer(this)) {
     setObjectName(QStringLiteral("StatutoryDialog"));
     setWindowTitle(QStringLiteral("Gesetzliche Abzüge"));
     QPalette pal = palette();
@@ -226,6 +228,12 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     // refusal's focus.
     connect(qApp, &QApplication::focusChanged, settings, [settings, pane](QWidget*, QWidget* now) {
         if (now != nullptr && pane->isAncestorOf(now)) settings->ensureWidgetVisible(now);
+    });
+    // A screen reader that keeps what it was told of a control hears a
+    // setting's reason as the focus leaves it and as the focus comes back.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        if (refused_ == nullptr || (before != refused_ && now != refused_)) return;
+        announcer_->Say(refusals_.at(refused_)->text());
     });
     auto* result = new QFormLayout;
     result->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);

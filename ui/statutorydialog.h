@@ -23,6 +23,7 @@
 #include <variant>
 #include <vector>
 
+#include "announcer.h"
 #include "numberspinbox.h"
 #include "numbertext.h"
 #include "statutory/salarystatutory.h"
@@ -150,6 +151,7 @@ private:
 
     NumberFormat format_;
     int currentYear_;
+    Announcer* announcer_;                        // says a refused setting's reason as the focus leaves or reaches it
     std::vector<QWidget*> controls_;              // by row of the settings' table
     QScrollArea* settings_ = nullptr;             // the pane of the settings, which scrolls
     std::map<const QWidget*, QLabel*> refusals_;  // by control: why it does not read

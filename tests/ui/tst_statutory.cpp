@@ -10,6 +10,7 @@
 #include <map>
 #include <variant>
 
+#include "announcer.h"
 #include "commandline.h"
 #include "statutory/readsettings.h"
 #include "testformats.h"
@@ -321,11 +322,20 @@ private Q_SLOTS:
         const QString explanation = d.AdditionalRate->accessibleDescription();
         const QColor ground = d.AdditionalRate->palette().color(QPalette::Base);
         QVERIFY(d.Refusal(rate) == nullptr);
+        QVERIFY(test::ShowActive(d));
+        d.AdditionalRate->setFocus();
         d.AdditionalRate->setText(QStringLiteral("2.5"));
         QVERIFY(d.Refusal(rate) != nullptr);
         QVERIFY(d.Refusal(rate)->text().contains(QStringLiteral("\u201E2.5\u201C")));
         QVERIFY(d.Refusal(rate)->text().endsWith(QStringLiteral("etwa 2,9.")));
         QCOMPARE(d.AdditionalRate->accessibleDescription(), d.Refusal(rate)->text());
+        // Said, too, as the focus leaves it, for a screen reader that keeps
+        // what it was told of the field.
+        const auto* announcer = d.findChild<Announcer*>();
+        QVERIFY(announcer != nullptr && announcer->Message().isEmpty());
+        d.Children->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), d.Children);
+        QCOMPARE(announcer->Message(), d.Refusal(rate)->text());
         QVERIFY(d.AdditionalRate->palette().color(QPalette::Base) != ground);
         d.AdditionalRate->setText(QStringLiteral("2,5"));
         QVERIFY(d.Refusal(rate) == nullptr);
