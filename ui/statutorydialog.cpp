@@ -226,12 +226,12 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     pane->setAutoFillBackground(false);
     // Tab scrolls to the setting it reaches; so does its Alt key, and a
     // refusal's focus.
-    connect(qApp, &QApplication::focusChanged, settings, [settings, pane](QWidget*, QWidget* now) {
+    focusWatches_[0] = connect(qApp, &QApplication::focusChanged, settings, [settings, pane](QWidget*, QWidget* now) {
         if (now != nullptr && pane->isAncestorOf(now)) settings->ensureWidgetVisible(now);
     });
     // A screen reader that keeps what it was told of a control hears a
     // setting's reason as the focus leaves it and as the focus comes back.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+    focusWatches_[1] = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
         if (refused_ == nullptr || (before != refused_ && now != refused_)) return;
         announcer_->Say(refusals_.at(refused_)->text());
     });
@@ -363,6 +363,12 @@ void StatutoryDialog::ForgetNet() {
 
 void StatutoryDialog::NoteChildren() {
     ChildrenNote->setVisible(ChildAllowances->value() > 0 && Children->value() == 0);
+}
+
+StatutoryDialog::~StatutoryDialog() {
+    // The focus moves while the dialog's widgets go, when it is no longer
+    // a dialog of this kind to be told.
+    for (const QMetaObject::Connection& watch : focusWatches_) disconnect(watch);
 }
 
 QWidget* StatutoryDialog::MakeControl(const StatutorySetting& setting) {

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVariant>
+#include <array>
 #include <map>
 #include <string>
 #include <variant>
@@ -38,6 +39,9 @@ public:
     // `currentYear` is preset where Quotello has a plan for it; otherwise
     // the latest year it has one for, and a sentence says so.
     StatutoryDialog(QWidget* parent, NumberFormat format, int currentYear);
+    ~StatutoryDialog() override;
+    StatutoryDialog(const StatutoryDialog&) = delete;
+    StatutoryDialog& operator=(const StatutoryDialog&) = delete;
 
     // Each setting's control, built from its row of the settings' table.
     QListWidget* Year;       // the known years
@@ -151,6 +155,9 @@ private:
 
     NumberFormat format_;
     int currentYear_;
+    // The application's focus, watched: to scroll to it, and to say a
+    // refused setting's reason.
+    std::array<QMetaObject::Connection, 2> focusWatches_;
     Announcer* announcer_;                        // says a refused setting's reason as the focus leaves or reaches it
     std::vector<QWidget*> controls_;              // by row of the settings' table
     QScrollArea* settings_ = nullptr;             // the pane of the settings, which scrolls
