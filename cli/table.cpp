@@ -66,6 +66,12 @@ std::variant<LineValues, std::string> ValuesFor(const TableRequest& request, con
     return out;
 }
 
+// A row's caption as a column's name, without its colon:
+//   "Umlage U1:" -> "Umlage U1"
+std::string ColumnName(std::string_view caption) {
+    return std::string(caption.substr(0, caption.size() - 1));
+}
+
 void AppendRow(std::string& row, const Calculator& calculator, const LineValues& line) {
     bool first = true;
     for (std::size_t i = 0; i < line.values.size(); ++i) {
@@ -90,15 +96,9 @@ std::string TableHeader(const Calculator& calculator, bool employer, std::option
         header += calculator.fields[i].name;
     }
     // A column's name is its row's caption, as the fields' are.
-    if (raise) {
-        const std::string caption = RaiseCaption(*raise, format);
-        header += '\t' + caption.substr(0, caption.size() - 1);
-    }
+    if (raise) header += '\t' + ColumnName(RaiseCaption(*raise, format));
     if (employer) {
-        for (const std::string_view caption : kEmployerCaptions) {
-            header += '\t';
-            header += caption.substr(0, caption.size() - 1);
-        }
+        for (const std::string_view caption : kEmployerCaptions) header += '\t' + ColumnName(caption);
     }
     return header + '\n';
 }

@@ -105,13 +105,13 @@ std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netTex
 // What remains of a raise: how much more remains of the gross, after the
 // law's deductions with the same settings, when it is `raiseCents` higher;
 // nothing where the higher gross lies beyond what Quotello calculates.
-//   4.000 €, 2026, class I, 100 € more -> 5137: 51,37 € of them remain
+//   4.000 €, 2026, class I, 100 € more -> 5367: 53,67 € of them remain
 std::optional<std::int64_t> RemainingOfRaise(const StatutoryPay& pay, std::int64_t raiseCents);
 
 // The row that says so, after the salary's rows, as the rows write money
 // and shares; the caption names the raise as the format writes money,
 // without cents where it has none.
-//   100 € more, 51,37 € remain -> {"Von 100 € mehr bleiben:", "51,37", "Euro", "51,37", "%"}
+//   100 € more, 53,67 € remain -> {"Von 100 € mehr bleiben:", "53,67", "Euro", "53,67", "%"}
 //   150,50 € more -> "Von 150,50 € mehr bleiben:"
 std::string RaiseCaption(std::int64_t raiseCents, const NumberFormat& format);
 CalculationRow RaiseRow(std::int64_t raiseCents, std::int64_t keptCents, const NumberFormat& format);
