@@ -62,10 +62,12 @@ std::string StatutoryOptionsHelp(const NumberFormat& format) {
         if (!setting.argument.empty()) option += " " + std::string(setting.argument);
         const std::size_t width = Characters(option);
         std::string help = SettingHelp(setting, format);
-        // A help that would not fit beside a long option starts below it.
+        // A help that would not fit beside a long option, or whose lines
+        // would not line up there, starts below it.
         if (width < column.size()) {
             option += std::string(column.size() - width, ' ');
-        } else if (width + 2 + Characters(help.substr(0, help.find('\n'))) > 80) {
+        } else if (help.find('\n') != std::string::npos ||
+                   width + 2 + Characters(help.substr(0, help.find('\n'))) > 80) {
             option += "\n" + column;
         } else {
             option += std::string(2, ' ');
@@ -356,6 +358,7 @@ CommandLineOutcome Statutory(const StatutoryPay& pay, std::string_view other, st
                              bool employer, const NumberFormat& format) {
     CommandLineOutcome outcome = Calculated(kSalary, StatutoryFieldTexts(pay, other, format), format);
     if (outcome.status != 0) return outcome;
+    if (pay.answer.oneOff > 0) outcome.text += RowsAsText({OneOffRow(pay.answer, format)});
     if (raise) {
         const std::optional<std::int64_t> kept = RemainingOfRaise(pay, *raise);
         if (!kept) return UsageError(RaiseBeyondLimit(format));

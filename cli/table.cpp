@@ -25,11 +25,17 @@ bool IsColumn(const Calculator& calculator, std::size_t field) {
     return !f.IsShare() || calculator.fields[f.shareOf].role == FieldRole::Result;
 }
 
+// Whether the table has a column for what remains of a one-off payment.
+bool WithOneOff(const TableRequest& request) {
+    return request.statutory && !TrimWhitespace(request.statutory->oneOff).empty();
+}
+
 // One line's row: the calculation's values, and the employer's amounts
 // where asked for.
 struct LineValues {
     FieldTexts values;
-    std::string raise;  // what remains of it, where asked for
+    std::string oneOff;  // what remains of a one-off payment, where one is given
+    std::string raise;   // what remains of it, where asked for
     std::vector<std::string> employer;
 };
 
@@ -46,6 +52,7 @@ std::variant<LineValues, std::string> ValuesFor(const TableRequest& request, con
         if (auto* refusal = std::get_if<StatutoryRefusal>(&found)) return CommandLineMessage(*refusal, format);
         const auto& pay = std::get<StatutoryPay>(found);
         texts = StatutoryFieldTexts(pay, request.texts[DeductionField(kDeductionCount - 1)], format);
+        if (WithOneOff(request)) out.oneOff = CentsText(pay.answer.OneOffKept(), format);
         if (request.raise) {
             const std::optional<std::int64_t> kept = RemainingOfRaise(pay, *request.raise);
             if (!kept) return RaiseBeyondLimit(format);
@@ -80,6 +87,7 @@ void AppendRow(std::string& row, const Calculator& calculator, const LineValues&
         first = false;
         row += CellText(line.values[i]);
     }
+    if (!line.oneOff.empty()) row += '\t' + line.oneOff;
     if (!line.raise.empty()) row += '\t' + line.raise;
     for (const std::string& amount : line.employer) row += '\t' + amount;
     row += '\n';
@@ -88,7 +96,7 @@ void AppendRow(std::string& row, const Calculator& calculator, const LineValues&
 }  // namespace
 
 std::string TableHeader(const Calculator& calculator, bool employer, std::optional<std::int64_t> raise,
-                        const NumberFormat& format) {
+                        const NumberFormat& format, bool oneOff) {
     std::string header;
     for (std::size_t i = 0; i < calculator.fields.size(); ++i) {
         if (!IsColumn(calculator, i)) continue;
@@ -96,6 +104,7 @@ std::string TableHeader(const Calculator& calculator, bool employer, std::option
         header += calculator.fields[i].name;
     }
     // A column's name is its row's caption, as the fields' are.
+    if (oneOff) header += '\t' + ColumnName(OneOffCaption());
     if (raise) header += '\t' + ColumnName(RaiseCaption(*raise, format));
     if (employer) {
         for (const std::string_view caption : kEmployerCaptions) header += '\t' + ColumnName(caption);
@@ -105,7 +114,9 @@ std::string TableHeader(const Calculator& calculator, bool employer, std::option
 
 int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE* in, Output& out) {
     const auto failed = [&out] { return WriteFailed(out.Error()); };
-    if (!out.Add(TableHeader(*request.calculator, request.employer, request.raise, format))) return failed();
+    if (!out.Add(TableHeader(*request.calculator, request.employer, request.raise, format, WithOneOff(request)))) {
+        return failed();
+    }
     char* raw = nullptr;
     std::size_t capacity = 0;
     std::string row;

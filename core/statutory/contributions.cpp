@@ -55,48 +55,79 @@ namespace {
 
 // The pays a month's contributions are taken of, each up to its ceiling.
 struct Bases {
-    Pay month;        // the pay itself
     bool transition;  // in the transition range
     Pay health;       // the employee's base, for health and care
     Pay pension;      // the employee's base, for pension and unemployment
     Pay healthTotal;  // the total base, for the whole contribution
     Pay pensionTotal;
-    Pay levies;  // the pay itself, for the employer's levies
+    Pay insolvency;  // the pay itself, for the insolvency levy
+    Pay levies;      // the regular pay itself, for U1 and U2
 };
 
-Bases BasesOf(const StatutoryYear& year, PayPeriod period, std::int64_t gross, bool transitionRange) {
-    const Pay month{gross, period == PayPeriod::Year ? 12 : 1};
+Pay Plus(const Pay& pay, std::int64_t cents) {
+    return {pay.numerator + (Int128(cents) * pay.denominator), pay.denominator};
+}
+
+Bases BasesOf(const StatutoryYear& year, PayPeriod period, std::int64_t gross, bool transitionRange,
+              const OneOffCounted& oneOff) {
+    const Pay regular{gross, period == PayPeriod::Year ? 12 : 1};
+    // The month's pay with the payment decides the transition range.
+    const Pay month = Plus(regular, oneOff.paid);
 
     // The reduced pays of the transition range, where the month's pay lies in it.
     const Pay minijob = Cents(year.minijobLimit);
     const Pay top = Cents(year.transitionTop);
-    Pay base = month;
-    Pay totalBase = month;
-    const bool transition = transitionRange && minijob < month && !(top < month);
-    if (transition) {
+    const auto upTo = [](const Pay& pay, const Pay& ceiling) { return ceiling < pay ? ceiling : pay; };
+    const Pay healthCeiling = MonthOfYear(year.healthCareCeiling);
+    const Pay pensionCeiling = MonthOfYear(year.pensionCeiling);
+    const Pay levies = upTo(regular, pensionCeiling);
+    if (transitionRange && minijob < month && !(top < month)) {
         // 2000 / (2000 - G) x (pay - G), with G and 2000 whole euros.
         const Int128 g = minijob.numerator;
         const Int128 og = top.numerator;
         const Int128 above = month.numerator - (g * month.denominator);
-        base = {og * above, month.denominator * (og - g)};
+        const Pay base{og * above, month.denominator * (og - g)};
         // F x G + (2000 - G x F) / (2000 - G) x (pay - G), with F = f / 10^k:
         //   (f G (2000 - G) d + (2000 10^k - G f) (n - G d)) / (10^k (2000 - G) d)
         const Int128 f = year.transitionFactor.unscaled();
         Int128 k = 1;
         for (int i = 0; i < year.transitionFactor.scale(); ++i) k *= 10;
-        totalBase = {(f * g * (og - g) * month.denominator) + (((og * k) - (g * f)) * above),
-                     k * (og - g) * month.denominator};
+        const Pay total{(f * g * (og - g) * month.denominator) + (((og * k) - (g * f)) * above),
+                        k * (og - g) * month.denominator};
+        return {.transition = true,
+                .health = base,
+                .pension = base,
+                .healthTotal = total,
+                .pensionTotal = total,
+                .insolvency = month,
+                .levies = levies};
     }
-    const auto upTo = [](const Pay& pay, const Pay& ceiling) { return ceiling < pay ? ceiling : pay; };
-    const Pay healthCeiling = MonthOfYear(year.healthCareCeiling);
-    const Pay pensionCeiling = MonthOfYear(year.pensionCeiling);
-    return {.month = month,
-            .transition = transition,
-            .health = upTo(base, healthCeiling),
-            .pension = upTo(base, pensionCeiling),
-            .healthTotal = upTo(totalBase, healthCeiling),
-            .pensionTotal = upTo(totalBase, pensionCeiling),
-            .levies = upTo(month, pensionCeiling)};
+    // The regular pay up to the month's ceiling, and what counts of a payment.
+    const Pay health = Plus(upTo(regular, healthCeiling), oneOff.health);
+    const Pay pension = Plus(upTo(regular, pensionCeiling), oneOff.pension);
+    return {.transition = false,
+            .health = health,
+            .pension = pension,
+            .healthTotal = health,
+            .pensionTotal = pension,
+            .insolvency = pension,
+            .levies = levies};
+}
+
+// The bases up to a limit, and above it:  bases of 500, limit 325 -> 325 and 175
+Bases UpTo(Bases b, const Pay& limit) {
+    for (Pay* pay : {&b.health, &b.pension, &b.healthTotal, &b.pensionTotal}) {
+        if (limit < *pay) *pay = limit;
+    }
+    return b;
+}
+Bases Above(Bases b, const Pay& limit) {
+    for (Pay* pay : {&b.health, &b.pension, &b.healthTotal, &b.pensionTotal}) {
+        *pay = limit < *pay ? Pay{(pay->numerator * limit.denominator) - (limit.numerator * pay->denominator),
+                                  pay->denominator * limit.denominator}
+                            : Pay{0, 1};
+    }
+    return b;
 }
 
 // A rate in percent as a fraction, exactly, by its scale alone:  1.6 -> 0.016
@@ -136,11 +167,11 @@ bool TraineeLowPay(const StatutoryYear& year, PayPeriod period, std::int64_t gro
     return !(Cents(year.traineeLowPayLimit) < month);
 }
 
-Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
-                                     const Decimal& additionalRate, const CareInsurance& care,
-                                     const Coverage& coverage) {
-    if (TraineeLowPay(year, period, gross, coverage)) return {};
-    const Bases b = BasesOf(year, period, gross, coverage.transitionRange);
+namespace {
+
+// The employee's shares of the bases, for the period.
+Contributions EmployeeShares(const StatutoryYear& year, PayPeriod period, const Bases& b, const Decimal& additionalRate,
+                             const CareInsurance& care, const Coverage& coverage) {
     Contributions c;
     if (coverage.health) c.health = Share(b.health, HealthRate(year, additionalRate));
     if (coverage.pension) c.pension = Share(b.pension, year.pensionRate);
@@ -161,6 +192,27 @@ Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period
     return c;
 }
 
+}  // namespace
+
+Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
+                                     const Decimal& additionalRate, const CareInsurance& care, const Coverage& coverage,
+                                     const OneOffCounted& oneOff) {
+    const Bases b = BasesOf(year, period, gross, coverage.transitionRange, oneOff);
+    if (TraineeLowPay(year, period, gross, coverage)) {
+        // The trainee's halves of what lies above the limit alone.
+        return EmployeeShares(year, period, Above(b, Cents(year.traineeLowPayLimit)), additionalRate, care, coverage);
+    }
+    return EmployeeShares(year, period, b, additionalRate, care, coverage);
+}
+
+std::int64_t OneOffRoom(const Decimal& yearCeiling, int months, std::int64_t regular) {
+    const Pay ceiling = MonthOfYear(yearCeiling);
+    // months x (ceiling - regular), where the regular pay is below it.
+    const Int128 left = ceiling.numerator - (Int128(regular) * ceiling.denominator);
+    if (left <= 0) return 0;
+    return static_cast<std::int64_t>(DivideRounded(left * months, ceiling.denominator, Rounding::Down));
+}
+
 Subsidy PrivateSubsidy(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
                        const PrivateInsurance& insurance, bool saxony) {
     if (!insurance.subsidy) return {};
@@ -175,45 +227,62 @@ Subsidy PrivateSubsidy(const StatutoryYear& year, PayPeriod period, std::int64_t
             std::min(half(insurance.care), Share(pay, employerCare))};
 }
 
-EmployerContributions CalculateEmployerContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
-                                                     const Decimal& additionalRate, const CareInsurance& care,
-                                                     const Levies& levies, const Coverage& coverage) {
-    const Bases b = BasesOf(year, period, gross, coverage.transitionRange);
-    EmployerContributions e;
-    if (coverage.employerLevies) {
-        e.insolvency = ForPeriod(Share(b.levies, year.insolvencyRate), period);
-        e.levy1 = ForPeriod(Share(b.levies, Fraction(levies.levy1)), period);
-        e.levy2 = ForPeriod(Share(b.levies, Fraction(levies.levy2)), period);
-    }
-    if (TraineeLowPay(year, period, gross, coverage)) {
-        const EmployerContributions whole = WholeContributions(year, b, care, coverage);
-        e.health = ForPeriod(whole.health, period);
-        e.pension = ForPeriod(whole.pension, period);
-        e.unemployment = ForPeriod(whole.unemployment, period);
-        e.care = ForPeriod(whole.care, period);
-        return e;
-    }
+namespace {
+
+// The employer's shares of the bases: its own rate of the pay, or in the
+// transition range the whole contribution of the total base less the
+// employee's share of the reduced pay, each rounded. The childless
+// surcharge is the employee's alone.
+EmployerContributions EmployerShares(const StatutoryYear& year, const Bases& b, const Decimal& additionalRate,
+                                     const CareInsurance& care, const Coverage& coverage) {
     const Decimal health = HealthRate(year, additionalRate);
     const Decimal employeeCare = EmployeeCareRate(year, care);
     const Decimal employerCare = care.saxony ? year.employerCareRateSaxony : year.employerCareRate;
-    // The employer's share: in the transition range the whole contribution
-    // of the total base less the employee's share of the reduced pay, each
-    // rounded; elsewhere its own rate of the pay. The childless surcharge
-    // is the employee's alone.
     const auto share = [&b](const Pay& base, const Pay& total, const Decimal& employee, const Decimal& employer) {
         if (!b.transition) return Share(base, employer);
         return Share(total, employee + employer) - Share(base, employee);
     };
+    EmployerContributions e;
     if (coverage.health) {
-        e.health = ForPeriod(share(b.health, b.healthTotal, health, health), period);
-        e.care = ForPeriod(share(b.health, b.healthTotal, employeeCare, employerCare), period);
+        e.health = share(b.health, b.healthTotal, health, health);
+        e.care = share(b.health, b.healthTotal, employeeCare, employerCare);
     }
-    if (coverage.pension) {
-        e.pension = ForPeriod(share(b.pension, b.pensionTotal, year.pensionRate, year.pensionRate), period);
-    }
+    if (coverage.pension) e.pension = share(b.pension, b.pensionTotal, year.pensionRate, year.pensionRate);
     if (coverage.unemployment) {
-        e.unemployment =
-            ForPeriod(share(b.pension, b.pensionTotal, year.unemploymentRate, year.unemploymentRate), period);
+        e.unemployment = share(b.pension, b.pensionTotal, year.unemploymentRate, year.unemploymentRate);
+    }
+    return e;
+}
+
+}  // namespace
+
+EmployerContributions CalculateEmployerContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
+                                                     const Decimal& additionalRate, const CareInsurance& care,
+                                                     const Levies& levies, const Coverage& coverage,
+                                                     const OneOffCounted& oneOff) {
+    const Bases b = BasesOf(year, period, gross, coverage.transitionRange, oneOff);
+    EmployerContributions e;
+    if (TraineeLowPay(year, period, gross, coverage)) {
+        // The whole of each contribution up to the limit, the employer's
+        // half above it.
+        const Pay limit = Cents(year.traineeLowPayLimit);
+        const EmployerContributions whole = WholeContributions(year, UpTo(b, limit), care, coverage);
+        const EmployerContributions half = EmployerShares(year, Above(b, limit), additionalRate, care, coverage);
+        e.health = whole.health + half.health;
+        e.pension = whole.pension + half.pension;
+        e.unemployment = whole.unemployment + half.unemployment;
+        e.care = whole.care + half.care;
+    } else {
+        e = EmployerShares(year, b, additionalRate, care, coverage);
+    }
+    if (coverage.employerLevies) {
+        // The insolvency levy of the pension's base, U1 and U2 of the regular pay.
+        e.insolvency = Share(b.insolvency, year.insolvencyRate);
+        e.levy1 = Share(b.levies, Fraction(levies.levy1));
+        e.levy2 = Share(b.levies, Fraction(levies.levy2));
+    }
+    for (std::int64_t* amount : {&e.health, &e.pension, &e.unemployment, &e.care, &e.insolvency, &e.levy1, &e.levy2}) {
+        *amount = ForPeriod(*amount, period);
     }
     return e;
 }

@@ -61,11 +61,30 @@ struct Coverage {
     bool employerLevies = true;   // the insolvency levy, U1 and U2: none for a civil servant
 };
 
+// What of a one-off payment paid with the month's pay counts in each
+// insurance, in cents (SGB IV § 23a): as far as the year's pro-rata ceiling
+// leaves room. The regular pay is taken up to the month's ceiling, what
+// counts of the payment on top of it. In the transition range the month's
+// pay with the whole payment decides, and lies there or not (§ 20 Abs. 2a
+// SGB IV); above it the general rules apply to the month. The employer's
+// U1 and U2 are not levied on a payment (AAG § 7 Abs. 2), the insolvency
+// levy is, as far as it counts for the pension.
+struct OneOffCounted {
+    std::int64_t paid = 0;     // the payment
+    std::int64_t health = 0;   // what counts for health and care
+    std::int64_t pension = 0;  // for pension and unemployment
+
+    bool operator==(const OneOffCounted&) const = default;
+};
+
 // A trainee's month up to the low-pay limit of 325 €: the trainee pays
 // nothing; the employer the whole of each contribution, at the average
 // additional rate and with the childless surcharge:
 //   2026, 300 €, childless: health 17,5 % = 52,50, pension 18,6 % = 55,80,
 //   unemployment 2,6 % = 7,80, care 4,2 % = 12,60
+// Where a one-off payment lifts such a month above the limit, the employer
+// bears the whole contributions of the limit, and the halves apply to the
+// rest. `gross` is the regular pay.
 bool TraineeLowPay(const StatutoryYear& year, PayPeriod period, std::int64_t gross, const Coverage& coverage);
 
 struct Contributions {
@@ -86,7 +105,7 @@ Decimal EmployeeCareRate(const StatutoryYear& year, const CareInsurance& care);
 // an insurance the job is not in takes nothing.
 Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
                                      const Decimal& additionalRate, const CareInsurance& care,
-                                     const Coverage& coverage = {});
+                                     const Coverage& coverage = {}, const OneOffCounted& oneOff = {});
 
 // A private health insurance's monthly premiums for the basic cover, in
 // cents, and whether the employer pays its subsidy.
@@ -149,6 +168,15 @@ struct EmployerContributions {
 // A trainee's month up to the low-pay limit: the whole of each contribution.
 EmployerContributions CalculateEmployerContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
                                                      const Decimal& additionalRate, const CareInsurance& care,
-                                                     const Levies& levies, const Coverage& coverage = {});
+                                                     const Levies& levies, const Coverage& coverage = {},
+                                                     const OneOffCounted& oneOff = {});
+
+// The room a year's pro-rata ceiling leaves a one-off payment, in cents:
+// the ceiling for the months of employment up to and including the month
+// of payment, less the regular pay counted in them, each month's up to the
+// month's ceiling.
+//   2026, health, 4.000 € a month, December, all year: 12 x 5.812,50 -
+//     12 x 4.000 = 21.750,00;  the same in February, from January: 3.625,00
+std::int64_t OneOffRoom(const Decimal& yearCeiling, int months, std::int64_t regular);
 
 }  // namespace quotello

@@ -132,6 +132,16 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
     if (s.factor && s.taxClass != 4) {
         return StatutoryError{StatutoryProblem::FactorWithoutClassIV, std::string(TrimWhitespace(texts.factor))};
     }
+    // A one-off payment is paid with a month's pay, its months only with it.
+    if (s.oneOff > 0 && s.period == PayPeriod::Year) {
+        return StatutoryError{StatutoryProblem::OneOffYearly, std::string(TrimWhitespace(texts.oneOff))};
+    }
+    if (s.oneOff == 0 && !(TrimWhitespace(texts.paidMonth).empty() && TrimWhitespace(texts.startMonth).empty())) {
+        return StatutoryError{StatutoryProblem::OneOffMonthsWithoutOne, ""};
+    }
+    if (s.startMonth && *s.startMonth > s.paidMonth) {
+        return StatutoryError{StatutoryProblem::PaidBeforeStart, std::string(TrimWhitespace(texts.paidMonth))};
+    }
     s.parent = s.parent || s.children > 0;
     // What the kind of employment has no place for: a trainee is insured
     // by law in each insurance, a civil servant in none.

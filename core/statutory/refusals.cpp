@@ -190,6 +190,38 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
             return (window ? "Ohne Zuschuss"s : Quoted("--ohne-zuschuss")) +
                    " gibt es nur zu einer privaten Krankenversicherung: Für gesetzlich Versicherte " +
                    "zahlt der Arbeitgeber seinen Anteil immer.";
+        case StatutoryProblem::OneOff:
+            return "Die Einmalzahlung "s + given + " ist kein Betrag in Euro von 0 an mit höchstens zwei " +
+                   "Nachkommastellen, etwa 1500" + d + "50.";
+        case StatutoryProblem::PaidMonth:
+            return "Der Monat der Einmalzahlung "s + given + " ist keine ganze Zahl " + RangeOf(error.problem, format) +
+                   ", etwa 11 für November.";
+        case StatutoryProblem::StartMonth:
+            return "Der Monat "s + given + ", in dem die Arbeit begann, ist keine ganze Zahl " +
+                   RangeOf(error.problem, format) + ", etwa 4 für April; 0 heißt: schon vor diesem Jahr.";
+        case StatutoryProblem::OneOffMonthsWithoutOne:
+            return (window ? "Der Monat der Zahlung und der Beginn der Arbeit zählen"s
+                           : Quoted("--im-monat") + " und " + Quoted("--beschaeftigt-seit") + " zählen") +
+                   " nur mit einer Einmalzahlung: Bitte ihren Betrag " +
+                   (window ? "angeben."s : "mit " + Quoted("--einmalzahlung") + " angeben.");
+        case StatutoryProblem::OneOffYearly:
+            return "Eine Einmalzahlung wird mit dem Gehalt eines Monats gezahlt, und ihre Abzüge sind die dieses "s +
+                   "Monats: Bitte mit einem Monatsgehalt rechnen" +
+                   (window ? "."s : ", ohne " + Quoted("--zeitraum jahr") + ".");
+        case StatutoryProblem::OneOffWithNet:
+            return "Das Bruttogehalt zu einem Netto sucht Quotello ohne Einmalzahlung, denn was von ihr bleibt, "s +
+                   "hängt vom Gehalt ab, mit dem sie gezahlt wird: Bitte erst das Bruttogehalt suchen, dann mit ihm " +
+                   "die Einmalzahlung rechnen.";
+        case StatutoryProblem::PaidBeforeStart:
+            return "Die Einmalzahlung im Monat "s + given + " käme vor dem Beginn der Arbeit: Der Monat der " +
+                   "Zahlung liegt in diesem Jahr nach dem Monat, in dem die Arbeit begann, oder ist derselbe.";
+        case StatutoryProblem::PreviousYearUnknown: {
+            const std::string before = std::to_string(error.year - 1);
+            return "Die Einmalzahlung ist größer als der Teil der Beitragsbemessungsgrenze, den das Gehalt "s +
+                   "bis zu ihrem Monat frei lässt, und gehört darum für die Sozialversicherung zum Dezember " + before +
+                   " (Märzklausel); für " + before + " kennt Quotello die Beiträge nicht. Ab April gezahlt, zählt " +
+                   "sie zu " + std::to_string(error.year) + ".";
+        }
         case StatutoryProblem::GrossNegative:
             return "Das Bruttogehalt "s + given +
                    " ist negativ: Gesetzliche Abzüge rechnet Quotello von einem Gehalt über der Minijob-Grenze.";

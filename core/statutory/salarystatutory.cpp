@@ -31,6 +31,13 @@ StatutoryRefusal Refused(const StatutoryError& error, const NumberFormat& format
     return StatutoryRefusal{StatutoryMessage(error, format), setting, error};
 }
 
+// A part's share of a whole in hundredths of a percent, rounded half away
+// from zero:  5367 of 10000 -> 5367
+std::int64_t ShareHundredths(std::int64_t part, std::int64_t whole) {
+    return static_cast<std::int64_t>(
+        Decimal::Whole(part * 10000).Divided(Decimal::Whole(whole), 0, Rounding::HalfUp).WholeValue());
+}
+
 }  // namespace
 
 std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view grossText, const StatutoryTexts& settings,
@@ -56,7 +63,9 @@ std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view gross
 }
 
 FieldTexts StatutoryFieldTexts(const StatutoryPay& pay, std::string_view other, const NumberFormat& format) {
-    return StatutoryFieldTexts(pay.grossText, pay.answer.deductions, other, format);
+    // With a one-off payment, the month's gross is the regular pay with it.
+    const std::string gross = pay.answer.oneOff > 0 ? CentsText(pay.answer.gross, format) : pay.grossText;
+    return StatutoryFieldTexts(gross, pay.answer.deductions, other, format);
 }
 
 std::variant<FieldTexts, StatutoryRefusal> StatutorySalary(std::string_view grossText, const StatutoryTexts& settings,
@@ -107,6 +116,10 @@ std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netTex
         return Refused(*error, format, error->problem);
     }
     auto& s = std::get<StatutorySettings>(read);
+    if (s.oneOff > 0) {
+        return Refused({StatutoryProblem::OneOffWithNet, std::string(TrimWhitespace(settings.oneOff)), s.year}, format,
+                       StatutoryProblem::OneOffWithNet);
+    }
     // Nothing remains of a Minijob's gross, which is not calculated.
     const auto remaining = [&s](std::int64_t gross) { return StatutoryRemaining(gross, s); };
     const std::int64_t net = std::get<std::int64_t>(wanted);
@@ -132,7 +145,7 @@ std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netTex
 }
 
 std::optional<std::int64_t> RemainingOfRaise(const StatutoryPay& pay, std::int64_t raiseCents) {
-    const std::int64_t higher = pay.answer.gross + raiseCents;
+    const std::int64_t higher = pay.answer.Regular() + raiseCents;
     if (raiseCents <= 0 || higher > kGrossLimitCents) return std::nullopt;
     const std::optional<std::int64_t> remaining = StatutoryRemaining(higher, pay.settings);
     if (!remaining) return std::nullopt;
@@ -146,10 +159,17 @@ std::string RaiseCaption(std::int64_t raiseCents, const NumberFormat& format) {
 }
 
 CalculationRow RaiseRow(std::int64_t raiseCents, std::int64_t keptCents, const NumberFormat& format) {
-    // The share in hundredths of a percent, rounded half away from zero.
-    const Decimal share = Decimal::Whole(keptCents * 10000).Divided(Decimal::Whole(raiseCents), 0, Rounding::HalfUp);
     return {{RaiseCaption(raiseCents, format), CentsText(keptCents, format), "Euro",
-             CentsText(share.WholeValue(), format), "%"}};
+             CentsText(ShareHundredths(keptCents, raiseCents), format), "%"}};
+}
+
+std::string_view OneOffCaption() {
+    return "Von der Einmalzahlung bleiben:";
+}
+
+CalculationRow OneOffRow(const StatutoryAnswer& answer, const NumberFormat& format) {
+    return {{std::string(OneOffCaption()), CentsText(answer.OneOffKept(), format), "Euro",
+             CentsText(ShareHundredths(answer.OneOffKept(), answer.oneOff), format), "%"}};
 }
 
 std::string RaiseBeyondLimit(const NumberFormat& format) {

@@ -115,6 +115,13 @@ std::optional<std::int64_t> RemainingOfRaise(const StatutoryPay& pay, std::int64
 //   150,50 € more -> "Von 150,50 € mehr bleiben:"
 std::string RaiseCaption(std::int64_t raiseCents, const NumberFormat& format);
 CalculationRow RaiseRow(std::int64_t raiseCents, std::int64_t keptCents, const NumberFormat& format);
+// What remains of a one-off payment, after the salary's rows, as the
+// raise's row is written:
+//   4.000 € paid with 4.000 €, 2026, class I ->
+//     {"Von der Einmalzahlung bleiben:", "2070,21", "Euro", "51,76", "%"}
+std::string_view OneOffCaption();
+CalculationRow OneOffRow(const StatutoryAnswer& answer, const NumberFormat& format);
+
 // Why a raise has no answer: the gross with it is larger than Quotello calculates.
 std::string RaiseBeyondLimit(const NumberFormat& format);
 

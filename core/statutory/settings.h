@@ -65,6 +65,9 @@ struct StatutorySettings {
     std::optional<Decimal> factor;                     // class IV's, 0.001 to 0.999
     Levies levies;                                     // the employer's U1 and U2, in percent
     std::optional<PrivateInsurance> privateInsurance;  // none: the statutory one
+    std::int64_t oneOff = 0;                           // a one-off payment with a month's pay, in cents
+    int paidMonth = 12;                                // the month it is paid in, 1 to 12
+    std::optional<int> startMonth;                     // the month the job began this year; none: before
 };
 
 // The care insurance's facts of the settings.
@@ -98,6 +101,9 @@ struct StatutoryTexts {
     std::string privateHealth;    // a month's premium; empty or 0 with the care
     std::string privateCare;      // premium: statutorily insured
     bool noSubsidy = false;       // the employer pays none to the premiums
+    std::string oneOff;           // euro, paid with the month's pay
+    std::string paidMonth;        // 1 to 12: the month it is paid in
+    std::string startMonth;       // 1 to 12: the month the job began, this year; 0: before
 };
 
 // Why the deductions cannot be calculated.
@@ -125,6 +131,14 @@ enum class StatutoryProblem {
     PrivateCareOnly,     // private care beside the statutory health insurance
     StatutoryOnly,       // a setting of the statutory insurance with a private one
     NoSubsidyWithoutPrivate,
+    OneOff,                  // a one-off payment that is not an amount from 0
+    PaidMonth,               // not a month from 1 to 12
+    StartMonth,              // not a month from 0 to 12
+    OneOffMonthsWithoutOne,  // a month of payment or of the job's start, but no payment
+    OneOffYearly,            // a one-off payment with a year's gross
+    OneOffWithNet,           // a one-off payment with a wanted net
+    PaidBeforeStart,         // paid in a month before the job began
+    PreviousYearUnknown,     // the payment belongs to a year before the ones Quotello knows
     GrossNegative,
     GrossTooLarge,  // above 1.000.000.000 € for the period
     Minijob,        // at or below the Minijob limit

@@ -136,7 +136,7 @@ void StoreNoSubsidy(S& s, const V& v) {
     if (v.flag) PrivateOf(s).subsidy = false;
 }
 
-constexpr std::array<StatutorySetting, 21> kSettings{{
+constexpr std::array<StatutorySetting, 24> kSettings{{
     {.group = G::Pay,
      .option = "jahr",
      .argument = "JAHR",
@@ -178,6 +178,57 @@ constexpr std::array<StatutorySetting, 21> kSettings{{
      .mending = {P::NotForEmployment},
      .text = &T::employment,
      .store = [](S& s, const V& v) { s.employment = static_cast<Employment>(v.choice); }},
+    {.group = G::Pay,
+     .option = "einmalzahlung",
+     .argument = "BETRAG",
+     .needs = "einen Betrag",
+     .label = "Einmalzahlung (&Weihnachtsgeld, Bonus):",
+     .explanation = "Eine Einmalzahlung mit dem Gehalt eines Monats, etwa Weihnachts- oder Urlaubsgeld, ein "
+                    "13. Gehalt oder ein Bonus. Gerechnet wird der Monat, in dem sie gezahlt wird: das Gehalt mit "
+                    "ihr, und was von ihr bleibt.",
+     .help = "Einmalzahlung mit dem Monatsgehalt (Weihnachtsgeld,\n13. Gehalt, Bonus); gerechnet wird ihr Monat",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kAmount,
+     .problem = P::OneOff,
+     .mending = {P::OneOffYearly, P::OneOffWithNet},
+     .text = &T::oneOff,
+     .store = [](S& s, const V& v) { s.oneOff = Cents(v); }},
+    {.group = G::Pay,
+     .option = "im-monat",
+     .argument = "1..12",
+     .needs = "einen Monat",
+     .label = "&Gezahlt im Monat:",
+     .explanation = "Der Monat, in dem die Einmalzahlung gezahlt wird, von 1 für Januar bis 12 für Dezember. Von "
+                    "Januar bis März gehört sie für die Sozialversicherung zum Vorjahr, wenn die anteilige "
+                    "Beitragsbemessungsgrenze dieses Jahres sie nicht aufnimmt (Märzklausel).",
+     .help = "Monat der Einmalzahlung (sonst 12)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = {.min = Decimal::Whole(1), .max = Decimal::Whole(12), .none = Decimal::Whole(12)},
+     .problem = P::PaidMonth,
+     .mending = {P::OneOffMonthsWithoutOne, P::PreviousYearUnknown},
+     .text = &T::paidMonth,
+     .store = [](S& s, const V& v) { s.paidMonth = Whole(v); }},
+    {.group = G::Pay,
+     .option = "beschaeftigt-seit",
+     .argument = "1..12",
+     .needs = "einen Monat",
+     .label = "Besch&äftigt seit Monat:",
+     .explanation = "Der Monat dieses Jahres, in dem die Arbeit begann; 0 heißt: schon vor diesem Jahr. Nach ihm "
+                    "richten sich die anteilige Beitragsbemessungsgrenze und der Jahreslohn, mit dem die "
+                    "Lohnsteuer auf die Einmalzahlung gerechnet wird.",
+     .help = "Monat dieses Jahres, in dem die Arbeit begann (sonst\nschon vorher), für die Einmalzahlung",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = {.max = Decimal::Whole(12)},
+     .problem = P::StartMonth,
+     .mending = {P::PaidBeforeStart},
+     .text = &T::startMonth,
+     .store =
+         [](S& s, const V& v) {
+             if (Whole(v) > 0) s.startMonth = Whole(v);
+         }},
     {.group = G::Tax,
      .option = "steuerklasse",
      .argument = "1..6",

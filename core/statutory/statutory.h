@@ -7,7 +7,11 @@
 // what remains; the command line, its tables, the dialog's figures,
 // "Einsetzen" and the search for a gross all read it.
 //
-// What is assumed: no special payments or pensions; not 64 or older. A
+// A one-off payment is paid with the month's regular pay: the answer is
+// that month's, its gross the regular pay with the payment, each deduction
+// the month's whole (oneoff.h for its contributions).
+//
+// What is assumed: no pensions; not 64 or older. A
 // gross at or below the Minijob limit is refused, since its deductions
 // depend on choices not asked for here; a trainee's or a civil servant's
 // job is never a Minijob.
@@ -47,9 +51,16 @@ struct StatutoryDeductions {
 
 // The law's answer for a gross in cents for the period.
 struct StatutoryAnswer {
-    std::int64_t gross = 0;
+    std::int64_t gross = 0;  // with a one-off payment
     StatutoryDeductions deductions;
     EmployerContributions employer;  // for a private insurance, its subsidy
+    std::int64_t oneOff = 0;         // the one-off payment in the gross
+    std::int64_t oneOffTaken = 0;    // what the payment adds to the deductions
+
+    // The regular pay, without the payment.
+    [[nodiscard]] std::int64_t Regular() const { return gross - oneOff; }
+    // What remains of the payment: it less what it adds to the deductions.
+    [[nodiscard]] std::int64_t OneOffKept() const { return oneOff - oneOffTaken; }
 
     // The gross less the seven deductions.
     [[nodiscard]] std::int64_t Remaining() const;
@@ -57,8 +68,9 @@ struct StatutoryAnswer {
     [[nodiscard]] std::int64_t EmployerTotal() const;
 };
 
-// The answer for a gross in cents for the period and the settings as read;
-// a Minijob is refused.
+// The answer for a regular gross in cents for the period and the settings
+// as read; a Minijob is refused, and a one-off payment that belongs to a
+// year before the ones Quotello knows.
 std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t grossCents,
                                                                  const StatutorySettings& settings);
 
@@ -67,7 +79,7 @@ std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t gr
 bool Minijob(const StatutoryYear& year, std::int64_t grossCents, const StatutorySettings& settings);
 
 // What the answer's Remaining() is, without the employer's side, for the
-// search for a gross; nothing for a Minijob.
+// search for a gross; nothing where there is no answer.
 std::optional<std::int64_t> StatutoryRemaining(std::int64_t grossCents, const StatutorySettings& settings);
 
 }  // namespace quotello

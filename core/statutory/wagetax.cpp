@@ -12,7 +12,8 @@ plan::WageTaxPlan FindWageTaxPlan(int year) {
 
 WageTaxResult CalculateWageTax(int year, const plan::WageTaxPlanInput& input) {
     const plan::WageTaxPlanOutput out = FindWageTaxPlan(year)(input);
-    return {out.LSTLZZ.longValue(), out.SOLZLZZ.longValue(), out.BK.longValue()};
+    return {out.LSTLZZ.longValue(), out.SOLZLZZ.longValue(), out.BK.longValue(),
+            out.STS.longValue(),    out.SOLZS.longValue(),   out.BKS.longValue()};
 }
 
 }  // namespace quotello

@@ -27,6 +27,9 @@ struct WageTaxResult {
     std::int64_t lstlzz = 0;   // wage tax for the period, in cents
     std::int64_t solzlzz = 0;  // solidarity surcharge for the period, in cents
     std::int64_t bk = 0;       // the church tax's base for the period, in cents
+    std::int64_t sts = 0;      // wage tax on a one-off payment (SONSTB), in cents
+    std::int64_t solzs = 0;    // its solidarity surcharge
+    std::int64_t bks = 0;      // its church tax's base
 
     bool operator==(const WageTaxResult&) const = default;
 };

@@ -36,6 +36,15 @@ plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t
         in.af = 1;
         in.f = *settings.factor;
     }
+    if (settings.oneOff > 0) {
+        // A one-off payment: the year's expected regular pay from the month
+        // the job began, and the tax office's amounts for the year.
+        const int months = 13 - settings.startMonth.value_or(1);
+        in.SONSTB = Decimal::Whole(settings.oneOff);
+        in.JRE4 = Decimal::Whole(grossCents * months);
+        in.JFREIB = settings.allowance * Decimal::Whole(1200);
+        in.JHINZU = settings.addition * Decimal::Whole(1200);
+    }
     if (const auto& insurance = settings.privateInsurance) {
         // 2025's plan works the subsidy out itself (PKV 2), 2026's is told it.
         // unread in 2025: PKPVAGZ

@@ -5,6 +5,8 @@
 //     -> LZZ 2, RE4 500000, STKL 1, KVZ 2.5, PVZ 1, R 0
 //   privately insured at 350 € and 49 € with the employer's subsidy
 //     -> PKV 2, PKPV 39900, PKPVAGZ 19950 (2026)
+//   4.000 € with a one-off payment of 4.000 €, the job begun in April
+//     -> SONSTB 400000, JRE4 3600000 (nine months of 4.000 €)
 #pragma once
 
 #include <cstdint>

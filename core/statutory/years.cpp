@@ -3,7 +3,8 @@
 // average additional rate of the health insurance as announced for each
 // year; SGB IV § 20 Abs. 2a for the factor F; SGB XI §§ 55, 58 for the care
 // insurance; SGB III § 360 and the rate set for each year for the insolvency
-// levy; SGB IV § 20 Abs. 3 S. 1 Nr. 1 for the trainees' low-pay limit.
+// levy; SGB IV § 20 Abs. 3 S. 1 Nr. 1 for the trainees' low-pay limit; SGB V § 6
+// Abs. 6 and the Rechengrößenverordnung for the compulsory insurance's limit.
 #include "statutory/years.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ constexpr Decimal W(std::int64_t value) {
 constexpr StatutoryYear k2025{
     .year = 2025,
     .healthCareCeiling = W(66150),
+    .compulsoryHealthLimit = W(73800),
     .pensionCeiling = W(96600),
     .healthRate = D(73, 3),
     .averageAdditionalRate = D(25, 1),
@@ -47,6 +49,7 @@ constexpr StatutoryYear Year2026() {
     StatutoryYear y = k2025;
     y.year = 2026;
     y.healthCareCeiling = W(69750);
+    y.compulsoryHealthLimit = W(77400);
     y.pensionCeiling = W(101400);
     y.averageAdditionalRate = D(29, 1);
     y.minijobLimit = W(603);

@@ -19,6 +19,7 @@ struct StatutoryYear {
 
     // The social insurance, each rate the employee's share, as a fraction.
     Decimal healthCareCeiling;       // a year's, in euro (BBGKVPV)
+    Decimal compulsoryHealthLimit;   // a year's pay up to which the health insurance is compulsory (JAEG)
     Decimal pensionCeiling;          // a year's, in euro (BBGRV, BBGRVALV)
     Decimal healthRate;              // half the general rate: 0.073
     Decimal averageAdditionalRate;   // the whole rate, in percent: 2.9

@@ -131,10 +131,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtendedCases, testing::ValuesIn(ReadCases("lohn
 // case whose inputs the settings can express is typed into StatutoryTexts,
 // read, and calculated, and agrees in the wage tax, the surcharge and the
 // church tax (9 % of BK, in Nordrhein-Westfalen or Saxony), employees
-// outside the pension or the unemployment insurance among them. The
-// settings cannot express one-off payments, a week's or a day's pay, a
-// Minijob, a factor outside class IV, nor an employer's subsidy other than
-// the law's.
+// outside the pension or the unemployment insurance among them, and a
+// one-off payment with a month's pay. The settings cannot express a
+// one-off payment with a year's pay or with an expected yearly pay other
+// than whole months of the month's, a week's or a day's pay, a Minijob, a
+// factor outside class IV, nor an employer's subsidy other than the law's.
 TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
     const auto euro = [](const std::string& cents) {
         const std::int64_t c = Cents(cents);
@@ -146,6 +147,7 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
     };
     std::map<std::string, int> skipped;
     int run = 0;
+    int withOneOff = 0;
     for (const CaseLine& line : ReadCases("lohnsteuer-cases-extended.tsv")) {
         const std::vector<std::string>& c = line.cells;
         ASSERT_EQ(c.size(), 29U);
@@ -157,12 +159,18 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
         const bool oneOff = !(value(19) == Decimal::Whole(0) && value(20) == Decimal::Whole(0) &&
                               value(21) == Decimal::Whole(0) && value(22) == Decimal::Whole(0));
         const bool factor = std::stoi(c[4]) == 1 && value(5) < Decimal::Whole(1);
-        if (oneOff) {
-            ++skipped["a one-off payment"];
-            continue;
-        }
         if (period != 1 && period != 2) {
             ++skipped["a week's or a day's pay"];
+            continue;
+        }
+        // A one-off payment with a month's pay, its yearly pay that month's
+        // times the months from the job's start, the tax office's amounts
+        // twelve months'.
+        const std::int64_t monthsPaid = Cents(c[2]) > 0 ? Cents(c[20]) / Cents(c[2]) : 0;
+        if (oneOff && (period != 2 || Cents(c[20]) != monthsPaid * Cents(c[2]) || monthsPaid < 1 || monthsPaid > 12 ||
+                       Cents(c[21]) != 12 * Cents(c[17]) || Cents(c[22]) != 12 * Cents(c[18]))) {
+            ++skipped[period == 2 ? "a one-off payment with a yearly pay other than months of the month's"
+                                  : "a one-off payment with a year's pay"];
             continue;
         }
         if (factor && taxClass != 4) {
@@ -181,6 +189,10 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
         t.addition = euro(c[18]);
         t.noPension = c[15] == "1";
         t.noUnemployment = c[16] == "1";
+        if (oneOff) {
+            t.oneOff = euro(c[19]);
+            if (monthsPaid < 12) t.startMonth = std::to_string(13 - monthsPaid);
+        }
         if (pkv == 0) {
             t.additionalRate = comma(c[7]);
             const int discounts = std::stoi(c[9]);
@@ -217,15 +229,19 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
             continue;
         }
         const StatutoryDeductions& d = std::get<StatutoryAnswer>(deductions).deductions;
-        EXPECT_EQ(d.wageTax, Cents(c[23])) << line.tag;
-        EXPECT_EQ(d.solidarity, Cents(c[24])) << line.tag;
-        EXPECT_EQ(d.churchTax, t.church ? Cents(c[25]) * 9 / 100 : 0) << line.tag;
+        // The month's taxes and the payment's, the church tax on each base.
+        EXPECT_EQ(d.wageTax, Cents(c[23]) + Cents(c[26])) << line.tag;
+        EXPECT_EQ(d.solidarity, Cents(c[24]) + Cents(c[27])) << line.tag;
+        EXPECT_EQ(d.churchTax, t.church ? (Cents(c[25]) * 9 / 100) + (Cents(c[28]) * 9 / 100) : 0) << line.tag;
         ++run;
+        if (oneOff) ++withOneOff;
     }
     std::string why;
     for (const auto& [reason, count] : skipped) why += reason + ": " + std::to_string(count) + "; ";
-    std::cout << run << " of the extended cases through the settings; not expressible: " << why << "\n";
+    std::cout << run << " of the extended cases through the settings, " << withOneOff
+              << " with a one-off payment; not expressible: " << why << "\n";
     EXPECT_GE(run, 200) << why;
+    EXPECT_GE(withOneOff, 30) << why;
 }
 
 // Every year of the table has a plan and cases, and every plan a year.
@@ -995,7 +1011,45 @@ INSTANTIATE_TEST_SUITE_P(
                         t.privateCare = "40";
                         t.children = "2";
                     }),
-                    StatutoryProblem::StatutoryOnly, "2"}),
+                    StatutoryProblem::StatutoryOnly, "2"},
+        // A one-off payment: an amount, with a month's pay, its months only with it.
+        SettingsRow{"one_off_not_an_amount", Texts([](StatutoryTexts& t) { t.oneOff = "1.000,005"; }),
+                    StatutoryProblem::OneOff, "1.000,005"},
+        SettingsRow{"one_off_negative", Texts([](StatutoryTexts& t) { t.oneOff = "-500"; }), StatutoryProblem::OneOff,
+                    "-500"},
+        SettingsRow{"paid_month_13", Texts([](StatutoryTexts& t) {
+                        t.oneOff = "500";
+                        t.paidMonth = "13";
+                    }),
+                    StatutoryProblem::PaidMonth, "13"},
+        SettingsRow{"paid_month_0", Texts([](StatutoryTexts& t) {
+                        t.oneOff = "500";
+                        t.paidMonth = "0";
+                    }),
+                    StatutoryProblem::PaidMonth, "0"},
+        SettingsRow{"start_month_half", Texts([](StatutoryTexts& t) {
+                        t.oneOff = "500";
+                        t.startMonth = "3,5";
+                    }),
+                    StatutoryProblem::StartMonth, "3,5"},
+        SettingsRow{"one_off_with_a_year", Texts([](StatutoryTexts& t) {
+                        t.oneOff = "500";
+                        t.period = "jahr";
+                    }),
+                    StatutoryProblem::OneOffYearly, "500"},
+        SettingsRow{"paid_month_without_one_off", Texts([](StatutoryTexts& t) { t.paidMonth = "6"; }),
+                    StatutoryProblem::OneOffMonthsWithoutOne, ""},
+        SettingsRow{"start_month_with_one_off_0", Texts([](StatutoryTexts& t) {
+                        t.oneOff = "0";
+                        t.startMonth = "4";
+                    }),
+                    StatutoryProblem::OneOffMonthsWithoutOne, ""},
+        SettingsRow{"paid_before_the_job_began", Texts([](StatutoryTexts& t) {
+                        t.oneOff = "500";
+                        t.paidMonth = "3";
+                        t.startMonth = "4";
+                    }),
+                    StatutoryProblem::PaidBeforeStart, "3"}),
     RowTag);
 
 TEST(Statutory, SettingsReadInTheLocaleWithDefaults) {

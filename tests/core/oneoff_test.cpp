@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A one-off payment's contributions, worked out by hand from the law: the
+// pro-rata ceiling's room (SGB IV § 23a), the March clause with the year
+// before's figures, the transition range and a trainee's low pay with the
+// payment, U1 and U2 left out of it (AAG § 7 Abs. 2). Each row is the
+// month's whole, employee's and employer's, the employer paying U1 1,6 %
+// and U2 0,44 %. The payment's wage tax is the plan's, whose cases run
+// through the settings in statutory_test.cpp.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <variant>
+
+#include "rowtag.h"
+#include "statutory/readsettings.h"
+#include "statutory/refusals.h"
+#include "statutory/salarystatutory.h"
+#include "statutory/statutory.h"
+#include "testformats.h"
+
+namespace quotello {
+namespace {
+
+using formats::kGerman;
+
+struct PaymentRow {
+    const char* tag;
+    int year;
+    std::int64_t regular;  // a month's, in cents
+    std::int64_t oneOff;
+    int paidMonth;
+    std::optional<int> startMonth;
+    void (*change)(StatutorySettings&);
+    Contributions employee;
+    EmployerContributions employer;
+};
+
+void Childless(StatutorySettings& /*s*/) {}
+void InSaxony(StatutorySettings& s) {
+    s.land = FindLand("SN");
+}
+void Trainee(StatutorySettings& s) {
+    s.employment = Employment::Trainee;
+}
+
+class OneOffContributions : public testing::TestWithParam<PaymentRow> {};
+
+TEST_P(OneOffContributions, FollowTheLaw) {
+    const PaymentRow& r = GetParam();
+    StatutorySettings s;
+    s.year = r.year;
+    s.levies = {Decimal(16, 1), Decimal(44, 2)};
+    s.oneOff = r.oneOff;
+    s.paidMonth = r.paidMonth;
+    s.startMonth = r.startMonth;
+    r.change(s);
+    const auto answer = CalculateStatutory(r.regular, s);
+    ASSERT_TRUE(std::holds_alternative<StatutoryAnswer>(answer));
+    const StatutoryAnswer& a = std::get<StatutoryAnswer>(answer);
+    EXPECT_EQ(a.gross, r.regular + r.oneOff);
+    EXPECT_EQ((Contributions{a.deductions.health, a.deductions.pension, a.deductions.unemployment, a.deductions.care}),
+              r.employee);
+    EXPECT_EQ(a.employer, r.employer);
+}
+
+// Rows as the law's figures are laid out, one to a line or two.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OneOffContributions,
+    testing::Values(
+        // December, room enough: 8.000 € x 8,75 %, 9,3 %, 1,3 %, 2,4 % (childless);
+        // the employer's care 1,8 %, the insolvency levy 0,15 % of 8.000 €,
+        // U1 and U2 of the 4.000 € alone.
+        PaymentRow{"december_within_the_room", 2026, 400000, 400000, 12, std::nullopt, Childless,
+                   {70000, 74400, 10400, 19200}, {70000, 74400, 10400, 14400, 1200, 6400, 1760}},
+        PaymentRow{"december_2025", 2025, 400000, 400000, 12, std::nullopt, Childless,
+                   {68400, 74400, 10400, 19200}, {68400, 74400, 10400, 14400, 1200, 6400, 1760}},
+        // Health's room 12 x (5.812,50 - 5.500) = 3.750: 9.250 € x 8,75 % =
+        // 809,375; the pension's 12 x 2.950 takes all 10.000: 15.500 €.
+        PaymentRow{"december_above_the_health_room", 2026, 550000, 1000000, 12, std::nullopt, Childless,
+                   {80938, 144150, 20150, 22200}, {80938, 144150, 20150, 16650, 2325, 8800, 2420}},
+        // 6.000 € a month leave health no room: its month's ceiling, 5.812,50 €.
+        PaymentRow{"regular_above_the_health_ceiling", 2026, 600000, 500000, 12, std::nullopt, Childless,
+                   {50859, 102300, 14300, 13950}, {50859, 102300, 14300, 10463, 1650, 9600, 2640}},
+        // Begun in November: two months' room, 2 x 1.812,50 = 3.625 € for
+        // health, 7.625 € x 8,75 % = 667,1875; the pension's 8.900 € take all.
+        PaymentRow{"begun_in_november", 2026, 400000, 400000, 12, 11, Childless,
+                   {66719, 74400, 10400, 18300}, {66719, 74400, 10400, 13725, 1200, 6400, 1760}},
+        // February: 2 x 2.812,50 = 5.625 € of room take 2.000 €, in 2026.
+        PaymentRow{"february_within_the_room", 2026, 300000, 200000, 2, std::nullopt, Childless,
+                   {43750, 46500, 6500, 12000}, {43750, 46500, 6500, 9000, 750, 4800, 1320}},
+        // February: 3.625 € of room do not take 4.000 €: all of them belong
+        // to December 2025, at its 8,55 % (2,5 % additional rate): health
+        // 350,00 + 342,00; the rest as 2026's.
+        PaymentRow{"february_march_clause", 2026, 400000, 400000, 2, std::nullopt, Childless,
+                   {69200, 74400, 10400, 19200}, {69200, 74400, 10400, 14400, 1200, 6400, 1760}},
+        // Begun in January, no year before: health counts 3.625 € of it in February.
+        PaymentRow{"february_begun_in_january", 2026, 400000, 400000, 2, 1, Childless,
+                   {66719, 74400, 10400, 18300}, {66719, 74400, 10400, 13725, 1200, 6400, 1760}},
+        // 10.000 € in March over 5.000 € a month: 3 x 812,50 € of room, so
+        // December 2025, whose health room 12 x 512,50 = 6.150 € takes part:
+        // 437,50 + (953,33 - 427,50); pension 465 + 930.
+        PaymentRow{"march_clause_beyond_the_year_befores_room", 2026, 500000, 1000000, 3, std::nullopt, Childless,
+                   {96333, 139500, 19500, 26760}, {96333, 139500, 19500, 20070, 2250, 8000, 2200}},
+        // In April no more: health counts 4 x 812,50 = 3.250 € of it in 2026.
+        PaymentRow{"april_no_march_clause", 2026, 500000, 1000000, 4, std::nullopt, Childless,
+                   {72188, 139500, 19500, 19800}, {72188, 139500, 19500, 14850, 2250, 8000, 2200}},
+        // 6.400 € a month, 76.800 € a year: compulsorily insured up to
+        // 77.400 €, so health's room (none) decides, and 3.000 € in
+        // February belong to December 2025 (pension room 19.800 €).
+        PaymentRow{"compulsory_member_health_decides", 2026, 640000, 300000, 2, std::nullopt, Childless,
+                   {50859, 87420, 12220, 13950}, {50859, 87420, 12220, 10463, 1410, 10240, 2816}},
+        // 6.500 € a month, 78.000 € a year: a voluntary member, so the
+        // pension's room, 2 x 1.950 €, decides, and takes them in 2026.
+        PaymentRow{"voluntary_member_pension_decides", 2026, 650000, 300000, 2, std::nullopt, Childless,
+                   {50859, 88350, 12350, 13950}, {50859, 88350, 12350, 10463, 1425, 10400, 2860}},
+        // Saxony: the employee's care 2,3 % + 0,6 %, the employer's 1,3 %.
+        PaymentRow{"saxony", 2026, 400000, 400000, 12, std::nullopt, InSaxony,
+                   {70000, 74400, 10400, 23200}, {70000, 74400, 10400, 10400, 1200, 6400, 1760}},
+        // 1.000 € with 500 €: the month's 1.500 € lie in the transition
+        // range, reduced base 2000 / 1397 x 897 = 1.284,18 €, total base
+        // 1.427,03 €; the employer's share the whole less the employee's.
+        PaymentRow{"transition_range_with_it", 2026, 100000, 50000, 12, std::nullopt, Childless,
+                   {11237, 11943, 1669, 3168}, {13736, 14600, 2041, 2825, 225, 1600, 440}},
+        // With 1.500 € the month's 2.500 € lie above it: the general rules.
+        PaymentRow{"transition_range_left", 2026, 100000, 150000, 12, std::nullopt, Childless,
+                   {21875, 23250, 3250, 6000}, {21875, 23250, 3250, 4500, 375, 1600, 440}},
+        // A trainee at 300 € with 200 €: the employer bears the whole of
+        // 325 € (17,5 %, 18,6 %, 2,6 %, 4,2 %), the halves apply to 175 €.
+        PaymentRow{"trainee_above_the_low_pay_limit", 2026, 30000, 20000, 12, std::nullopt, Trainee,
+                   {1531, 1628, 228, 420}, {7219, 7673, 1073, 1680, 75, 480, 132}},
+        // 200 € with 100 €: 300 € in all, the employer's alone.
+        PaymentRow{"trainee_within_the_low_pay_limit", 2026, 20000, 10000, 12, std::nullopt, Trainee,
+                   {}, {5250, 5580, 780, 1260, 45, 320, 88}}),
+    RowTag);
+// clang-format on
+
+// What remains of the payment: it less what it adds to the deductions.
+// 4.000 € in December over 4.000 € a month, 2026, class I: contributions
+// 21,75 % of 4.000 = 870,00; the wage tax 1.520,50 against the month's own
+// 524,50, 996,00 on the payment; 2.134,00 remain, 53,35 %.
+TEST(OneOff, WhatRemainsOfIt) {
+    StatutoryTexts t;
+    t.year = "2026";
+    t.oneOff = "4.000";
+    const auto pay = StatutoryFor("4000", t, 2026, kGerman);
+    ASSERT_TRUE(std::holds_alternative<StatutoryPay>(pay));
+    const StatutoryAnswer& a = std::get<StatutoryPay>(pay).answer;
+    EXPECT_EQ(a.deductions.wageTax, 152050);
+    EXPECT_EQ(a.OneOffKept(), 213400);
+    EXPECT_EQ(OneOffRow(a, kGerman).cells,
+              (std::vector<std::string>{"Von der Einmalzahlung bleiben:", "2134,00", "Euro", "53,35", "%"}));
+    // "Einsetzen" puts the month's gross with the payment in the panel.
+    EXPECT_EQ(StatutoryFieldTexts(std::get<StatutoryPay>(pay), "0,00", kGerman)[0], "8000,00");
+}
+
+// The year before must be known for the March clause; the payment in
+// April belongs to its own year.
+TEST(OneOff, TheYearBeforeMustBeKnown) {
+    StatutoryTexts t;
+    t.year = "2025";
+    t.oneOff = "4000";
+    t.paidMonth = "2";
+    const auto february = StatutoryFor("4000", t, 2026, kGerman);
+    ASSERT_TRUE(std::holds_alternative<StatutoryRefusal>(february));
+    EXPECT_EQ(std::get<StatutoryRefusal>(february).error->problem, StatutoryProblem::PreviousYearUnknown);
+    EXPECT_NE(std::get<StatutoryRefusal>(february).message.find("Dezember 2024"), std::string::npos);
+    t.paidMonth = "4";
+    EXPECT_TRUE(std::holds_alternative<StatutoryPay>(StatutoryFor("4000", t, 2026, kGerman)));
+}
+
+// No net is searched with a payment: what remains of it depends on the
+// gross it is paid with.
+TEST(OneOff, NotWithAWantedNet) {
+    StatutoryTexts t;
+    t.year = "2026";
+    t.oneOff = "1000";
+    const auto pay = GrossForNet("2500", t, 2026, kGerman);
+    ASSERT_TRUE(std::holds_alternative<StatutoryRefusal>(pay));
+    EXPECT_EQ(std::get<StatutoryRefusal>(pay).setting, StatutoryProblem::OneOffWithNet);
+}
+
+}  // namespace
+}  // namespace quotello
