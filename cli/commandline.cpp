@@ -141,7 +141,8 @@ std::string Usage(const NumberFormat& format) {
            "                        Versicherungen, die Umlagen und die Gesamtkosten;\n"
            "                        --umlage1 und --umlage2 gelten nur damit\n" +
            StatutoryOptionsHelp(format) +
-           "Angenommen: keine Einmalzahlungen oder Versorgungsbezüge, jünger als 64;\n"
+           "Angenommen: keine Einmalzahlung außer --einmalzahlung, keine\n"
+           "Versorgungsbezüge, jünger als 64;\n"
            "ohne --pkv-kranken und --pkv-pflege gesetzlich kranken- und\n"
            "pflegeversichert, ohne --ohne-rv und --ohne-av renten- und\n"
            "arbeitslosenversichert, wie es die Beschäftigung vorsieht.\n" +

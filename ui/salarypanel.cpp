@@ -56,7 +56,16 @@ void SalaryPanel::CommandStatutory_Click() {
         connect(statutory_, &StatutoryDialog::InsertRequested, this, &SalaryPanel::InsertStatutory);
     }
     const FieldTexts typed = Typed();
-    statutory_->SetPay(TextOf(typed[kGrossField]), TextOf(typed[DeductionField(kDeductionCount - 1)]));
+    QString gross = TextOf(typed[kGrossField]);
+    if (inserted_ && inserted_->oneOffCents > 0) {
+        // The gross a payment was inserted with holds it: the dialog, which
+        // still has the payment, is for the regular pay beside it.
+        const auto cents = ReadGrossCents(Utf8Of(Text3->text()), Format());
+        if (const auto* c = std::get_if<std::int64_t>(&cents); c != nullptr && *c == inserted_->grossCents) {
+            gross = TextOf(CentsText(*c - inserted_->oneOffCents, Format()));
+        }
+    }
+    statutory_->SetPay(gross, TextOf(typed[DeductionField(kDeductionCount - 1)]));
     statutory_->exec();
 }
 
@@ -93,7 +102,7 @@ void SalaryPanel::InsertStatutory() {
     inserted_.reset();
     FillAndCalculate(StatutoryFieldTexts(pay, typed[DeductionField(kDeductionCount - 1)], Format()),
                      QStringLiteral("„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."));
-    Inserted inserted{pay.answer.gross, {}};
+    Inserted inserted{pay.answer.gross, {}, pay.answer.oneOff};
     for (std::size_t k = 0; k < inserted.deductions.size(); ++k) inserted.deductions[k] = Deductions[k]->text();
     inserted_ = inserted;
     UpdateStaleNote();

@@ -74,10 +74,12 @@ private:
     // insertion once one was.
     void UpdateStaleNote();
 
-    // The deductions "Einsetzen" wrote, and the gross, in cents, they are for.
+    // The deductions "Einsetzen" wrote, and the gross, in cents, they are
+    // for: with a one-off payment, the month's gross with it.
     struct Inserted {
         std::int64_t grossCents;
         std::array<QString, kDeductionCount - 1> deductions;
+        std::int64_t oneOffCents = 0;
     };
     std::optional<Inserted> inserted_;
     // The insertion the note was about before the last change that Ctrl+Z

@@ -59,12 +59,15 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     : QDialog(parent),
       YearNote(new QLabel(this)),
       Monthly(new QRadioButton(QStringLiteral("&Monatsgehalt"), this)),
-      Yearly(new QRadioButton(QStringLiteral("Jahres&gehalt"), this)),
+      // Reached by the arrow keys from "Monatsgehalt": its Alt key is
+      // the payment's month's.
+      Yearly(new QRadioButton(QStringLiteral("Jahresgehalt"), this)),
       ChildrenNote(new QLabel(this)),
       Net(new NumberSpinBox(this, format)),
       Gross(new QLineEdit(this)),
       Remaining(new QLineEdit(this)),
       EmployerTotal(new QLineEdit(this)),
+      OneOffKept(new QLineEdit(this)),
       Raise(new QLineEdit(this)),
       Insert(new QPushButton(QStringLiteral("&Einsetzen"), this)),
       Cancel(new QPushButton(QStringLiteral("Abbrechen"), this)),
@@ -83,6 +86,9 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     for (const StatutorySetting& setting : StatutorySettingsTable()) controls_.push_back(MakeControl(setting));
     Year = ControlFor<QListWidget>(&StatutoryTexts::year);
     EmployedAs = ControlFor<QListWidget>(&StatutoryTexts::employment);
+    OneOff = ControlFor<NumberSpinBox>(&StatutoryTexts::oneOff);
+    PaidMonth = ControlFor<NumberSpinBox>(&StatutoryTexts::paidMonth);
+    StartMonth = ControlFor<NumberSpinBox>(&StatutoryTexts::startMonth);
     TaxClass = ControlFor<NumberSpinBox>(&StatutoryTexts::taxClass);
     Factor = ControlFor<NumberSpinBox>(&StatutoryTexts::factor);
     Land = ControlFor<QListWidget>(&StatutoryTexts::land);
@@ -243,6 +249,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     connect(PrivateCare, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
     connect(EmployedAs, &QListWidget::currentRowChanged, this, &StatutoryDialog::EnableForInsurance);
     connect(TaxClass, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
+    connect(OneOff, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
     EnableForInsurance();
     connect(ChildAllowances, &NumberSpinBox::Changed, this, &StatutoryDialog::NoteChildren);
     connect(Children, &NumberSpinBox::Changed, this, &StatutoryDialog::NoteChildren);
@@ -260,7 +267,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     Net->setWhatsThis(Net->accessibleDescription());
     connect(Net, &NumberSpinBox::Changed, this, &StatutoryDialog::ShowFigures);
     // The figures, read-only: reached by Tab, and not said at each change.
-    for (QLineEdit* figure : {Gross, Remaining, EmployerTotal, Raise}) {
+    for (QLineEdit* figure : Figures()) {
         figure->setReadOnly(true);
         figure->setAlignment(Qt::AlignRight);
     }
@@ -268,9 +275,14 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     result->addRow(QStringLiteral("Es verbleiben:"), Spoken(Remaining, QStringLiteral("Es verbleiben")));
     result->addRow(QStringLiteral("Gesamtkosten Arbeitgeber:"),
                    Spoken(EmployerTotal, QStringLiteral("Gesamtkosten Arbeitgeber")));
-    // What remains of a raise, the question after what remains.
+    // What remains of a payment, where there is one, and of a raise, the
+    // question after what remains.
+    const QString oneOff = TextOf(OneOffCaption());
+    result->addRow(oneOff, Spoken(OneOffKept, oneOff.chopped(1)));
     const QString raise = TextOf(RaiseCaption(kRaiseCents, format_));
     result->addRow(raise, Spoken(Raise, raise.chopped(1)));
+    figures_ = result;
+    figures_->setRowVisible(OneOffKept, OneOff->value() > 0);
     ShowFigures();
     // Tab goes through the settings in the table's order, the net after
     // the period, then the figures and the buttons.
@@ -279,7 +291,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
         order.push_back(Control(setting));
         if (setting.control == SettingControl::Period) order.insert(order.end(), {Yearly, Net});
     }
-    order.insert(order.end(), {Gross, Remaining, EmployerTotal, Raise, Insert, Cancel});
+    order.insert(order.end(), {Gross, Remaining, EmployerTotal, OneOffKept, Raise, Insert, Cancel});
     for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 
     Insert->setDefault(true);
@@ -496,9 +508,11 @@ void StatutoryDialog::ShowFigures() {
         Gross->setText(euro(CentsText(std::get<StatutoryPay>(answer).answer.gross, format_)));
         Remaining->setText(euro(figures->remaining));
         EmployerTotal->setText(euro(figures->employerTotal));
+        const StatutoryAnswer& pay = std::get<StatutoryPay>(answer).answer;
+        OneOffKept->setText(euro(CentsText(pay.OneOffKept(), format_)));
         const std::optional<std::int64_t> kept = RemainingOfRaise(std::get<StatutoryPay>(answer), kRaiseCents);
         Raise->setText(kept ? euro(CentsText(*kept, format_)) : QStringLiteral("\u2013"));
-        for (QLineEdit* figure : {Gross, Remaining, EmployerTotal, Raise}) figure->setToolTip(QString());
+        for (QLineEdit* figure : Figures()) figure->setToolTip(QString());
         MarkRefused(nullptr, QString());
         return;
     }
@@ -506,7 +520,7 @@ void StatutoryDialog::ShowFigures() {
     // pointing at the dash, and below the setting that does not read.
     const auto& refusal = std::get<StatutoryRefusal>(summary);
     const QString why = TextOf(refusal.message);
-    for (QLineEdit* figure : {Gross, Remaining, EmployerTotal, Raise}) {
+    for (QLineEdit* figure : Figures()) {
         figure->setText(QStringLiteral("\u2013"));
         figure->setToolTip(QStringLiteral("<p>") + why.toHtmlEscaped() + QStringLiteral("</p>"));
     }
@@ -532,7 +546,8 @@ void StatutoryDialog::PresetAdditionalRate() {
     if (year == nullptr) return;
     const auto hundredths =
         static_cast<std::int64_t>(year->averageAdditionalRate.Scaled(2, Rounding::HalfUp).unscaled());
-    AdditionalRate->setText(TextOf(CentsText(hundredths, format_)) + QStringLiteral(" %"));
+    presetRate_ = TextOf(CentsText(hundredths, format_)) + QStringLiteral(" %");
+    AdditionalRate->setText(presetRate_);
 }
 
 StatutoryTexts StatutoryDialog::Texts() const {
@@ -564,6 +579,9 @@ StatutoryTexts StatutoryDialog::Texts() const {
             }
         }
     }
+    // The year's average, as preset, is the core's own default: left to it,
+    // so that a payment that belongs to the year before takes that year's.
+    if (AdditionalRate->text() == presetRate_) texts.additionalRate.clear();
     return texts;
 }
 
@@ -582,8 +600,17 @@ void StatutoryDialog::EnableForInsurance() {
     }
     // A factor only in class IV, as the tax office grants it.
     Factor->setEnabled(TaxClassNumber(Utf8Of(TaxClass->text()), format_) == 4);
+    // The payment's months, and what remains of it, only with one.
+    const bool oneOff = OneOff->value() > 0;
+    PaidMonth->setEnabled(oneOff);
+    StartMonth->setEnabled(oneOff);
+    if (figures_ != nullptr) figures_->setRowVisible(OneOffKept, oneOff);
     // What counts decides the figures too.
     ShowFigures();
+}
+
+std::array<QLineEdit*, 5> StatutoryDialog::Figures() const {
+    return {Gross, Remaining, EmployerTotal, OneOffKept, Raise};
 }
 
 void StatutoryDialog::FocusOn(StatutoryProblem problem) {

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +50,10 @@ public:
     QRadioButton* const Monthly;
     QRadioButton* const Yearly;
     QListWidget* EmployedAs;  // the kinds of employment, in their setting's order
+    // A one-off payment with the month's pay; its months only with it.
+    NumberSpinBox* OneOff;
+    NumberSpinBox* PaidMonth;   // 12 unless changed
+    NumberSpinBox* StartMonth;  // 0: the job began before this year
     NumberSpinBox* TaxClass;
     NumberSpinBox* Factor;  // 1,000: none; only in class IV
     QListWidget* Land;      // "keines" first, then the Länder
@@ -78,6 +83,7 @@ public:
     QLineEdit* const Gross;          // "Bruttogehalt", the one "Einsetzen" fills in
     QLineEdit* const Remaining;      // "Es verbleiben"
     QLineEdit* const EmployerTotal;  // "Gesamtkosten Arbeitgeber"
+    QLineEdit* const OneOffKept;     // "Von der Einmalzahlung bleiben", shown with a payment
     QLineEdit* const Raise;          // "Von 100 € mehr bleiben", what remains of a raise
     QPushButton* const Insert;       // "Einsetzen"
     QPushButton* const Cancel;       // "Abbrechen"
@@ -149,6 +155,8 @@ private:
     void EnableForInsurance();
     // Has the figures worked out again whenever the setting's control changes.
     void WatchForFigures(const StatutorySetting& setting, QWidget* control);
+    // The figures, in their order.
+    [[nodiscard]] std::array<QLineEdit*, 5> Figures() const;
     // Says, once, beside the child allowances, that they do not make
     // children under 25, where there are allowances and no such children.
     void NoteChildren();
@@ -161,13 +169,15 @@ private:
     Announcer* announcer_;                        // says a refused setting's reason as the focus leaves or reaches it
     std::vector<QWidget*> controls_;              // by row of the settings' table
     QScrollArea* settings_ = nullptr;             // the pane of the settings, which scrolls
+    QFormLayout* figures_ = nullptr;              // the figures' rows
     std::map<const QWidget*, QLabel*> refusals_;  // by control: why it does not read
     QWidget* refused_ = nullptr;                  // the control marked
     QPalette unmarked_;                           // its palette before
     QString gross_;
     QString other_;
     bool rateChosen_ = false;
-    Snapshot opened_{};  // as the dialog opened
+    QString presetRate_;  // the year's average, as preset
+    Snapshot opened_{};   // as the dialog opened
 };
 
 }  // namespace quotello::ui

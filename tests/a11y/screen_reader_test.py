@@ -124,6 +124,8 @@ STATUTORY = [
     (["Tab"], ["Beschäftigt als", "Angestellter"]),
     (["Down"], ["Auszubildender"], ["Es verbleiben", "Gesamtkosten"]),
     (["Up"], ["Angestellter"]),
+    # A one-off payment; its months wait for one, and Tab passes them.
+    (["Tab"], ["Einmalzahlung (Weihnachtsgeld, Bonus)", "0,00"]),
     # Each group's name as the focus enters it.
     (["Tab"], ["Lohnsteuer", "Steuerklasse"]),
     # A spin box's text is selected as the focus comes: typed over. The

@@ -263,6 +263,33 @@ TABLE = [
      salary("4000,00", ["524,50", "350,00", "372,00", "52,00", "96,00", "0,00", "0,00", "0,00"],
             ["13,11", "8,75", "9,30", "1,30", "2,40", "0,00", "0,00", "0,00"], "2605,50", "65,14")
      + "Von 100 € mehr bleiben:\t53,67\tEuro\t53,67\t%\n", "", 0),
+    # A Christmas payment of 4.000 € with 4.000 € in February: the month's
+    # rows with it, health's room too small, so at 2025's 8,55 % for the
+    # payment (the core's test derives each), and what remains of it; the
+    # employer's U1 of the 4.000 € alone.
+    ("a one-off payment under the March clause", "de_DE.UTF-8",
+     ["--gehalt", "4000", "--gesetzlich", "--jahr", "2026", "--einmalzahlung", "4.000", "--im-monat", "2",
+      "--arbeitgeber", "--umlage1", "1,6"],
+     salary("8000,00", ["1520,50", "692,00", "744,00", "104,00", "192,00", "0,00", "0,00", "0,00"],
+            ["19,01", "8,65", "9,30", "1,30", "2,40", "0,00", "0,00", "0,00"], "4747,50", "59,34")
+     + "Von der Einmalzahlung bleiben:\t2142,00\tEuro\t53,55\t%\n"
+       "Arbeitgeber Krankenversicherung:\t692,00\tEuro\nArbeitgeber Rentenversicherung:\t744,00\tEuro\n"
+       "Arbeitgeber Arbeitslosenvers:\t104,00\tEuro\nArbeitgeber Pflegeversicherung:\t144,00\tEuro\n"
+       "Insolvenzgeldumlage:\t12,00\tEuro\nUmlage U1:\t64,00\tEuro\nUmlage U2:\t0,00\tEuro\n"
+       "Gesamtkosten Arbeitgeber:\t9760,00\tEuro\n", "", 0),
+    ("a one-off payment with a year's gross", "de_DE.UTF-8",
+     ["--gehalt", "48000", "--gesetzlich", "--jahr", "2026", "--zeitraum", "jahr", "--einmalzahlung", "4000"], "",
+     usage("Eine Einmalzahlung wird mit dem Gehalt eines Monats gezahlt, und ihre Abzüge sind die dieses Monats: "
+           "Bitte mit einem Monatsgehalt rechnen, ohne „--zeitraum jahr“."), 2),
+    ("a one-off payment with a wanted net", "de_DE.UTF-8",
+     ["--netto", "2500", "--gesetzlich", "--jahr", "2026", "--einmalzahlung", "4000"], "",
+     usage("Das Bruttogehalt zu einem Netto sucht Quotello ohne Einmalzahlung, denn was von ihr bleibt, hängt vom "
+           "Gehalt ab, mit dem sie gezahlt wird: Bitte erst das Bruttogehalt suchen, dann mit ihm die Einmalzahlung "
+           "rechnen."), 2),
+    ("a month of payment without one", "de_DE.UTF-8",
+     ["--gehalt", "4000", "--gesetzlich", "--jahr", "2026", "--im-monat", "6"], "",
+     usage("„--im-monat“ und „--beschaeftigt-seit“ zählen nur mit einer Einmalzahlung: Bitte ihren Betrag mit "
+           "„--einmalzahlung“ angeben."), 2),
     ("a raise needs the statutory deductions", "de_DE.UTF-8", ["--gehalt", "4000", "--mehr", "100"], "",
      usage("„--mehr“ gilt nur mit „--gesetzlich“: Was von mehr Brutto bleibt, folgt aus den gesetzlichen Abzügen."),
      2),
@@ -348,6 +375,17 @@ TABLES = [
      ["--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026", "--mehr", "100"], "4000\n",
      SALARY_HEADER.rstrip("\n") + "\tVon 100 € mehr bleiben\n"
      "4000,00\t524,50\t350,00\t372,00\t52,00\t96,00\t0,00\t0,00\t0,00\t2605,50\t65,14\t53,67\n", "", 0),
+    # The column of what remains of a payment: 4.000 € in December over
+    # 4.000 € leave 2.134,00 € (the core's test derives them); a line of
+    # 600 € is a Minijob's, and gets no row.
+    ("what remains of a one-off payment, as a column", "de_DE.UTF-8",
+     ["--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026", "--einmalzahlung", "4000"],
+     "4000\n600\n",
+     SALARY_HEADER.rstrip("\n") + "\tVon der Einmalzahlung bleiben\n"
+     "8000,00\t1520,50\t700,00\t744,00\t104,00\t192,00\t0,00\t0,00\t0,00\t4739,50\t59,24\t2134,00\n",
+     "quotello: Zeile 2: Ein Bruttogehalt bis 603,00 Euro im Monat ist 2026 ein Minijob: Seine Abzüge hängen von "
+     "Angaben ab, nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der Befreiung von der "
+     "Rentenversicherung). Die Abzüge von der Lohnabrechnung nimmt „--abzug“ an.\n", 2),
     ("a table of statutory salaries and another deduction", "de_DE.UTF-8",
      ["--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026", "--sonstiges", "40"], "5000\n",
      SALARY_HEADER + "5000,00\t782,41\t437,50\t465,00\t65,00\t120,00\t0,00\t0,00\t40,00\t3090,09\t61,80\n", "", 0),

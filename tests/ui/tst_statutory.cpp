@@ -396,6 +396,49 @@ private Q_SLOTS:
         QCOMPARE(p.Label47->Result(), QStringLiteral("2500,00"));
     }
 
+    // A one-off payment: its months and what remains of it only with one;
+    // "Einsetzen" fills in the month's gross with it, and the dialog
+    // opened again on that gross is for the regular pay beside it, as
+    // before. 4.000 € in December over 4.000 €, class I: 2.134,00 € of
+    // it remain (the core's test derives them); in February it belongs
+    // to December 2025, whose 8,55 % take 8,00 € less of health.
+    void aOneOffPaymentIsTheMonthsWithIt() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            d->SetYear(2026);
+            QVERIFY(!d->PaidMonth->isEnabled() && !d->StartMonth->isEnabled());
+            QVERIFY(d->OneOffKept->isHidden());
+            d->OneOff->setText(QStringLiteral("4.000"));
+            QVERIFY(d->PaidMonth->isEnabled() && d->StartMonth->isEnabled());
+            QVERIFY(!d->OneOffKept->isHidden());
+            QCOMPARE(d->PaidMonth->text(), QStringLiteral("12"));
+            QCOMPARE(d->Gross->text(), QStringLiteral("8000,00 Euro"));
+            QCOMPARE(d->OneOffKept->text(), QStringLiteral("2134,00 Euro"));
+            // A year's gross has no one-off payment: said where it stands.
+            d->Yearly->setChecked(true);
+            QCOMPARE(d->Remaining->text(), QStringLiteral("\u2013"));
+            QVERIFY(d->Refusal(*quotello::FindStatutorySetting("einmalzahlung")) != nullptr);
+            d->Monthly->setChecked(true);
+            d->PaidMonth->setText(QStringLiteral("2"));
+            QCOMPARE(d->Remaining->text(), QStringLiteral("4747,50 Euro"));
+            d->Insert->click();
+        }));
+        QCOMPARE(p.Text3->text(), QStringLiteral("8000,00"));
+        QCOMPARE(DeductionTexts(p).mid(0, 2), (QStringList{"1520,50", "692,00"}));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            QCOMPARE(d->Gross->text(), QStringLiteral("8000,00 Euro"));
+            QCOMPARE(d->Remaining->text(), QStringLiteral("4747,50 Euro"));
+            // Without the payment, the regular pay it was paid with.
+            d->OneOff->setText(QStringLiteral("0"));
+            QVERIFY(!d->PaidMonth->isEnabled());
+            QCOMPARE(d->Gross->text(), QStringLiteral("4000,00 Euro"));
+            d->Cancel->click();
+        }));
+    }
+
     void cancelChangesNothing() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
@@ -845,7 +888,10 @@ private Q_SLOTS:
         QCOMPARE(later.AdditionalRate->value(), 2.9);
         later.SetYear(2025);
         QCOMPARE(later.AdditionalRate->value(), 2.5);
-        QCOMPARE(later.Texts().additionalRate, "2,50 %");
+        // As preset it is the core's own default, and left to it.
+        QCOMPARE(later.Texts().additionalRate, "");
+        later.AdditionalRate->setText(QStringLiteral("2,6 %"));
+        QCOMPARE(later.Texts().additionalRate, "2,6 %");
 
         StatutoryDialog now(nullptr, test::German(), 2025);
         QCOMPARE(now.ChosenYear(), 2025);
