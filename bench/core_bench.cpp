@@ -51,9 +51,8 @@ void BM_CalculateSalaryShares(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateSalaryShares);
 
-// One statutory calculation: the wage tax plan and the four insurances for
 // 4.000 € a month in class III with church tax in Bayern and two children.
-void BM_CalculateStatutory(benchmark::State& state) {
+StatutorySettings FamilyInBavaria() {
     StatutorySettings settings;
     settings.year = 2026;
     settings.taxClass = 3;
@@ -61,9 +60,26 @@ void BM_CalculateStatutory(benchmark::State& state) {
     settings.church = true;
     settings.children = 2;
     settings.childAllowances = Decimal::Whole(2);
+    return settings;
+}
+
+// One statutory calculation: the wage tax plan and the four insurances.
+void BM_CalculateStatutory(benchmark::State& state) {
+    const StatutorySettings settings = FamilyInBavaria();
     for (auto _ : state) benchmark::DoNotOptimize(CalculateStatutory(400000, settings));
 }
 BENCHMARK(BM_CalculateStatutory);
+
+// The same at 6.000 € with a payment of 4.000 €: in December (12), the
+// plan's tax on it and its contributions in the year; in February (2),
+// under the March clause, in December of the year before.
+void BM_CalculateStatutoryWithOneOff(benchmark::State& state) {
+    StatutorySettings settings = FamilyInBavaria();
+    settings.oneOff = 400000;
+    settings.paidMonth = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(CalculateStatutory(600000, settings));
+}
+BENCHMARK(BM_CalculateStatutoryWithOneOff)->Arg(12)->Arg(2);
 
 // A table of 10.000 gross salaries from 2.000,00 € up, each as the command
 // line does it: the gross and the settings read from their texts, the

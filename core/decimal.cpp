@@ -46,6 +46,11 @@ constexpr auto kPowersOfTen = [] {
     return powers;
 }();
 
+// 10^0 to 10^18, in 64 bits.
+std::int64_t PowerOfTen64(int exponent) {
+    return static_cast<std::int64_t>(kPowersOfTen[static_cast<std::size_t>(exponent)]);
+}
+
 Int128 PowerOfTen(int exponent) {
     if (exponent < 0 || exponent > Decimal::kMaxScale) throw std::overflow_error("a decimal scale out of range");
     return kPowersOfTen[static_cast<std::size_t>(exponent)];
@@ -68,7 +73,7 @@ Aligned Align(const Decimal& a, const Decimal& b) {
 }
 
 bool FitsInt64(Int128 v) {
-    return v >= std::numeric_limits<std::int64_t>::min() && v <= std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(v >> 64) == (static_cast<std::int64_t>(v) >> 63);
 }
 
 }  // namespace
@@ -174,8 +179,11 @@ Decimal Decimal::Sum(const Decimal& other, bool subtract) const {
     // 18, which aligned stay below 2^63 x 10^18, and their sum below 2^127.
     const int shift = scale_ - other.scale_;
     if (FitsInt64(unscaled_) && FitsInt64(other.unscaled_) && shift <= 18 && shift >= -18) {
-        const Int128 a = shift >= 0 ? unscaled_ : unscaled_ * kPowersOfTen[static_cast<std::size_t>(-shift)];
-        const Int128 b = shift >= 0 ? other.unscaled_ * kPowersOfTen[static_cast<std::size_t>(shift)] : other.unscaled_;
+        // One 64-bit multiplication each, the power of ten being below 2^63.
+        const auto a64 = static_cast<std::int64_t>(unscaled_);
+        const auto b64 = static_cast<std::int64_t>(other.unscaled_);
+        const Int128 a = shift >= 0 ? Int128(a64) : Int128(a64) * PowerOfTen64(-shift);
+        const Int128 b = shift >= 0 ? Int128(b64) * PowerOfTen64(shift) : Int128(b64);
         return {subtract ? a - b : a + b, std::max(scale_, other.scale_)};
     }
     const Aligned x = Align(*this, other);
@@ -186,7 +194,39 @@ Decimal Decimal::Product(const Decimal& other) const {
     return {Mul(unscaled_, other.unscaled_), CheckedScale(scale_ + other.scale_)};
 }
 
+namespace {
+
+// The exponent of a small power of ten, as the plan divides by them; -1 for
+// any other number:  100 -> 2;  12 -> -1
+int TenExponent(Int128 v) {
+    switch (static_cast<std::int64_t>(FitsInt64(v) ? v : 0)) {
+        case 1:
+            return 0;
+        case 10:
+            return 1;
+        case 100:
+            return 2;
+        case 1000:
+            return 3;
+        case 10000:
+            return 4;
+        case 100000:
+            return 5;
+        case 1000000:
+            return 6;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
 Decimal Decimal::Divided(const Decimal& divisor, int scale, Rounding rounding) const {
+    // By 10^k, the digits stay and the point moves: a rounding to the scale.
+    if (const int k = divisor.scale_ == 0 ? TenExponent(divisor.unscaled_) : -1; k >= 0 && scale_ + k <= kMaxScale) {
+        CheckedScale(scale);
+        return Decimal(unscaled_, scale_ + k).Scaled(scale, rounding);
+    }
     // this / divisor at `scale`: (u1 * 10^-s1) / (u2 * 10^-s2) * 10^scale
     //   = u1 * 10^(scale - s1 + s2) / u2
     const int shift = CheckedScale(scale) - scale_ + divisor.scale_;
@@ -202,6 +242,18 @@ Decimal Decimal::Divided(const Decimal& divisor, int scale, Rounding rounding) c
 
 Decimal Decimal::DividedExactly(const Decimal& divisor) const {
     if (divisor.unscaled_ == 0) throw std::domain_error("a division by zero");
+    // By 10^k, the point moves k places, and as many of the trailing zeros
+    // as it passes go: the fewest decimals at which the quotient ends.
+    if (const int k = divisor.scale_ == 0 ? TenExponent(divisor.unscaled_) : -1;
+        k >= 0 && FitsInt64(unscaled_) && scale_ + k <= kMaxScale) {
+        auto n = static_cast<std::int64_t>(unscaled_);
+        int scale = scale_ + k;
+        while (scale > scale_ && n % 10 == 0) {
+            n /= 10;
+            --scale;
+        }
+        return {n, scale};
+    }
     // The fewest decimals at which the quotient ends: each further decimal
     // multiplies the numerator by ten.
     for (int scale = std::max(scale_ - divisor.scale_, 0); scale <= kMaxScale; ++scale) {
@@ -231,8 +283,33 @@ Decimal Decimal::Scaled(int scale, Rounding rounding) const {
         // 10^18 stays below 2^63.
         const auto n = static_cast<std::int64_t>(unscaled_);
         const auto d = static_cast<std::int64_t>(kPowersOfTen[static_cast<std::size_t>(drop)]);
-        std::int64_t quotient = n / d;
-        const std::int64_t remainder = n % d;
+        // The plan's usual drops by a constant divisor, which the compiler
+        // turns into a multiplication.
+        std::int64_t quotient = 0;
+        switch (drop) {
+            case 1:
+                quotient = n / 10;
+                break;
+            case 2:
+                quotient = n / 100;
+                break;
+            case 3:
+                quotient = n / 1000;
+                break;
+            case 4:
+                quotient = n / 10000;
+                break;
+            case 5:
+                quotient = n / 100000;
+                break;
+            case 6:
+                quotient = n / 1000000;
+                break;
+            default:
+                quotient = n / d;
+                break;
+        }
+        const std::int64_t remainder = n - (quotient * d);
         const std::int64_t away = n < 0 ? -1 : 1;
         if (remainder != 0 && (rounding == Rounding::Up ||
                                (rounding == Rounding::HalfUp && 2 * (remainder < 0 ? -remainder : remainder) >= d))) {
@@ -272,8 +349,10 @@ std::strong_ordering Decimal::CompareAligned(const Decimal& other) const {
     // at most 18, which aligned stay below 2^63 x 10^18 < 2^127.
     const int shift = scale_ - other.scale_;
     if (FitsInt64(unscaled_) && FitsInt64(other.unscaled_) && shift <= 18 && shift >= -18) {
-        return shift >= 0 ? unscaled_ <=> other.unscaled_ * kPowersOfTen[static_cast<std::size_t>(shift)]
-                          : unscaled_ * kPowersOfTen[static_cast<std::size_t>(-shift)] <=> other.unscaled_;
+        const auto a64 = static_cast<std::int64_t>(unscaled_);
+        const auto b64 = static_cast<std::int64_t>(other.unscaled_);
+        return shift >= 0 ? Int128(a64) <=> Int128(b64) * PowerOfTen64(shift)
+                          : Int128(a64) * PowerOfTen64(-shift) <=> Int128(b64);
     }
     // Whole parts first, then the fractions at the larger scale: each is
     // below 10^37 in size, so no comparison can overflow, whatever the

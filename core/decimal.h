@@ -20,6 +20,10 @@
 #pragma once
 
 #include <compare>
+#include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -43,7 +47,13 @@ public:
 
     constexpr Decimal() = default;
     // unscaled * 10^-scale:  Decimal(1230, 0) -> 1230;  Decimal(7, 2) -> 0.07
-    constexpr Decimal(Int128 unscaled, int scale) : unscaled_(unscaled), scale_(scale) {}
+    constexpr Decimal(Int128 unscaled, int scale) : scale_(scale) {
+        if (std::is_constant_evaluated()) {
+            unscaled_ = unscaled;
+        } else {
+            Store(unscaled);
+        }
+    }
 
     // A whole number:  Whole(9756) -> 9756
     static constexpr Decimal Whole(std::int64_t value) { return {value, 0}; }
@@ -112,8 +122,22 @@ public:
     bool operator==(const Decimal& other) const { return std::is_eq(*this <=> other); }
 
 private:
-    static constexpr bool Narrow(Int128 v) {
-        return v >= std::numeric_limits<std::int64_t>::min() && v <= std::numeric_limits<std::int64_t>::max();
+    // Written in one store where the processor has one of 16 bytes: a value
+    // read whole right after, as the next operation or a copy reads it,
+    // then comes from the store at once, not after it has reached the cache.
+    void Store(Int128 unscaled) {
+#if defined(__SSE2__)
+        const auto low = static_cast<long long>(unscaled);
+        const auto high = static_cast<long long>(unscaled >> 64);
+        _mm_store_si128(reinterpret_cast<__m128i*>(&unscaled_), _mm_set_epi64x(high, low));
+#else
+        unscaled_ = unscaled;
+#endif
+    }
+    // Its high half is the low half's sign: read half by half, as each half
+    // was written, which the processor forwards from the writes at once.
+    static constexpr bool Narrow(const Int128& v) {
+        return static_cast<std::int64_t>(v >> 64) == (static_cast<std::int64_t>(v) >> 63);
     }
     [[nodiscard]] Decimal Sum(const Decimal& other, bool subtract) const;
     [[nodiscard]] Decimal Product(const Decimal& other) const;

@@ -192,17 +192,22 @@ Contributions EmployeeShares(const StatutoryYear& year, PayPeriod period, const 
     return c;
 }
 
+Contributions EmployeeOf(const StatutoryYear& year, PayPeriod period, std::int64_t gross, const Bases& b,
+                         const Decimal& additionalRate, const CareInsurance& care, const Coverage& coverage) {
+    if (TraineeLowPay(year, period, gross, coverage)) {
+        // The trainee's halves of what lies above the limit alone.
+        return EmployeeShares(year, period, Above(b, Cents(year.traineeLowPayLimit)), additionalRate, care, coverage);
+    }
+    return EmployeeShares(year, period, b, additionalRate, care, coverage);
+}
+
 }  // namespace
 
 Contributions CalculateContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
                                      const Decimal& additionalRate, const CareInsurance& care, const Coverage& coverage,
                                      const OneOffCounted& oneOff) {
     const Bases b = BasesOf(year, period, gross, coverage.transitionRange, oneOff);
-    if (TraineeLowPay(year, period, gross, coverage)) {
-        // The trainee's halves of what lies above the limit alone.
-        return EmployeeShares(year, period, Above(b, Cents(year.traineeLowPayLimit)), additionalRate, care, coverage);
-    }
-    return EmployeeShares(year, period, b, additionalRate, care, coverage);
+    return EmployeeOf(year, period, gross, b, additionalRate, care, coverage);
 }
 
 std::int64_t OneOffRoom(const Decimal& yearCeiling, int months, std::int64_t regular) {
@@ -254,13 +259,9 @@ EmployerContributions EmployerShares(const StatutoryYear& year, const Bases& b, 
     return e;
 }
 
-}  // namespace
-
-EmployerContributions CalculateEmployerContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
-                                                     const Decimal& additionalRate, const CareInsurance& care,
-                                                     const Levies& levies, const Coverage& coverage,
-                                                     const OneOffCounted& oneOff) {
-    const Bases b = BasesOf(year, period, gross, coverage.transitionRange, oneOff);
+EmployerContributions EmployerOf(const StatutoryYear& year, PayPeriod period, std::int64_t gross, const Bases& b,
+                                 const Decimal& additionalRate, const CareInsurance& care, const Levies& levies,
+                                 const Coverage& coverage) {
     EmployerContributions e;
     if (TraineeLowPay(year, period, gross, coverage)) {
         // The whole of each contribution up to the limit, the employer's
@@ -285,6 +286,25 @@ EmployerContributions CalculateEmployerContributions(const StatutoryYear& year, 
         *amount = ForPeriod(*amount, period);
     }
     return e;
+}
+
+}  // namespace
+
+EmployerContributions CalculateEmployerContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
+                                                     const Decimal& additionalRate, const CareInsurance& care,
+                                                     const Levies& levies, const Coverage& coverage,
+                                                     const OneOffCounted& oneOff) {
+    const Bases b = BasesOf(year, period, gross, coverage.transitionRange, oneOff);
+    return EmployerOf(year, period, gross, b, additionalRate, care, levies, coverage);
+}
+
+BothContributions CalculateBothContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
+                                             const Decimal& additionalRate, const CareInsurance& care,
+                                             const Levies& levies, const Coverage& coverage,
+                                             const OneOffCounted& oneOff) {
+    const Bases b = BasesOf(year, period, gross, coverage.transitionRange, oneOff);
+    return {EmployeeOf(year, period, gross, b, additionalRate, care, coverage),
+            EmployerOf(year, period, gross, b, additionalRate, care, levies, coverage)};
 }
 
 }  // namespace quotello

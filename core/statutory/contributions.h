@@ -171,6 +171,17 @@ EmployerContributions CalculateEmployerContributions(const StatutoryYear& year, 
                                                      const Levies& levies, const Coverage& coverage = {},
                                                      const OneOffCounted& oneOff = {});
 
+// Both sides of a month at once, as the two calls give them, of the bases
+// worked out once.
+struct BothContributions {
+    Contributions employee;
+    EmployerContributions employer;
+};
+BothContributions CalculateBothContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
+                                             const Decimal& additionalRate, const CareInsurance& care,
+                                             const Levies& levies, const Coverage& coverage,
+                                             const OneOffCounted& oneOff = {});
+
 // The room a year's pro-rata ceiling leaves a one-off payment, in cents:
 // the ceiling for the months of employment up to and including the month
 // of payment, less the regular pay counted in them, each month's up to the

@@ -20,14 +20,12 @@ std::int64_t StatutoryAnswer::EmployerTotal() const {
 
 namespace {
 
-// The employee's side of an answer, and what the employer's is taken of.
+// The employee's side of an answer, and the employer's where asked for.
 struct Deducted {
     StatutoryDeductions deductions;
     std::int64_t oneOffTaken = 0;
     Subsidy subsidy;
-    Decimal additionalRate;
-    CareInsurance care;
-    Coverage coverage;
+    EmployerContributions employer;
 };
 
 Contributions operator+(const Contributions& a, const Contributions& b) {
@@ -46,6 +44,12 @@ EmployerContributions operator-(const EmployerContributions& a, const EmployerCo
             a.care - b.care,     a.insolvency - b.insolvency, a.levy1 - b.levy1,
             a.levy2 - b.levy2};
 }
+BothContributions operator+(const BothContributions& a, const BothContributions& b) {
+    return {a.employee + b.employee, a.employer + b.employer};
+}
+BothContributions operator-(const BothContributions& a, const BothContributions& b) {
+    return {a.employee - b.employee, a.employer - b.employer};
+}
 
 std::int64_t Sum(const Contributions& c) {
     return c.health + c.pension + c.unemployment + c.care;
@@ -57,19 +61,31 @@ Decimal RateBefore(const StatutoryYear& before, const StatutorySettings& setting
     return settings.additionalRate.value_or(before.averageAdditionalRate);
 }
 
+// The month's deductions; the employer's side too where `employer`.
 Deducted Deduct(const StatutoryYear& year, std::int64_t grossCents, const StatutorySettings& settings,
-                const OneOffAssignment& oneOff) {
-    Deducted out{{}, 0, SubsidyOf(settings, grossCents), {}, CareOf(settings), CoverageOf(settings)};
+                const OneOffAssignment& oneOff, bool employer) {
+    Deducted out{{}, 0, SubsidyOf(settings, grossCents), {}};
+    const CareInsurance care = CareOf(settings);
+    const Coverage coverage = CoverageOf(settings);
     const plan::WageTaxPlanInput in = PlanInput(settings, grossCents, out.subsidy);
-    out.additionalRate = in.KVZ.value();
+    const Decimal additionalRate = in.KVZ.value();
     const WageTaxResult tax = CalculateWageTax(settings.year, in);
     const auto contributions = [&](const StatutoryYear& y, const Decimal& rate, const OneOffCounted& counted) {
-        return CalculateContributions(y, settings.period, grossCents, rate, out.care, out.coverage, counted);
+        if (employer) {
+            return CalculateBothContributions(y, settings.period, grossCents, rate, care, settings.levies, coverage,
+                                              counted);
+        }
+        return BothContributions{CalculateContributions(y, settings.period, grossCents, rate, care, coverage, counted),
+                                 {}};
     };
-    const Contributions regular = contributions(year, out.additionalRate, {});
-    Contributions insurance = regular;
+    const BothContributions month = contributions(year, additionalRate, oneOff.month);
+    BothContributions insurance = month;
+    Contributions regular = month.employee;
     if (settings.oneOff > 0) {
-        insurance = contributions(year, out.additionalRate, oneOff.month);
+        // The month without the payment, unless it is so already.
+        if (!(oneOff.month == OneOffCounted{})) {
+            regular = CalculateContributions(year, settings.period, grossCents, additionalRate, care, coverage, {});
+        }
         if (oneOff.before != nullptr) {
             // December of the year before, with the payment and without.
             const Decimal rate = RateBefore(*oneOff.before, settings);
@@ -83,18 +99,23 @@ Deducted Deduct(const StatutoryYear& year, std::int64_t grossCents, const Statut
     d.solidarity = tax.solzlzz + tax.solzs;
     // Each church tax on its own base, to the cent below.
     d.churchTax = (tax.bk * church / 100) + (tax.bks * church / 100);
-    d.health = insurance.health;
-    d.pension = insurance.pension;
-    d.unemployment = insurance.unemployment;
-    d.care = insurance.care;
+    Contributions& c = insurance.employee;
+    d.health = c.health;
+    d.pension = c.pension;
+    d.unemployment = c.unemployment;
+    d.care = c.care;
+    out.employer = insurance.employer;
     if (const auto& premiums = settings.privateInsurance) {
-        // What the employee pays of each premium: the premium less its subsidy.
+        // What the employee pays of each premium: the premium less its
+        // subsidy, which the employer pays instead of its shares.
         d.health = ForPeriod(premiums->health - out.subsidy.health, settings.period);
         d.care = ForPeriod(premiums->care - out.subsidy.care, settings.period);
-        insurance.health = regular.health;
-        insurance.care = regular.care;
+        out.employer.health = ForPeriod(out.subsidy.health, settings.period);
+        out.employer.care = ForPeriod(out.subsidy.care, settings.period);
+        c.health = regular.health;
+        c.care = regular.care;
     }
-    out.oneOffTaken = tax.sts + tax.solzs + (tax.bks * church / 100) + Sum(insurance) - Sum(regular);
+    out.oneOffTaken = tax.sts + tax.solzs + (tax.bks * church / 100) + Sum(c) - Sum(regular);
     return out;
 }
 
@@ -110,25 +131,8 @@ std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t gr
     if (Minijob(year, grossCents, settings)) return StatutoryError{StatutoryProblem::Minijob, "", settings.year};
     const auto assigned = AssignOneOff(year, grossCents, settings);
     if (const auto* error = std::get_if<StatutoryError>(&assigned)) return *error;
-    const OneOffAssignment& oneOff = std::get<OneOffAssignment>(assigned);
-    const Deducted employee = Deduct(year, grossCents, settings, oneOff);
-    StatutoryAnswer a{grossCents + settings.oneOff, employee.deductions, {}, settings.oneOff, employee.oneOffTaken};
-    const auto employer = [&](const StatutoryYear& y, const Decimal& rate, const OneOffCounted& counted) {
-        return CalculateEmployerContributions(y, settings.period, grossCents, rate, employee.care, settings.levies,
-                                              employee.coverage, counted);
-    };
-    a.employer = employer(year, employee.additionalRate, oneOff.month);
-    if (oneOff.before != nullptr) {
-        const Decimal rate = RateBefore(*oneOff.before, settings);
-        a.employer =
-            a.employer + (employer(*oneOff.before, rate, oneOff.december) - employer(*oneOff.before, rate, {}));
-    }
-    if (settings.privateInsurance) {
-        // The employer pays the subsidy instead of its shares.
-        a.employer.health = ForPeriod(employee.subsidy.health, settings.period);
-        a.employer.care = ForPeriod(employee.subsidy.care, settings.period);
-    }
-    return a;
+    const Deducted d = Deduct(year, grossCents, settings, std::get<OneOffAssignment>(assigned), true);
+    return StatutoryAnswer{grossCents + settings.oneOff, d.deductions, d.employer, settings.oneOff, d.oneOffTaken};
 }
 
 std::optional<std::int64_t> StatutoryRemaining(std::int64_t grossCents, const StatutorySettings& settings) {
@@ -136,7 +140,7 @@ std::optional<std::int64_t> StatutoryRemaining(std::int64_t grossCents, const St
     if (Minijob(year, grossCents, settings)) return std::nullopt;
     const auto assigned = AssignOneOff(year, grossCents, settings);
     if (!std::holds_alternative<OneOffAssignment>(assigned)) return std::nullopt;
-    const Deducted d = Deduct(year, grossCents, settings, std::get<OneOffAssignment>(assigned));
+    const Deducted d = Deduct(year, grossCents, settings, std::get<OneOffAssignment>(assigned), false);
     return StatutoryAnswer{grossCents + settings.oneOff, d.deductions, {}}.Remaining();
 }
 

@@ -1417,13 +1417,25 @@ INSTANTIATE_TEST_SUITE_P(Rows, DecimalDivision,
                                          DivisionRow{"half_up_neg_neg", "-7", "-2", Rounding::HalfUp, "4"},
                                          DivisionRow{"half_up_below_half_neg", "-7", "-3", Rounding::HalfUp, "2"},
                                          DivisionRow{"half_up_above_half_neg", "8", "-3", Rounding::HalfUp, "-3"},
-                                         DivisionRow{"exact_neg", "-6", "-3", Rounding::Up, "2"}),
+                                         DivisionRow{"exact_neg", "-6", "-3", Rounding::Up, "2"},
+                                         // By a power of ten, the point moves.
+                                         DivisionRow{"ten_down_neg", "-1999", "1000", Rounding::Down, "-1"},
+                                         DivisionRow{"ten_up_neg", "-1001", "1000", Rounding::Up, "-2"},
+                                         DivisionRow{"ten_half_up", "149.5", "100", Rounding::HalfUp, "1"},
+                                         DivisionRow{"ten_half_up_neg", "-150", "100", Rounding::HalfUp, "-2"},
+                                         DivisionRow{"by_one", "2.5", "1", Rounding::HalfUp, "3"}),
                          RowTag);
 
 TEST(Decimal, ExactDivisionEndsOrSaysSo) {
     EXPECT_EQ(Number("3").DividedExactly(Number("8")).Text(), "0.375");
     EXPECT_EQ(Number("342").DividedExactly(Number("12")).Text(), "28.5");
     EXPECT_EQ(Number("-2.9").DividedExactly(Number("-0.02")).Text(), "145");
+    // By a power of ten, as few decimals as end it, never fewer than the
+    // dividend's (Java's preferred scale).
+    EXPECT_EQ(Number("500000").DividedExactly(Number("100")).Text(), "5000");
+    EXPECT_EQ(Number("123456").DividedExactly(Number("100")).Text(), "1234.56");
+    EXPECT_EQ(Number("12345.60").DividedExactly(Number("100")).Text(), "123.456");
+    EXPECT_EQ(Number("-7").DividedExactly(Number("10000")).Text(), "-0.0007");
     EXPECT_THROW((void)Number("1").DividedExactly(Number("3")), std::domain_error);
     EXPECT_THROW((void)Number("1").DividedExactly(Number("0")), std::domain_error);
 }

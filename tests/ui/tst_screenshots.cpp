@@ -63,6 +63,11 @@ private Q_SLOTS:
                                                          d->AdditionalRate->setText(QStringLiteral("2.5"));
                                                          Save(d, "statutory-dialog-refused.png");
                                                          d->AdditionalRate->setText(QStringLiteral("2,9"));
+                                                         d->OneOff->setFocus();
+                                                         d->OneOff->setText(QStringLiteral("4000"));
+                                                         d->PaidMonth->setText(QStringLiteral("2"));
+                                                         Save(d, "statutory-dialog-one-off.png");
+                                                         d->OneOff->setText(QStringLiteral("0"));
                                                          d->Insert->click();
                                                      }));
         Save(&w, "salary-statutory.png");

@@ -415,6 +415,13 @@ private Q_SLOTS:
             QVERIFY(d->PaidMonth->isEnabled() && d->StartMonth->isEnabled());
             QVERIFY(!d->OneOffKept->isHidden());
             QCOMPARE(d->PaidMonth->text(), QStringLiteral("12"));
+            // Each reached by its Alt key.
+            for (const auto& [key, control] : {std::pair<int, QWidget*>{Qt::Key_W, d->OneOff},
+                                               {Qt::Key_G, d->PaidMonth},
+                                               {Qt::Key_Adiaeresis, d->StartMonth}}) {
+                QTest::keyClick(d, static_cast<Qt::Key>(key), Qt::AltModifier);
+                QCOMPARE(QApplication::focusWidget(), control);
+            }
             QCOMPARE(d->Gross->text(), QStringLiteral("8000,00 Euro"));
             QCOMPARE(d->OneOffKept->text(), QStringLiteral("2134,00 Euro"));
             // A year's gross has no one-off payment: said where it stands.
