@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statutory deductions on any gross salary and any settings as typed:
 // either a refusal, or seven deductions, none negative, that together stay
-// below the gross, the same each time they are worked out.
+// below the gross, the same each time they are worked out; of a one-off
+// payment no more than it remains, and less than nothing only by rounding.
 #include <array>
 
 #include "fuzz_support.h"
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) return 0;
     const NumberFormat format = fuzz::FormatFrom(data[0]);
     const std::uint8_t flags = data[1];
-    const std::vector<std::string> in = fuzz::Fields(data + 2, size - 2, 14);
+    const std::vector<std::string> in = fuzz::Fields(data + 2, size - 2, 17);
     StatutoryTexts texts;
     texts.year = in[1];
     texts.period = in[2];
@@ -40,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     texts.privateHealth = in[12];
     texts.privateCare = in[13];
     texts.noSubsidy = (flags & 4) != 0;
+    // A one-off payment, in its month, for a job begun when.
+    texts.oneOff = in[14];
+    texts.paidMonth = in[15];
+    texts.startMonth = in[16];
     // Each kind of employment, and a regular employee outside the pension
     // or the unemployment insurance.
     constexpr std::array<const char*, 4> kKinds{"angestellt", "azubi", "werkstudent", "beamter"};
@@ -60,7 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Private premiums may well exceed a small gross; the law's own deductions never do.
     const bool statutory = !std::get<StatutorySettings>(settings).privateInsurance;
-    if (statutory && total >= cents) fuzz::Fail("the deductions take the whole gross", in[0]);
+    if (statutory && total >= answer.gross) fuzz::Fail("the deductions take the whole gross", in[0]);
+    // The tax on a payment is the difference of two years' taxes, each in
+    // whole euros: on a euro or two it can take a little more than the
+    // payment, never more than that by 2 €, nor can more than it remain.
+    if (answer.OneOffKept() < -200 || answer.OneOffKept() > answer.oneOff) {
+        fuzz::Fail("more or less of a payment kept than there is", in[0]);
+    }
     const EmployerContributions& employer = answer.employer;
     for (const std::int64_t share : {employer.health, employer.pension, employer.unemployment, employer.care,
                                      employer.insolvency, employer.levy1, employer.levy2}) {

@@ -118,7 +118,7 @@ CalculationRow RaiseRow(std::int64_t raiseCents, std::int64_t keptCents, const N
 // What remains of a one-off payment, after the salary's rows, as the
 // raise's row is written:
 //   4.000 € paid with 4.000 €, 2026, class I ->
-//     {"Von der Einmalzahlung bleiben:", "2070,21", "Euro", "51,76", "%"}
+//     {"Von der Einmalzahlung bleiben:", "2134,00", "Euro", "53,35", "%"}
 std::string_view OneOffCaption();
 CalculationRow OneOffRow(const StatutoryAnswer& answer, const NumberFormat& format);
 
