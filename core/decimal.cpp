@@ -321,6 +321,7 @@ Decimal Decimal::Scaled(int scale, Rounding rounding) const {
 }
 
 std::int64_t Decimal::WholeValue() const {
+    if (scale_ == 0 && FitsInt64(unscaled_)) return static_cast<std::int64_t>(unscaled_);  // the plans' cents
     const Int128 whole = DivideRounded(unscaled_, PowerOfTen(scale_), Rounding::Down);
     if (!FitsInt64(whole)) throw std::overflow_error("a whole number too large for 64 bits");
     return static_cast<std::int64_t>(whole);
