@@ -81,6 +81,17 @@ void BM_CalculateStatutoryWithOneOff(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateStatutoryWithOneOff)->Arg(12)->Arg(2);
 
+// The Christmas payment people ask about: 4.000 € with 4.000 € a month,
+// class I, no church, in December (12) and in February (2).
+void BM_ChristmasPayment(benchmark::State& state) {
+    StatutorySettings settings;
+    settings.year = 2026;
+    settings.oneOff = 400000;
+    settings.paidMonth = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(CalculateStatutory(400000, settings));
+}
+BENCHMARK(BM_ChristmasPayment)->Arg(12)->Arg(2);
+
 // A table of 10.000 gross salaries from 2.000,00 € up, each as the command
 // line does it: the gross and the settings read from their texts, the
 // deductions calculated, the salary calculator run over them, and its rows
