@@ -201,13 +201,19 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
                    RangeOf(error.problem, format) + ", etwa 4 für April; 0 heißt: schon vor diesem Jahr.";
         case StatutoryProblem::OneOffMonthsWithoutOne:
             return (window ? "Der Monat der Zahlung und der Beginn der Arbeit zählen"s
-                           : Quoted("--im-monat") + " und " + Quoted("--beschaeftigt-seit") + " zählen") +
+                           : Named(*SettingOf(StatutoryProblem::PaidMonth), audience) + " und " +
+                                 Named(*SettingOf(StatutoryProblem::StartMonth), audience) + " zählen") +
                    " nur mit einer Einmalzahlung: Bitte ihren Betrag " +
-                   (window ? "angeben."s : "mit " + Quoted("--einmalzahlung") + " angeben.");
+                   (window ? "angeben."s
+                           : "mit " + Named(*SettingOf(StatutoryProblem::OneOff), audience) + " angeben.");
         case StatutoryProblem::OneOffYearly:
             return "Eine Einmalzahlung wird mit dem Gehalt eines Monats gezahlt, und ihre Abzüge sind die dieses "s +
                    "Monats: Bitte mit einem Monatsgehalt rechnen" +
-                   (window ? "."s : ", ohne " + Quoted("--zeitraum jahr") + ".");
+                   (window ? "."s
+                           : ", ohne " +
+                                 Quoted("--" + std::string(SettingOf(StatutoryProblem::UnknownPeriod)->option) + " " +
+                                        std::string(PeriodWord(PayPeriod::Year))) +
+                                 ".");
         case StatutoryProblem::OneOffWithNet:
             return "Das Bruttogehalt zu einem Netto sucht Quotello ohne Einmalzahlung, denn was von ihr bleibt, "s +
                    "hängt vom Gehalt ab, mit dem sie gezahlt wird: Bitte erst das Bruttogehalt suchen, dann mit ihm " +
