@@ -119,6 +119,14 @@ Deducted Deduct(const StatutoryYear& year, std::int64_t grossCents, const Statut
     return out;
 }
 
+// Where the settings' payment belongs, once the gross is known to be no
+// Minijob's; or why there is no answer.
+std::variant<OneOffAssignment, StatutoryError> Answerable(const StatutoryYear& year, std::int64_t grossCents,
+                                                          const StatutorySettings& settings) {
+    if (Minijob(year, grossCents, settings)) return StatutoryError{StatutoryProblem::Minijob, "", settings.year};
+    return AssignOneOff(year, grossCents, settings);
+}
+
 }  // namespace
 
 bool Minijob(const StatutoryYear& year, std::int64_t grossCents, const StatutorySettings& settings) {
@@ -128,8 +136,7 @@ bool Minijob(const StatutoryYear& year, std::int64_t grossCents, const Statutory
 std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t grossCents,
                                                                  const StatutorySettings& settings) {
     const StatutoryYear& year = *FindStatutoryYear(settings.year);
-    if (Minijob(year, grossCents, settings)) return StatutoryError{StatutoryProblem::Minijob, "", settings.year};
-    const auto assigned = AssignOneOff(year, grossCents, settings);
+    const auto assigned = Answerable(year, grossCents, settings);
     if (const auto* error = std::get_if<StatutoryError>(&assigned)) return *error;
     const Deducted d = Deduct(year, grossCents, settings, std::get<OneOffAssignment>(assigned), true);
     return StatutoryAnswer{grossCents + settings.oneOff, d.deductions, d.employer, settings.oneOff, d.oneOffTaken};
@@ -137,8 +144,7 @@ std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t gr
 
 std::optional<std::int64_t> StatutoryRemaining(std::int64_t grossCents, const StatutorySettings& settings) {
     const StatutoryYear& year = *FindStatutoryYear(settings.year);
-    if (Minijob(year, grossCents, settings)) return std::nullopt;
-    const auto assigned = AssignOneOff(year, grossCents, settings);
+    const auto assigned = Answerable(year, grossCents, settings);
     if (!std::holds_alternative<OneOffAssignment>(assigned)) return std::nullopt;
     const Deducted d = Deduct(year, grossCents, settings, std::get<OneOffAssignment>(assigned), false);
     return StatutoryAnswer{grossCents + settings.oneOff, d.deductions, {}}.Remaining();
