@@ -250,7 +250,6 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     connect(EmployedAs, &QListWidget::currentRowChanged, this, &StatutoryDialog::EnableForInsurance);
     connect(TaxClass, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
     connect(OneOff, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
-    EnableForInsurance();
     connect(ChildAllowances, &NumberSpinBox::Changed, this, &StatutoryDialog::NoteChildren);
     connect(Children, &NumberSpinBox::Changed, this, &StatutoryDialog::NoteChildren);
     NoteChildren();
@@ -282,8 +281,8 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     const QString raise = TextOf(RaiseCaption(kRaiseCents, format_));
     result->addRow(raise, Spoken(Raise, raise.chopped(1)));
     figures_ = result;
-    figures_->setRowVisible(OneOffKept, OneOff->value() > 0);
-    ShowFigures();
+    // What counts, and the figures it gives.
+    EnableForInsurance();
     // Tab goes through the settings in the table's order, the net after
     // the period, then the figures and the buttons.
     std::vector<QWidget*> order;
@@ -604,7 +603,7 @@ void StatutoryDialog::EnableForInsurance() {
     const bool oneOff = OneOff->value() > 0;
     PaidMonth->setEnabled(oneOff);
     StartMonth->setEnabled(oneOff);
-    if (figures_ != nullptr) figures_->setRowVisible(OneOffKept, oneOff);
+    figures_->setRowVisible(OneOffKept, oneOff);
     // What counts decides the figures too.
     ShowFigures();
 }
