@@ -60,12 +60,34 @@ struct Bases {
     Pay pension;      // the employee's base, for pension and unemployment
     Pay healthTotal;  // the total base, for the whole contribution
     Pay pensionTotal;
-    Pay insolvency;  // the pay itself, for the insolvency levy
-    Pay levies;      // the regular pay itself, for U1 and U2
+    Pay insolvency;  // the pension's pay, or total base, for the insolvency levy
+    Pay levies;      // the same of the regular pay alone, for U1 and U2
 };
 
 Pay Plus(const Pay& pay, std::int64_t cents) {
     return {pay.numerator + (Int128(cents) * pay.denominator), pay.denominator};
+}
+
+// The reduced pays of the transition range (§ 20 Abs. 2a S. 1 SGB IV), with
+// G the Minijob limit and 2000 the range's top, whole euros both:
+//   the employee's base  2000 / (2000 - G) x (pay - G)
+//   the total base       F x G + (2000 - G x F) / (2000 - G) x (pay - G)
+// with F = f / 10^k:
+//   (f G (2000 - G) d + (2000 10^k - G f) (n - G d)) / (10^k (2000 - G) d)
+struct Reduced {
+    Pay employee;
+    Pay total;
+};
+Reduced ReducedPays(const StatutoryYear& year, const Pay& month) {
+    const Int128 g = Cents(year.minijobLimit).numerator;
+    const Int128 og = Cents(year.transitionTop).numerator;
+    const Int128 above = month.numerator - (g * month.denominator);
+    const Int128 f = year.transitionFactor.unscaled();
+    Int128 k = 1;
+    for (int i = 0; i < year.transitionFactor.scale(); ++i) k *= 10;
+    return {
+        {og * above, month.denominator * (og - g)},
+        {(f * g * (og - g) * month.denominator) + (((og * k) - (g * f)) * above), k * (og - g) * month.denominator}};
 }
 
 Bases BasesOf(const StatutoryYear& year, PayPeriod period, std::int64_t gross, bool transitionRange,
@@ -74,35 +96,33 @@ Bases BasesOf(const StatutoryYear& year, PayPeriod period, std::int64_t gross, b
     // The month's pay with the payment decides the transition range.
     const Pay month = Plus(regular, oneOff.paid);
 
-    // The reduced pays of the transition range, where the month's pay lies in it.
     const Pay minijob = Cents(year.minijobLimit);
     const Pay top = Cents(year.transitionTop);
     const auto upTo = [](const Pay& pay, const Pay& ceiling) { return ceiling < pay ? ceiling : pay; };
     const Pay healthCeiling = MonthOfYear(year.healthCareCeiling);
     const Pay pensionCeiling = MonthOfYear(year.pensionCeiling);
-    const Pay levies = upTo(regular, pensionCeiling);
     if (transitionRange && minijob < month && !(top < month)) {
-        // 2000 / (2000 - G) x (pay - G), with G and 2000 whole euros.
-        const Int128 g = minijob.numerator;
-        const Int128 og = top.numerator;
-        const Int128 above = month.numerator - (g * month.denominator);
-        const Pay base{og * above, month.denominator * (og - g)};
-        // F x G + (2000 - G x F) / (2000 - G) x (pay - G), with F = f / 10^k:
-        //   (f G (2000 - G) d + (2000 10^k - G f) (n - G d)) / (10^k (2000 - G) d)
-        const Int128 f = year.transitionFactor.unscaled();
-        Int128 k = 1;
-        for (int i = 0; i < year.transitionFactor.scale(); ++i) k *= 10;
-        const Pay total{(f * g * (og - g) * month.denominator) + (((og * k) - (g * f)) * above),
-                        k * (og - g) * month.denominator};
+        const Reduced reduced = ReducedPays(year, month);
+        // The levies are taken of the pay the pension's contributions are
+        // (§ 358 Abs. 2 SGB III, § 7 Abs. 2 AAG), here the reduced total
+        // base: the insolvency levy of the month's with the payment, U1 and
+        // U2 of the regular pay's alone, a one-off payment bearing none of
+        // them (the social insurers' joint circular on the transition
+        // range of 20 December 2022, sections 4.3.8 and 4.3.9):
+        //   2026, 1.200 €: total base 1.083,25; insolvency 0,15 % = 1,62,
+        //   U1 1,6 % = 17,33, U2 0,44 % = 4,77
+        const Pay levies = oneOff.paid == 0 ? reduced.total : ReducedPays(year, regular).total;
         return {.transition = true,
-                .health = base,
-                .pension = base,
-                .healthTotal = total,
-                .pensionTotal = total,
-                .insolvency = month,
+                .health = reduced.employee,
+                .pension = reduced.employee,
+                .healthTotal = reduced.total,
+                .pensionTotal = reduced.total,
+                .insolvency = reduced.total,
                 .levies = levies};
     }
-    // The regular pay up to the month's ceiling, and what counts of a payment.
+    // The regular pay up to the month's ceiling, and what counts of a
+    // payment; U1 and U2 of the regular pay alone, also where the payment
+    // lifts the month above the transition range (circular, 4.3.8 (3)).
     const Pay health = Plus(upTo(regular, healthCeiling), oneOff.health);
     const Pay pension = Plus(upTo(regular, pensionCeiling), oneOff.pension);
     return {.transition = false,
@@ -111,7 +131,7 @@ Bases BasesOf(const StatutoryYear& year, PayPeriod period, std::int64_t gross, b
             .healthTotal = health,
             .pensionTotal = pension,
             .insolvency = pension,
-            .levies = levies};
+            .levies = upTo(regular, pensionCeiling)};
 }
 
 // The bases up to a limit, and above it:  bases of 500, limit 325 -> 325 and 175
@@ -241,7 +261,12 @@ namespace {
 EmployerContributions EmployerShares(const StatutoryYear& year, const Bases& b, const Decimal& additionalRate,
                                      const CareInsurance& care, const Coverage& coverage) {
     const Decimal health = HealthRate(year, additionalRate);
-    const Decimal employeeCare = EmployeeCareRate(year, care);
+    // The discount for children lowers the member's share alone (§ 55
+    // Abs. 3 SGB XI): the employer's is the whole rate of the total base
+    // less the member's plain share of the reduced pay, however many
+    // children:  2026, 700 €, one child or five: 3,6 % of 510,28 = 18,37
+    // less 1,8 % of 138,87 = 2,50 -> 15,87
+    const Decimal employeeCare = EmployeeCareRate(year, CareInsurance{.saxony = care.saxony});
     const Decimal employerCare = care.saxony ? year.employerCareRateSaxony : year.employerCareRate;
     const auto share = [&b](const Pay& base, const Pay& total, const Decimal& employee, const Decimal& employer) {
         if (!b.transition) return Share(base, employer);

@@ -157,14 +157,18 @@ struct EmployerContributions {
 // The employer's shares: its own rate of the pay, up to each ceiling (care
 // in Saxony: the smaller share); in the transition range, the whole
 // contribution of the total base less the employee's share, each rounded
-// to the cent. The insolvency levy and U1 and U2 are of the pay itself, up
-// to the pension's ceiling.
+// to the cent; of care, the employee's plain share, without the discount
+// for children, which is the employee's alone. The insolvency levy and U1
+// and U2 are of the pay the pension's contributions are taken of, up to
+// its ceiling: in the transition range the reduced total base (U1 and U2
+// without a one-off payment).
 //   2026, 5.000 € a month, additional rate 2,9 %, U1 1,6 %, U2 0,44 %:
 //     health 437,50, pension 465,00, unemployment 65,00, care 90,00,
 //     insolvency 7,50, U1 80,00, U2 22,00
 //   2025, 1.200 € a month (transition range), 2,5 %, childless: health
 //     187,73 - 76,26 = 111,47, pension 204,20 - 82,95 = 121,25,
-//     unemployment 28,54 - 11,60 = 16,94, care 39,52 - 16,06 = 23,46
+//     unemployment 28,54 - 11,60 = 16,94, care 39,52 - 16,06 = 23,46,
+//     insolvency 0,15 % of 1.097,83 = 1,65
 // A trainee's month up to the low-pay limit: the whole of each contribution.
 EmployerContributions CalculateEmployerContributions(const StatutoryYear& year, PayPeriod period, std::int64_t gross,
                                                      const Decimal& additionalRate, const CareInsurance& care,

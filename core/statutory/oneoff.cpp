@@ -26,6 +26,15 @@ bool HealthDecides(const StatutoryYear& year, std::int64_t regular, const Statut
     return !(year.compulsoryHealthLimit * Decimal::Whole(100) < yearPay);
 }
 
+// Whether anything of a payment could belong to the year before: a
+// contribution to a statutory insurance or the insolvency levy. A civil
+// servant bears neither, and the March clause has nothing to assign.
+bool Assignable(const StatutorySettings& settings) {
+    const Coverage coverage = CoverageOf(settings);
+    return (coverage.health && !settings.privateInsurance) || coverage.pension || coverage.unemployment ||
+           coverage.employerLevies;
+}
+
 }  // namespace
 
 std::variant<OneOffAssignment, StatutoryError> AssignOneOff(const StatutoryYear& year, std::int64_t regular,
@@ -34,7 +43,7 @@ std::variant<OneOffAssignment, StatutoryError> AssignOneOff(const StatutoryYear&
     if (settings.oneOff <= 0) return a;
     const int months = settings.paidMonth - settings.startMonth.value_or(1) + 1;
     a.month = Counted(year, months, regular, settings.oneOff);
-    const bool march = settings.paidMonth <= 3 && !settings.startMonth;
+    const bool march = settings.paidMonth <= 3 && !settings.startMonth && Assignable(settings);
     const std::int64_t taken = HealthDecides(year, regular, settings) ? a.month.health : a.month.pension;
     if (!march || taken >= settings.oneOff) return a;
     a.before = FindStatutoryYear(settings.year - 1);

@@ -9,7 +9,8 @@
 // that year's ceiling, as far as its room leaves: the whole year's, the
 // same pay each month. Whether the room takes it, the health insurance's
 // ceiling decides for a member by compulsion; for anyone else the
-// pension's.
+// pension's. A civil servant, who bears no contribution and no levy, has
+// nothing to assign: the payment counts in its month.
 //
 //   2026, 4.000 € a month, 4.000 € in December, all year: room for health
 //     21.750,00, for pension 53.400,00: all of it counts in December

@@ -42,6 +42,10 @@ void InSaxony(StatutorySettings& s) {
 void Trainee(StatutorySettings& s) {
     s.employment = Employment::Trainee;
 }
+void CivilServant(StatutorySettings& s) {
+    s.employment = Employment::CivilServant;
+    s.privateInsurance = PrivateInsurance{.health = 30000, .care = 4000, .subsidy = false};
+}
 
 class OneOffContributions : public testing::TestWithParam<PaymentRow> {};
 
@@ -119,9 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {70000, 74400, 10400, 23200}, {70000, 74400, 10400, 10400, 1200, 6400, 1760}},
         // 1.000 € with 500 €: the month's 1.500 € lie in the transition
         // range, reduced base 2000 / 1397 x 897 = 1.284,18 €, total base
-        // 1.427,03 €; the employer's share the whole less the employee's.
+        // 1.427,03 €; the employer's share the whole less the employee's,
+        // the insolvency levy 0,15 % of that total base, 2,14; U1 and U2 of
+        // the regular 1.000 €'s total base, 854,06 €: 13,67 and 3,76
+        // (the joint circular on the transition range, 4.3.8 and 4.3.9).
         PaymentRow{"transition_range_with_it", 2026, 100000, 50000, 12, std::nullopt, Childless,
-                   {11237, 11943, 1669, 3168}, {13736, 14600, 2041, 2825, 225, 1600, 440}},
+                   {11237, 11943, 1669, 3168}, {13736, 14600, 2041, 2825, 214, 1367, 376}},
         // With 1.500 € the month's 2.500 € lie above it: the general rules.
         PaymentRow{"transition_range_left", 2026, 100000, 150000, 12, std::nullopt, Childless,
                    {21875, 23250, 3250, 6000}, {21875, 23250, 3250, 4500, 375, 1600, 440}},
@@ -129,6 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
         // 325 € (17,5 %, 18,6 %, 2,6 %, 4,2 %), the halves apply to 175 €.
         PaymentRow{"trainee_above_the_low_pay_limit", 2026, 30000, 20000, 12, std::nullopt, Trainee,
                    {1531, 1628, 228, 420}, {7219, 7673, 1073, 1680, 75, 480, 132}},
+        // Paid in April, the month the job began: one month's room, 1.812,50 €
+        // for health, (4.000 + 1.812,50) x 8,75 % = 508,59375, care 2,4 % and
+        // 1,8 % of 5.812,50 €; the pension's 4.450 € take all 4.000.
+        PaymentRow{"paid_in_the_month_the_job_began", 2026, 400000, 400000, 4, 4, Childless,
+                   {50859, 74400, 10400, 13950}, {50859, 74400, 10400, 10463, 1200, 6400, 1760}},
+        // A civil servant bears no contribution and no levy, so the March
+        // clause has nothing to give to the year before, 2024 in February
+        // 2025 included: the premiums in full, nothing of the employer's.
+        PaymentRow{"civil_servant_february", 2026, 600000, 1000000, 2, std::nullopt, CivilServant,
+                   {30000, 0, 0, 4000}, {}},
+        PaymentRow{"civil_servant_february_2025", 2025, 600000, 1000000, 2, std::nullopt, CivilServant,
+                   {30000, 0, 0, 4000}, {}},
         // 200 € with 100 €: 300 € in all, the employer's alone.
         PaymentRow{"trainee_within_the_low_pay_limit", 2026, 20000, 10000, 12, std::nullopt, Trainee,
                    {}, {5250, 5580, 780, 1260, 45, 320, 88}}),

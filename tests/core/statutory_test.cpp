@@ -363,8 +363,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What the employer pays, worked out by hand: its own rate of the pay up
 // to each ceiling; in the transition range the whole contribution of the
-// total base less the employee's share, each rounded; the insolvency levy
-// (0,15 %) and U1 and U2 of the pay itself.
+// total base less the employee's share, each rounded, of care the plain
+// share without the discount for children; the insolvency levy (0,15 %)
+// and U1 and U2 of the pay the pension's contributions are taken of, in
+// the transition range the total base.
 struct EmployerRow {
     const char* tag;
     int year;
@@ -408,14 +410,51 @@ INSTANTIATE_TEST_SUITE_P(Rows, EmployerRows,
                              // Health 17,1 % of the total 187,73 less 8,55 % of the employee's 76,26;
                              // pension 204,20 - 82,95; unemployment 28,54 - 11,60; care 3,6 % of the
                              // total 39,52 - 1,8 % 16,06 (the surcharge is the employee's alone);
-                             // the levies of the 1.200 € themselves.
+                             // the levies of the total base too: 0,15 % 1,6467, U1 2 % 21,9565.
                              EmployerRow{"transition_range",
                                          2025,
                                          kMonth,
                                          120000,
                                          kChildless,
                                          {Number("2"), Number("0")},
-                                         {11147, 12125, 1694, 2346, 180, 2400, 0}},
+                                         {11147, 12125, 1694, 2346, 165, 2196, 0}},
+                             // 2026, 1.200 €: employee's base 2000 / 1397 x 597 = 854,688618 €,
+                             // total base 0,6619 x 603 + (2000 - 603 x 0,6619) / 1397 x 597
+                             // = 1.083,250222 €. Health 17,5 % 189,57 - 8,75 % 74,79; pension
+                             // 201,48 - 79,49; unemployment 28,16 - 11,11; care 39,00 - 15,38;
+                             // insolvency 0,15 % 1,6249, U1 1,6 % 17,332, U2 0,44 % 4,7663.
+                             EmployerRow{"transition_range_2026",
+                                         2026,
+                                         kMonth,
+                                         120000,
+                                         kChildless,
+                                         {Number("1.6"), Number("0.44")},
+                                         {11478, 12199, 1705, 2362, 162, 1733, 477}},
+                             // 700 €: 138,869005 € and 510,281611 €. The discount for children is the
+                             // member's alone: care 3,6 % 18,37 less the plain 1,8 % 2,50 = 15,87
+                             // with one child and with five (§ 55 Abs. 3 SGB XI).
+                             EmployerRow{"transition_range_one_child",
+                                         2026,
+                                         kMonth,
+                                         70000,
+                                         {.children = 1},
+                                         {Number("0"), Number("0")},
+                                         {7715, 8200, 1146, 1587, 77, 0, 0}},
+                             EmployerRow{"transition_range_five_children",
+                                         2026,
+                                         kMonth,
+                                         70000,
+                                         {.children = 5},
+                                         {Number("0"), Number("0")},
+                                         {7715, 8200, 1146, 1587, 77, 0, 0}},
+                             // A year of 14.400 € is twelve months of 1.200 €.
+                             EmployerRow{"transition_range_a_year",
+                                         2026,
+                                         kYear,
+                                         1440000,
+                                         kChildless,
+                                         {Number("1.6"), Number("0.44")},
+                                         {137736, 146388, 20460, 28344, 1944, 20796, 5724}},
                              // Above every ceiling, 10.000 €: health 8,75 % and care 1,8 % of
                              // 5.812,50 € (508,59375, 104,625); pension 9,3 % and unemployment
                              // 1,3 % of 8.450 € (785,85, 109,85), and so the levies: 0,15 % is
@@ -795,10 +834,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {21875, 23250, 3250, 4500, 375, 0, 0}},
         // The transition range: 700 € are 2000 / 1397 x 97 = 138,87 € for
         // the student (12,91) and 510,28 € in all (94,91 - 12,91 = 82,00);
-        // 2025, 1.000 €: 614,96 € (57,19) and 872,28 € (162,24 - 57,19).
-        KindRow{"student_700", 2026, kStudent, 70000, Childless, {0, 1291, 0, 0}, {0, 8200, 0, 0, 105, 0, 0}},
-        KindRow{"student_700_2025", 2025, kStudent, 70000, Childless, {0, 1855, 0, 0}, {0, 8077, 0, 0, 105, 0, 0}},
-        KindRow{"student_1000_2025", 2025, kStudent, 100000, Childless, {0, 5719, 0, 0}, {0, 10505, 0, 0, 150, 0, 0}},
+        // 2025, 1.000 €: 614,96 € (57,19) and 872,28 € (162,24 - 57,19);
+        // the insolvency levy 0,15 % of the total base: 0,77, 0,80 (533,97 €
+        // in 2025) and 1,31.
+        KindRow{"student_700", 2026, kStudent, 70000, Childless, {0, 1291, 0, 0}, {0, 8200, 0, 0, 77, 0, 0}},
+        KindRow{"student_700_2025", 2025, kStudent, 70000, Childless, {0, 1855, 0, 0}, {0, 8077, 0, 0, 80, 0, 0}},
+        KindRow{"student_1000_2025", 2025, kStudent, 100000, Childless, {0, 5719, 0, 0}, {0, 10505, 0, 0, 131, 0, 0}},
         KindRow{"student_2500", 2026, kStudent, 250000, Childless, {0, 23250, 0, 0}, {0, 23250, 0, 0, 375, 0, 0}},
         // The premiums in full; no subsidy, levy or share.
         KindRow{"civil_servant_4000",
@@ -809,7 +850,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {30000, 0, 0, 4000},
                 {0, 0, 0, 0, 0, 0, 0}},
         // 1.000 € in the transition range as the regular rows have it
-        // (568,36 € and 854,06 €), without the pension's parts; 5.000 €
+        // (568,36 € and 854,06 €), without the pension's parts, the
+        // insolvency levy of the total base, 1,28; 5.000 €
         // without the unemployment insurance's.
         KindRow{"no_pension_in_transition_range",
                 2026,
@@ -817,7 +859,7 @@ INSTANTIATE_TEST_SUITE_P(
                 100000,
                 NoPension,
                 {4973, 0, 739, 1535},
-                {9973, 0, 1482, 2052, 150, 0, 0}},
+                {9973, 0, 1482, 2052, 128, 0, 0}},
         KindRow{"no_unemployment",
                 2026,
                 Employment::Regular,
