@@ -360,6 +360,9 @@ CommandLineOutcome Statutory(const StatutoryPay& pay, std::string_view other, st
     CommandLineOutcome outcome = Calculated(kSalary, StatutoryFieldTexts(pay, other, format), format);
     if (outcome.status != 0) return outcome;
     if (pay.answer.oneOff > 0) outcome.text += RowsAsText({OneOffRow(pay.answer, format)});
+    if (const std::string note = MarchClauseNote(pay, format, Audience::CommandLine); !note.empty()) {
+        outcome.note = "quotello: " + note + "\n";
+    }
     if (raise) {
         const std::optional<std::int64_t> kept = RemainingOfRaise(pay, *raise);
         if (!kept) return UsageError(RaiseBeyondLimit(format));

@@ -26,6 +26,7 @@ struct CommandLineOutcome {
     std::string text;  // UTF-8
     bool toStandardError = false;
     int status = 0;
+    std::string note = {};  // what the answer assumes, said on standard error after it
 };
 
 // A table to calculate, one row for each line of standard input: the texts

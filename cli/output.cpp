@@ -75,6 +75,7 @@ int Print(const CommandLineOutcome& outcome) {
     const int fd = outcome.toStandardError ? STDERR_FILENO : STDOUT_FILENO;
     const int error = WriteAll(fd, outcome.text);
     if (error != 0 && fd == STDOUT_FILENO) return WriteFailed(error);
+    if (!outcome.note.empty()) WriteAll(STDERR_FILENO, outcome.note);
     return outcome.status;
 }
 

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <variant>
 
@@ -30,13 +31,20 @@ bool WithOneOff(const TableRequest& request) {
     return request.statutory && !TrimWhitespace(request.statutory->oneOff).empty();
 }
 
+// The column of a one-off payment, after the line's gross: the row starts
+// with the line's value, and the payment stands apart from it.
+constexpr std::string_view kPaidColumn = "Einmalzahlung";
+
 // One line's row: the calculation's values, and the employer's amounts
 // where asked for.
 struct LineValues {
     FieldTexts values;
-    std::string oneOff;  // what remains of a one-off payment, where one is given
+    std::string regular;  // with a one-off payment: the line's gross, and
+    std::string paid;     // the payment beside it
+    std::string oneOff;   // what remains of a one-off payment, where one is given
     std::string raise;   // what remains of it, where asked for
     std::vector<std::string> employer;
+    std::string note;  // what the answer assumes
 };
 
 // The values for one line's row, or the message why they cannot be had.
@@ -52,7 +60,12 @@ std::variant<LineValues, std::string> ValuesFor(const TableRequest& request, con
         if (auto* refusal = std::get_if<StatutoryRefusal>(&found)) return CommandLineMessage(*refusal, format);
         const auto& pay = std::get<StatutoryPay>(found);
         texts = StatutoryFieldTexts(pay, request.texts[DeductionField(kDeductionCount - 1)], format);
-        if (WithOneOff(request)) out.oneOff = CentsText(pay.answer.OneOffKept(), format);
+        if (WithOneOff(request)) {
+            out.regular = CentsText(pay.answer.Regular(), format);
+            out.paid = CentsText(pay.answer.oneOff, format);
+            out.oneOff = CentsText(pay.answer.OneOffKept(), format);
+        }
+        out.note = MarchClauseNote(pay, format, Audience::CommandLine);
         if (request.raise) {
             const std::optional<std::int64_t> kept = RemainingOfRaise(pay, *request.raise);
             if (!kept) return RaiseBeyondLimit(format);
@@ -84,13 +97,22 @@ void AppendRow(std::string& row, const Calculator& calculator, const LineValues&
     for (std::size_t i = 0; i < line.values.size(); ++i) {
         if (!IsColumn(calculator, i)) continue;
         if (!first) row += '\t';
+        row += first && !line.regular.empty() ? line.regular + '\t' + line.paid : CellText(line.values[i]);
         first = false;
-        row += CellText(line.values[i]);
     }
     if (!line.oneOff.empty()) row += '\t' + line.oneOff;
     if (!line.raise.empty()) row += '\t' + line.raise;
     for (const std::string& amount : line.employer) row += '\t' + amount;
     row += '\n';
+}
+
+// A message on one line, its paragraphs joined by a blank, so that each
+// bad line is one line of standard error:
+//   "„x“ ist kein gültiger Betrag …\n\nBitte …" -> "„x“ ist kein gültiger Betrag … Bitte …"
+std::string OneLine(std::string message) {
+    for (std::size_t at; (at = message.find("\n\n")) != std::string::npos;) message.replace(at, 2, " ");
+    std::ranges::replace(message, '\n', ' ');
+    return message;
 }
 
 }  // namespace
@@ -100,8 +122,10 @@ std::string TableHeader(const Calculator& calculator, bool employer, std::option
     std::string header;
     for (std::size_t i = 0; i < calculator.fields.size(); ++i) {
         if (!IsColumn(calculator, i)) continue;
-        if (!header.empty()) header += '\t';
+        const bool first = header.empty();
+        if (!first) header += '\t';
         header += calculator.fields[i].name;
+        if (first && oneOff) header += '\t' + std::string(kPaidColumn);
     }
     // A column's name is its row's caption, as the fields' are.
     if (oneOff) header += '\t' + ColumnName(OneOffCaption());
@@ -121,6 +145,7 @@ int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE*
     std::size_t capacity = 0;
     std::string row;
     int status = 0;
+    bool noted = false;
     for (long number = 1;; ++number) {
         const ssize_t length = ::getline(&raw, &capacity, in);
         if (length < 0) break;
@@ -133,13 +158,20 @@ int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE*
             // written first, so that the message stands where it belongs
             // when both outputs go to one terminal.
             if (!out.Flush()) break;
-            Print({"quotello: Zeile " + std::to_string(number) + ": " + *message + "\n", true, kBadLine});
+            Print({"quotello: Zeile " + std::to_string(number) + ": " + OneLine(*message) + "\n", true, kBadLine});
             status = kBadLine;
             continue;
         }
         row.clear();
-        AppendRow(row, *request.calculator, std::get<LineValues>(values));
+        const LineValues& answered = std::get<LineValues>(values);
+        AppendRow(row, *request.calculator, answered);
         if (!out.Add(row)) break;
+        // What a line's answer assumes is said once, where it first holds.
+        if (!answered.note.empty() && !noted) {
+            noted = true;
+            if (!out.Flush()) break;
+            Print({"quotello: " + answered.note + "\n", true, 0});
+        }
     }
     std::free(raw);
     if (!out.Flush()) return failed();

@@ -139,6 +139,9 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
     if (s.oneOff == 0 && !(TrimWhitespace(texts.paidMonth).empty() && TrimWhitespace(texts.startMonth).empty())) {
         return StatutoryError{StatutoryProblem::OneOffMonthsWithoutOne, ""};
     }
+    if (s.oneOff == 0 && !TrimWhitespace(texts.previousRate).empty()) {
+        return StatutoryError{StatutoryProblem::PreviousRateWithoutOneOff, ""};
+    }
     if (s.startMonth && *s.startMonth > s.paidMonth) {
         return StatutoryError{StatutoryProblem::PaidBeforeStart, std::string(TrimWhitespace(texts.paidMonth))};
     }

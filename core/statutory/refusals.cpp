@@ -228,6 +228,17 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
                    " (Märzklausel); für " + before + " kennt Quotello die Beiträge nicht. Ab April gezahlt, zählt " +
                    "sie zu " + std::to_string(error.year) + ".";
         }
+        case StatutoryProblem::PreviousRate:
+            return "Der Zusatzbeitrag im Dezember des Vorjahres "s + given + " ist kein Prozentsatz " +
+                   RangeOf(error.problem, format) + " " + DecimalsOf(error.problem) +
+                   ", wie ihn die Krankenkasse nannte, etwa 2" + d + "5.";
+        case StatutoryProblem::PreviousRateWithoutOneOff:
+            return (window ? "Der Zusatzbeitrag im Dezember des Vorjahres"s
+                           : Named(*SettingOf(StatutoryProblem::PreviousRate), audience)) +
+                   " zählt nur für eine Einmalzahlung, die nach der Märzklausel zum Dezember des Vorjahres " +
+                   "gehört: Bitte ihren Betrag " +
+                   (window ? "angeben."s
+                           : "mit " + Named(*SettingOf(StatutoryProblem::OneOff), audience) + " angeben.");
         case StatutoryProblem::GrossNegative:
             return "Das Bruttogehalt "s + given +
                    " ist negativ: Gesetzliche Abzüge rechnet Quotello von einem Gehalt über der Minijob-Grenze.";

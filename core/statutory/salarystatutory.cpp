@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "readproblem.h"
 #include "statutory/readsettings.h"
+#include "statutory/settingstable.h"
 
 namespace quotello {
 
@@ -170,6 +171,25 @@ std::string_view OneOffCaption() {
 CalculationRow OneOffRow(const StatutoryAnswer& answer, const NumberFormat& format) {
     return {{std::string(OneOffCaption()), CentsText(answer.OneOffKept(), format), "Euro",
              CentsText(ShareHundredths(answer.OneOffKept(), answer.oneOff), format), "%"}};
+}
+
+std::string MarchClauseNote(const StatutoryPay& pay, const NumberFormat& format, Audience audience) {
+    const StatutoryAnswer& a = pay.answer;
+    if (a.yearBefore == 0 || !a.rateBefore) return {};
+    Decimal rate = *a.rateBefore;
+    while (rate.scale() > 0 && rate.unscaled() % 10 == 0) rate = rate.Scaled(rate.scale() - 1, Rounding::Down);
+    std::string percent = rate.Text();
+    if (const std::size_t point = percent.find('.'); point != std::string::npos) {
+        percent.replace(point, 1, format.decimal);
+    }
+    const std::string december = "Dezember " + std::to_string(a.yearBefore);
+    std::string note = "Die Einmalzahlung gehört für die Sozialversicherung zum " + december +
+                       " (Märzklausel). Ihren Beitrag zur Krankenversicherung rechnet Quotello dort mit dem ";
+    if (pay.settings.previousRate) return note + "Zusatzbeitrag von " + percent + " %, wie angegeben.";
+    const StatutorySetting& setting = *SettingOf(StatutoryProblem::PreviousRate);
+    return note + "durchschnittlichen Zusatzbeitrag von " + std::to_string(a.yearBefore) + ", " + percent +
+           " %; den der Krankenkasse im " + december + " nimmt " +
+           Quoted(audience == Audience::Window ? SettingName(setting) : "--" + std::string(setting.option)) + " an.";
 }
 
 std::string RaiseBeyondLimit(const NumberFormat& format) {

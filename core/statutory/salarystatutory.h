@@ -122,6 +122,17 @@ CalculationRow RaiseRow(std::int64_t raiseCents, std::int64_t keptCents, const N
 std::string_view OneOffCaption();
 CalculationRow OneOffRow(const StatutoryAnswer& answer, const NumberFormat& format);
 
+// What an answer assumes where the March clause gives the payment to
+// December of the year before: the additional rate its health contribution
+// is taken at there, that year's average unless the settings give it; in
+// the reader's terms; empty where nothing is assumed.
+//   4.000 € in February 2026 over 4.000 € ->
+//     "Die Einmalzahlung gehört für die Sozialversicherung zum Dezember 2025
+//      (Märzklausel). Ihren Beitrag zur Krankenversicherung rechnet Quotello
+//      dort mit dem durchschnittlichen Zusatzbeitrag von 2025, 2,5 %; den der
+//      Krankenkasse im Dezember 2025 nimmt „--zusatzbeitrag-vorjahr“ an."
+std::string MarchClauseNote(const StatutoryPay& pay, const NumberFormat& format, Audience audience);
+
 // Why a raise has no answer: the gross with it is larger than Quotello calculates.
 std::string RaiseBeyondLimit(const NumberFormat& format);
 

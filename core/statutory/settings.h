@@ -68,6 +68,8 @@ struct StatutorySettings {
     std::int64_t oneOff = 0;                           // a one-off payment with a month's pay, in cents
     int paidMonth = 12;                                // the month it is paid in, 1 to 12
     std::optional<int> startMonth;                     // the month the job began this year; none: before
+    std::optional<Decimal> previousRate;  // the additional rate of December the year before, in percent;
+                                          // that year's average where none
 };
 
 // The care insurance's facts of the settings.
@@ -104,6 +106,7 @@ struct StatutoryTexts {
     std::string oneOff;           // euro, paid with the month's pay
     std::string paidMonth;        // 1 to 12: the month it is paid in
     std::string startMonth;       // 1 to 12: the month the job began, this year; 0: before
+    std::string previousRate;     // percent: December of the year before's additional rate
 };
 
 // Why the deductions cannot be calculated.
@@ -139,6 +142,8 @@ enum class StatutoryProblem {
     OneOffWithNet,           // a one-off payment with a wanted net
     PaidBeforeStart,         // paid in a month before the job began
     PreviousYearUnknown,     // the payment belongs to a year before the ones Quotello knows
+    PreviousRate,            // December of the year before's rate: not 0 to 10 % with at most two decimals
+    PreviousRateWithoutOneOff,  // that rate, but no payment
     GrossNegative,
     GrossTooLarge,  // above 1.000.000.000 € for the period
     Minijob,        // at or below the Minijob limit

@@ -136,7 +136,7 @@ void StoreNoSubsidy(S& s, const V& v) {
     if (v.flag) PrivateOf(s).subsidy = false;
 }
 
-constexpr std::array<StatutorySetting, 24> kSettings{{
+constexpr std::array<StatutorySetting, 25> kSettings{{
     {.group = G::Pay,
      .option = "jahr",
      .argument = "JAHR",
@@ -229,6 +229,24 @@ constexpr std::array<StatutorySetting, 24> kSettings{{
          [](S& s, const V& v) {
              if (Whole(v) > 0) s.startMonth = Whole(v);
          }},
+    {.group = G::Pay,
+     .option = "zusatzbeitrag-vorjahr",
+     .argument = "PROZENT",
+     .needs = "einen Prozentsatz",
+     .label = "Zusatzbeitrag im Dezember des Vorjahres:",
+     .explanation = "Der ganze Zusatzbeitrag, den die Krankenkasse im Dezember des Vorjahres erhob. Er zählt nur für "
+                    "eine Einmalzahlung von Januar bis März, die nach der Märzklausel zum Dezember des Vorjahres "
+                    "gehört; ohne ihn rechnet Quotello mit dem Durchschnitt jenes Jahres.",
+     .help = "Zusatzbeitrag der Krankenkasse im Dezember des\nVorjahres, für eine Einmalzahlung, die nach der\n"
+             "Märzklausel zu ihm gehört (sonst der Durchschnitt\njenes Jahres)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kPercent,
+     .problem = P::PreviousRate,
+     .mending = {P::PreviousRateWithoutOneOff},
+     .statutoryOnly = true,
+     .text = &T::previousRate,
+     .store = [](S& s, const V& v) { s.previousRate = v.number; }},
     {.group = G::Tax,
      .option = "steuerklasse",
      .argument = "1..6",

@@ -26,6 +26,8 @@ struct Deducted {
     std::int64_t oneOffTaken = 0;
     Subsidy subsidy;
     EmployerContributions employer;
+    int yearBefore = 0;
+    std::optional<Decimal> rateBefore;
 };
 
 Contributions operator+(const Contributions& a, const Contributions& b) {
@@ -55,16 +57,18 @@ std::int64_t Sum(const Contributions& c) {
     return c.health + c.pension + c.unemployment + c.care;
 }
 
-// The additional rate of the year before, for a payment that belongs to
-// it: the one given, or that year's average.
+// The additional rate of December the year before, for a payment that
+// belongs to it (SGB IV § 23a Abs. 4): the one given for that December, or
+// else that year's average, the one rate Quotello knows of it; the rate of
+// this year's insurer may have changed since.
 Decimal RateBefore(const StatutoryYear& before, const StatutorySettings& settings) {
-    return settings.additionalRate.value_or(before.averageAdditionalRate);
+    return settings.previousRate.value_or(before.averageAdditionalRate);
 }
 
 // The month's deductions; the employer's side too where `employer`.
 Deducted Deduct(const StatutoryYear& year, std::int64_t grossCents, const StatutorySettings& settings,
                 const OneOffAssignment& oneOff, bool employer) {
-    Deducted out{{}, 0, SubsidyOf(settings, grossCents), {}};
+    Deducted out{{}, 0, SubsidyOf(settings, grossCents), {}, 0, std::nullopt};
     const CareInsurance care = CareOf(settings);
     const Coverage coverage = CoverageOf(settings);
     const plan::WageTaxPlanInput in = PlanInput(settings, grossCents, out.subsidy);
@@ -91,6 +95,8 @@ Deducted Deduct(const StatutoryYear& year, std::int64_t grossCents, const Statut
             const Decimal rate = RateBefore(*oneOff.before, settings);
             insurance = insurance + (contributions(*oneOff.before, rate, oneOff.december) -
                                      contributions(*oneOff.before, rate, {}));
+            out.yearBefore = oneOff.before->year;
+            if (coverage.health && !settings.privateInsurance) out.rateBefore = rate;
         }
     }
     StatutoryDeductions& d = out.deductions;
@@ -139,7 +145,8 @@ std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t gr
     const auto assigned = Answerable(year, grossCents, settings);
     if (const auto* error = std::get_if<StatutoryError>(&assigned)) return *error;
     const Deducted d = Deduct(year, grossCents, settings, std::get<OneOffAssignment>(assigned), true);
-    return StatutoryAnswer{grossCents + settings.oneOff, d.deductions, d.employer, settings.oneOff, d.oneOffTaken};
+    return StatutoryAnswer{grossCents + settings.oneOff, d.deductions, d.employer,  settings.oneOff,
+                           d.oneOffTaken,                d.yearBefore, d.rateBefore};
 }
 
 std::optional<std::int64_t> StatutoryRemaining(std::int64_t grossCents, const StatutorySettings& settings) {
@@ -147,7 +154,7 @@ std::optional<std::int64_t> StatutoryRemaining(std::int64_t grossCents, const St
     const auto assigned = Answerable(year, grossCents, settings);
     if (!std::holds_alternative<OneOffAssignment>(assigned)) return std::nullopt;
     const Deducted d = Deduct(year, grossCents, settings, std::get<OneOffAssignment>(assigned), false);
-    return StatutoryAnswer{grossCents + settings.oneOff, d.deductions, {}}.Remaining();
+    return StatutoryAnswer{grossCents + settings.oneOff, d.deductions, {}, 0, 0, 0, std::nullopt}.Remaining();
 }
 
 }  // namespace quotello

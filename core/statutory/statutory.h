@@ -56,6 +56,11 @@ struct StatutoryAnswer {
     EmployerContributions employer;  // for a private insurance, its subsidy
     std::int64_t oneOff = 0;         // the one-off payment in the gross
     std::int64_t oneOffTaken = 0;    // what the payment adds to the deductions
+    // Where the payment belongs to December of the year before (the March
+    // clause), that year, and the additional rate its health contribution
+    // is taken at there, where it bears one.
+    int yearBefore = 0;
+    std::optional<Decimal> rateBefore;
 
     // The regular pay, without the payment.
     [[nodiscard]] std::int64_t Regular() const { return gross - oneOff; }
