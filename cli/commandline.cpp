@@ -280,6 +280,32 @@ std::optional<std::string_view> LikelyOption(std::string_view name) {
 
 using Request = CommandLine::Request;
 
+// Whether an argument is what a shell split off a value before it: a unit
+// sign ("%", "€", "EUR", "Euro") or more digits ("000" of "4 000").
+bool SplitOff(std::string_view argument) {
+    constexpr std::array<std::string_view, 4> kUnits{"%", "\u20AC", "eur", "euro"};
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const bool unit = std::ranges::any_of(kUnits, [&](std::string_view u) {
+        return std::ranges::equal(argument, u, [&](char a, char b) { return lower(a) == b; });
+    });
+    return unit || (!argument.empty() && argument[0] >= '0' && argument[0] <= '9');
+}
+
+// What to say of an argument split off the value of the option before it:
+//   "--zusatzbeitrag", "2,9", "%" -> "„%“ steht für sich: ... „--zusatzbeitrag 2,9%“ oder
+//                                     „--zusatzbeitrag '2,9 %'“."
+std::string SplitOffMessage(std::string_view option, std::string_view value, std::string_view argument) {
+    const std::string given = std::string(option) + " " + std::string(value);
+    const std::string quoted = std::string(option) + " '" + std::string(value) + " " + std::string(argument) + "'";
+    if (argument[0] >= '0' && argument[0] <= '9') {
+        return Quoted(argument) + " steht für sich, nach " + Quoted(given) +
+               ": Eine Zahl mit Leerzeichen bitte in Anführungszeichen schreiben, etwa " + Quoted(quoted) + ".";
+    }
+    return Quoted(argument) + " steht für sich, nach " + Quoted(given) +
+           ": Zahl und Einheit bitte zusammen oder in Anführungszeichen schreiben, etwa " +
+           Quoted(given + std::string(argument)) + " oder " + Quoted(quoted) + ".";
+}
+
 // Reads the arguments after the program's name; an error names the
 // argument as it was typed.
 std::variant<Request, std::string> Parse(const std::vector<std::string>& arguments) {
@@ -287,9 +313,15 @@ std::variant<Request, std::string> Parse(const std::vector<std::string>& argumen
         return "Quotello öffnet keine Dateien: " + Quoted(argument) + ".";
     };
     Request request;
+    // The option whose value the argument before was, where it was one.
+    std::optional<std::string> valueOf;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (!IsOption(argument)) return noFiles(argument);
+        if (!IsOption(argument)) {
+            if (valueOf && SplitOff(argument)) return SplitOffMessage(*valueOf, arguments[i - 1], argument);
+            return noFiles(argument);
+        }
+        valueOf.reset();
         // After "--" every argument is a file's name.
         if (argument == "--") {
             if (i + 1 < arguments.size()) return noFiles(arguments[i + 1]);
@@ -321,6 +353,7 @@ std::variant<Request, std::string> Parse(const std::vector<std::string>& argumen
             std::optional<std::string> value = takeValue();
             if (!value) return Quoted(name) + " braucht " + std::string(*needs) + ".";
             request.values[bare].push_back(std::move(*value));
+            if (!attached) valueOf = name;
             continue;
         }
         // Qt reads its own options from argv, without "=".

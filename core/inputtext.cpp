@@ -78,7 +78,13 @@ struct Replacement {
 
 // The stand-ins of both separators, leaving out any that could be taken for
 // the other separator: such a text stays as it is, and is refused.
-std::vector<Replacement> SeparatorReplacements(const NumberFormat& format) {
+// Whether a blank can stand for the format's own digit group: the format
+// groups, with a mark other than a blank.
+bool BlankGroups(const NumberFormat& format) {
+    return !format.group.empty() && !IsSpaceLike(format.group) && !IsSpaceLike(format.decimal);
+}
+
+std::vector<Replacement> SeparatorReplacements(const NumberFormat& format, bool blankGroups) {
     const std::vector<std::string_view> forDecimal = StandIns(format.decimal, true);
     std::vector<std::string_view> forGroup =
         format.group.empty() ? std::vector<std::string_view>{} : StandIns(format.group, false);
@@ -86,6 +92,9 @@ std::vector<Replacement> SeparatorReplacements(const NumberFormat& format) {
     // fr_FR), people also group with a point, as invoices write "2.500,00":
     // beside a decimal comma, a point can only be a group.
     if (PointGroups(format)) forGroup.emplace_back(".");
+    // Where the group is a point, a comma or an apostrophe, a blank between
+    // groups of three is how DIN 5008 writes large numbers: "4 000,00".
+    if (blankGroups && BlankGroups(format)) forGroup.insert(forGroup.end(), kSpaceLike.begin(), kSpaceLike.end());
     const auto clashes = [](std::string_view standIn, std::string_view other,
                             const std::vector<std::string_view>& otherStandIns) {
         return standIn == other || std::ranges::find(otherStandIns, standIn) != otherStandIns.end();
@@ -146,7 +155,10 @@ ReadResult ReadInput(std::string_view text, const NumberFormat& format, Unit uni
     std::string_view number = NumberPart(text, unit);
     // "2.500," then reads as 2.500 does.
     TakeNoCents(number, format);
-    const std::vector<Replacement> replacements = SeparatorReplacements(format);
+    // A number grouped with blanks and the format's own mark at once is
+    // refused, not read as either: "1 000.000".
+    const bool ownGroups = !format.group.empty() && number.find(format.group) != std::string_view::npos;
+    const std::vector<Replacement> replacements = SeparatorReplacements(format, !ownGroups);
     std::string strict;
     strict.reserve(number.size());
     for (std::size_t i = 0; i < number.size();) {

@@ -39,6 +39,10 @@ enum class Unit { Euro, Percent };
 //      de_AT, fr_FR (a decimal comma, a blank for groups):  "2.500,00" with a
 //                             point, as invoices write it (see PointGroups)
 //      de_CH (group U+2019):  "2'500.50"  with the ASCII apostrophe
+//      de_DE, en_US, de_CH (a group that is no blank):  "4 000,00" with a
+//                             blank of any kind, as DIN 5008 writes large
+//                             numbers; not beside the own group: "1 000.000"
+//                             stays NotANumber
 //      ar_EG (decimal U+066B, group U+066C):  "12.50", "1,234.5"
 //
 // Anything else is read exactly as ReadNumber reads it: "12.50" stays

@@ -69,6 +69,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
       EmployerTotal(new QLineEdit(this)),
       OneOffKept(new QLineEdit(this)),
       Raise(new QLineEdit(this)),
+      MarchNote(new QLabel(this)),
       Insert(new QPushButton(QStringLiteral("&Einsetzen"), this)),
       Cancel(new QPushButton(QStringLiteral("Abbrechen"), this)),
       format_(std::move(format)),
@@ -89,6 +90,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     OneOff = ControlFor<NumberSpinBox>(&StatutoryTexts::oneOff);
     PaidMonth = ControlFor<NumberSpinBox>(&StatutoryTexts::paidMonth);
     StartMonth = ControlFor<NumberSpinBox>(&StatutoryTexts::startMonth);
+    PreviousRate = ControlFor<NumberSpinBox>(&StatutoryTexts::previousRate);
     TaxClass = ControlFor<NumberSpinBox>(&StatutoryTexts::taxClass);
     Factor = ControlFor<NumberSpinBox>(&StatutoryTexts::factor);
     Land = ControlFor<QListWidget>(&StatutoryTexts::land);
@@ -280,6 +282,10 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     result->addRow(oneOff, Spoken(OneOffKept, oneOff.chopped(1)));
     const QString raise = TextOf(RaiseCaption(kRaiseCents, format_));
     result->addRow(raise, Spoken(Raise, raise.chopped(1)));
+    // What the figures assume, below them, while it holds.
+    MarchNote->setWordWrap(true);
+    MarchNote->hide();
+    result->addRow(MarchNote);
     figures_ = result;
     // What counts, and the figures it gives.
     EnableForInsurance();
@@ -370,6 +376,14 @@ int StatutoryDialog::ChosenYear() const {
 
 void StatutoryDialog::ForgetNet() {
     Net->setValue(0);
+}
+
+void StatutoryDialog::NoteMarch(const QString& note) {
+    if (note == MarchNote->text() && MarchNote->isHidden() == note.isEmpty()) return;
+    MarchNote->setText(note);
+    MarchNote->setVisible(!note.isEmpty());
+    // Said as it comes, once: it belongs to the figures just shown.
+    if (!note.isEmpty()) announcer_->Say(note);
 }
 
 void StatutoryDialog::NoteChildren() {
@@ -513,12 +527,14 @@ void StatutoryDialog::ShowFigures() {
         Raise->setText(kept ? euro(CentsText(*kept, format_)) : QStringLiteral("\u2013"));
         for (QLineEdit* figure : Figures()) figure->setToolTip(QString());
         MarkRefused(nullptr, QString());
+        NoteMarch(TextOf(MarchClauseNote(std::get<StatutoryPay>(answer), format_, Audience::Window)));
         return;
     }
     // What stands in the way is said when "Einsetzen" is pressed; here, on
     // pointing at the dash, and below the setting that does not read.
     const auto& refusal = std::get<StatutoryRefusal>(summary);
     const QString why = TextOf(refusal.message);
+    NoteMarch(QString());
     for (QLineEdit* figure : Figures()) {
         figure->setText(QStringLiteral("\u2013"));
         figure->setToolTip(QStringLiteral("<p>") + why.toHtmlEscaped() + QStringLiteral("</p>"));
@@ -578,8 +594,7 @@ StatutoryTexts StatutoryDialog::Texts() const {
             }
         }
     }
-    // The year's average, as preset, is the core's own default: left to it,
-    // so that a payment that belongs to the year before takes that year's.
+    // The year's average, as preset, is the core's own default: left to it.
     if (AdditionalRate->text() == presetRate_) texts.additionalRate.clear();
     return texts;
 }
@@ -603,6 +618,8 @@ void StatutoryDialog::EnableForInsurance() {
     const bool oneOff = OneOff->value() > 0;
     PaidMonth->setEnabled(oneOff);
     StartMonth->setEnabled(oneOff);
+    PreviousRate->setEnabled(oneOff &&
+                             SettingCounts(*SettingOf(StatutoryProblem::PreviousRate), Employment(), privately));
     figures_->setRowVisible(OneOffKept, oneOff);
     // What counts decides the figures too.
     ShowFigures();

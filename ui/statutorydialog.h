@@ -52,8 +52,9 @@ public:
     QListWidget* EmployedAs;  // the kinds of employment, in their setting's order
     // A one-off payment with the month's pay; its months only with it.
     NumberSpinBox* OneOff;
-    NumberSpinBox* PaidMonth;   // 12 unless changed
-    NumberSpinBox* StartMonth;  // 0: the job began before this year
+    NumberSpinBox* PaidMonth;     // 12 unless changed
+    NumberSpinBox* StartMonth;    // 0: the job began before this year
+    NumberSpinBox* PreviousRate;  // the additional rate of December the year before, for the March clause
     NumberSpinBox* TaxClass;
     NumberSpinBox* Factor;  // 1,000: none; only in class IV
     QListWidget* Land;      // "keines" first, then the Länder
@@ -85,6 +86,7 @@ public:
     QLineEdit* const EmployerTotal;  // "Gesamtkosten Arbeitgeber"
     QLineEdit* const OneOffKept;     // "Von der Einmalzahlung bleiben", shown with a payment
     QLineEdit* const Raise;          // "Von 100 € mehr bleiben", what remains of a raise
+    QLabel* const MarchNote;         // the additional rate the March clause takes, where it applies
     QPushButton* const Insert;       // "Einsetzen"
     QPushButton* const Cancel;       // "Abbrechen"
 
@@ -160,6 +162,8 @@ private:
     // Says, once, beside the child allowances, that they do not make
     // children under 25, where there are allowances and no such children.
     void NoteChildren();
+    // Shows what the March clause assumes, or nothing.
+    void NoteMarch(const QString& note);
 
     NumberFormat format_;
     int currentYear_;

@@ -242,6 +242,11 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
         case StatutoryProblem::GrossNegative:
             return "Das Bruttogehalt "s + given +
                    " ist negativ: Gesetzliche Abzüge rechnet Quotello von einem Gehalt über der Minijob-Grenze.";
+        case StatutoryProblem::GrossZero:
+            return "Ein Bruttogehalt von 0 hat keine gesetzlichen Abzüge: Bitte ein Bruttogehalt über 0 angeben."s;
+        case StatutoryProblem::GrossCents:
+            return "Das Bruttogehalt "s + given + " hat mehr als zwei Nachkommastellen: Gesetzliche Abzüge " +
+                   "rechnet Quotello von einem Betrag in Euro und Cent, etwa 2500" + d + "55.";
         case StatutoryProblem::GrossTooLarge:
             return "Das Bruttogehalt "s + given + " ist zu groß: Quotello rechnet gesetzliche Abzüge für Gehälter " +
                    "bis " + CountText(kGrossLimitCents / 100, format) + " Euro.";
@@ -261,9 +266,10 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
         case StatutoryProblem::Minijob: {
             const StatutoryYear* year = FindStatutoryYear(error.year);
             const std::int64_t limit = year != nullptr ? MinijobLimitCents(*year, PayPeriod::Month) : 0;
-            return "Ein Bruttogehalt bis "s + CentsText(limit, format) + " Euro im Monat ist " +
-                   std::to_string(error.year) +
-                   " ein Minijob: Seine Abzüge hängen von Angaben ab, nach denen Quotello nicht fragt (der "
+            const std::string_view per = error.period == PayPeriod::Year ? " im Jahr" : " im Monat";
+            return "Ein Bruttogehalt von "s + CentsText(error.cents, format) + " Euro" + std::string(per) + " ist " +
+                   std::to_string(error.year) + " ein Minijob (bis " + CentsText(limit, format) +
+                   " Euro im Monat): Seine Abzüge hängen von Angaben ab, nach denen Quotello nicht fragt (der "
                    "Pauschalsteuer des Arbeitgebers, der Befreiung von der Rentenversicherung). " +
                    (window ? "Bitte die Abzüge von der Lohnabrechnung eintragen."s
                            : "Die Abzüge von der Lohnabrechnung nimmt " + Quoted("--abzug") + " an.");

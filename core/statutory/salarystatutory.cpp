@@ -207,8 +207,11 @@ std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::strin
     if (!read.ok()) return FieldError{kGrossField, ReadProblem(read)};
     const std::string given(TrimWhitespace(grossText));
     const NumberDigits& n = read.digits;
-    if (n.zero()) return FieldError{kGrossField, Problem::ZeroDivisor};
+    if (n.zero()) return StatutoryError{StatutoryProblem::GrossZero, given};
     if (n.negative) return StatutoryError{StatutoryProblem::GrossNegative, given};
+    // An amount of cents: a third decimal is no rounding's to guess at.
+    const std::size_t written = n.digits.find_last_not_of('0') + 1;
+    if (static_cast<std::int64_t>(written) - n.point > 2) return StatutoryError{StatutoryProblem::GrossCents, given};
     // Rounded to the cent on its digits, as the field shows it.
     const std::optional<Decimal> cents = Decimal::FromDigits(false, n.digits, n.point + 2, 0, Rounding::HalfUp);
     if (!cents || Decimal::Whole(kGrossLimitCents) < *cents) {

@@ -150,12 +150,12 @@ inline constexpr std::array<std::string_view, 8> kEmployerCaptions{"Arbeitgeber 
                                                                    "Umlage U2:",
                                                                    "Gesamtkosten Arbeitgeber:"};
 
-// The gross salary field's text in cents, rounded to the cent as the field
-// shows it: a text that does not read is the salary calculator's own
-// FieldError, as "Berechnen" gives it (for 0 too, which asks for the gross
-// as an empty field does); a negative or too large one a StatutoryError.
-//   "4.000,00 €" -> 400000;  "1,005" -> 101;  "x" -> FieldError{0, NotANumber}
-//   "0" -> FieldError{0, ZeroDivisor}
+// The gross salary field's text in cents: a text that does not read is the
+// salary calculator's own FieldError, as "Berechnen" gives it; one of 0,
+// a negative one, one with a third decimal, or a too large one a
+// StatutoryError.
+//   "4.000,00 €" -> 400000;  "1,050" -> 105;  "x" -> FieldError{0, NotANumber}
+//   "0" -> GrossZero;  "1,005" -> GrossCents
 std::variant<std::int64_t, FieldError, StatutoryError> ReadGrossCents(std::string_view grossText,
                                                                       const NumberFormat& format);
 

@@ -68,8 +68,8 @@ struct StatutorySettings {
     std::int64_t oneOff = 0;                           // a one-off payment with a month's pay, in cents
     int paidMonth = 12;                                // the month it is paid in, 1 to 12
     std::optional<int> startMonth;                     // the month the job began this year; none: before
-    std::optional<Decimal> previousRate;  // the additional rate of December the year before, in percent;
-                                          // that year's average where none
+    std::optional<Decimal> previousRate;               // the additional rate of December the year before, in percent;
+                                                       // that year's average where none
 };
 
 // The care insurance's facts of the settings.
@@ -134,17 +134,19 @@ enum class StatutoryProblem {
     PrivateCareOnly,     // private care beside the statutory health insurance
     StatutoryOnly,       // a setting of the statutory insurance with a private one
     NoSubsidyWithoutPrivate,
-    OneOff,                  // a one-off payment that is not an amount from 0
-    PaidMonth,               // not a month from 1 to 12
-    StartMonth,              // not a month from 0 to 12
-    OneOffMonthsWithoutOne,  // a month of payment or of the job's start, but no payment
-    OneOffYearly,            // a one-off payment with a year's gross
-    OneOffWithNet,           // a one-off payment with a wanted net
-    PaidBeforeStart,         // paid in a month before the job began
-    PreviousYearUnknown,     // the payment belongs to a year before the ones Quotello knows
-    PreviousRate,            // December of the year before's rate: not 0 to 10 % with at most two decimals
+    OneOff,                     // a one-off payment that is not an amount from 0
+    PaidMonth,                  // not a month from 1 to 12
+    StartMonth,                 // not a month from 0 to 12
+    OneOffMonthsWithoutOne,     // a month of payment or of the job's start, but no payment
+    OneOffYearly,               // a one-off payment with a year's gross
+    OneOffWithNet,              // a one-off payment with a wanted net
+    PaidBeforeStart,            // paid in a month before the job began
+    PreviousYearUnknown,        // the payment belongs to a year before the ones Quotello knows
+    PreviousRate,               // December of the year before's rate: not 0 to 10 % with at most two decimals
     PreviousRateWithoutOneOff,  // that rate, but no payment
     GrossNegative,
+    GrossZero,
+    GrossCents,     // more than two decimals
     GrossTooLarge,  // above 1.000.000.000 € for the period
     Minijob,        // at or below the Minijob limit
     NetInvalid,     // a wanted net that is not an amount above 0
@@ -157,6 +159,8 @@ struct StatutoryError {
     std::string given;  // the text at fault, as given; for NotForEmployment, the setting's option
     int year = 0;       // the year whose limits applied
     Employment employment = Employment::Regular;  // for NotForEmployment
+    std::int64_t cents = 0;                       // for Minijob: the gross as read,
+    PayPeriod period = PayPeriod::Month;          // for its period
 
     bool operator==(const StatutoryError&) const = default;
 };

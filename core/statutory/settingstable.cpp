@@ -46,7 +46,7 @@ std::string YearsHelp(const NumberFormat& /*format*/) {
         if (i > 0) text += i + 1 == years.size() ? " oder " : ", ";
         text += std::to_string(years[i].year);
     }
-    return text + " (sonst das laufende Jahr)";
+    return text + " (sonst das laufende Jahr, wo Quotello\nes kennt)";
 }
 
 std::string LandsHelp(const NumberFormat& /*format*/) {
@@ -82,7 +82,7 @@ std::string ChurchHelp(const NumberFormat& /*format*/) {
 
 std::string FactorHelp(const NumberFormat& format) {
     return "Faktor des Finanzamts, 0" + format.decimal + "001 bis 0" + format.decimal +
-           "999, nur in\nSteuerklasse IV (sonst keiner)";
+           "999, nur in\nSteuerklasse IV (sonst keiner, ebenso mit 1)";
 }
 
 std::string EmploymentHelp(const NumberFormat& format) {
@@ -236,9 +236,9 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .label = "Zusatzbeitrag im Dezember des Vorjahres:",
      .explanation = "Der ganze Zusatzbeitrag, den die Krankenkasse im Dezember des Vorjahres erhob. Er zählt nur für "
                     "eine Einmalzahlung von Januar bis März, die nach der Märzklausel zum Dezember des Vorjahres "
-                    "gehört; ohne ihn rechnet Quotello mit dem Durchschnitt jenes Jahres.",
+                    "gehört; ohne ihn, oder mit 0, rechnet Quotello mit dem Durchschnitt jenes Jahres.",
      .help = "Zusatzbeitrag der Krankenkasse im Dezember des\nVorjahres, für eine Einmalzahlung, die nach der\n"
-             "Märzklausel zu ihm gehört (sonst der Durchschnitt\njenes Jahres)",
+             "Märzklausel zu ihm gehört (sonst und mit 0 der\nDurchschnitt jenes Jahres)",
      .control = C::Number,
      .kind = K::Number,
      .rule = kPercent,
@@ -246,7 +246,11 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .mending = {P::PreviousRateWithoutOneOff},
      .statutoryOnly = true,
      .text = &T::previousRate,
-     .store = [](S& s, const V& v) { s.previousRate = v.number; }},
+     // 0 is none, the dialog's start: no insurer asks for nothing.
+     .store =
+         [](S& s, const V& v) {
+             if (Decimal::Whole(0) < v.number) s.previousRate = v.number;
+         }},
     {.group = G::Tax,
      .option = "steuerklasse",
      .argument = "1..6",
@@ -373,7 +377,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .explanation = "Der Monatsbeitrag zur privaten Pflegepflichtversicherung, nötig mit einer privaten "
                     "Krankenversicherung; auch zu ihm zahlt der Arbeitgeber die Hälfte, höchstens so viel wie für "
                     "gesetzlich Versicherte mit demselben Gehalt.",
-     .help = "Monatsbeitrag zur privaten Pflegepflichtversicherung\n(sonst 0)",
+     .help = "Monatsbeitrag zur privaten Pflegepflichtversicherung;\nnötig mit --pkv-kranken, allein abgelehnt",
      .control = C::Number,
      .kind = K::Number,
      .rule = kAmount,

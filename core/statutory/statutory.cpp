@@ -129,7 +129,13 @@ Deducted Deduct(const StatutoryYear& year, std::int64_t grossCents, const Statut
 // Minijob's; or why there is no answer.
 std::variant<OneOffAssignment, StatutoryError> Answerable(const StatutoryYear& year, std::int64_t grossCents,
                                                           const StatutorySettings& settings) {
-    if (Minijob(year, grossCents, settings)) return StatutoryError{StatutoryProblem::Minijob, "", settings.year};
+    if (Minijob(year, grossCents, settings)) {
+        return StatutoryError{.problem = StatutoryProblem::Minijob,
+                              .given = "",
+                              .year = settings.year,
+                              .cents = grossCents,
+                              .period = settings.period};
+    }
     return AssignOneOff(year, grossCents, settings);
 }
 
@@ -145,8 +151,13 @@ std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t gr
     const auto assigned = Answerable(year, grossCents, settings);
     if (const auto* error = std::get_if<StatutoryError>(&assigned)) return *error;
     const Deducted d = Deduct(year, grossCents, settings, std::get<OneOffAssignment>(assigned), true);
-    return StatutoryAnswer{grossCents + settings.oneOff, d.deductions, d.employer,  settings.oneOff,
-                           d.oneOffTaken,                d.yearBefore, d.rateBefore};
+    return StatutoryAnswer{grossCents + settings.oneOff,
+                           d.deductions,
+                           d.employer,
+                           settings.oneOff,
+                           d.oneOffTaken,
+                           d.yearBefore,
+                           d.rateBefore};
 }
 
 std::optional<std::int64_t> StatutoryRemaining(std::int64_t grossCents, const StatutorySettings& settings) {

@@ -34,12 +34,18 @@ def usage(error):
 
 
 ZEROS = ["0,00"] * 8
+GROSS_ZERO = "Ein Bruttogehalt von 0 hat keine gesetzlichen Abzüge: Bitte ein Bruttogehalt über 0 angeben."
+MARCH_AVERAGE = ("quotello: Die Einmalzahlung gehört für die Sozialversicherung zum Dezember 2025 (Märzklausel). "
+                 "Ihren Beitrag zur Krankenversicherung rechnet Quotello dort mit dem durchschnittlichen Zusatzbeitrag "
+                 "von 2025, 2,5 %; den der Krankenkasse im Dezember 2025 nimmt „--zusatzbeitrag-vorjahr“ an.")
 NOT_AN_AMOUNT = "„{}“ ist kein gültiger Betrag im Feld „{}“."
 # What follows it, in a German locale.
 HOW_TO_WRITE_AN_AMOUNT = ("\n\nBitte geben Sie einen Betrag ein, zum Beispiel „1234,56“ oder „1.234,56“. Das Komma "
                           "„,“ trennt die Nachkommastellen ab, der Punkt „.“ steht nur zwischen Dreiergruppen von "
                           "Ziffern vor ihm. Ein negativer Betrag beginnt mit einem Minuszeichen, zum Beispiel "
                           "„-12,50“.")
+# The same on a table's one line for a bad line.
+ONE_LINE_HOW_TO = HOW_TO_WRITE_AN_AMOUNT.replace("\n\n", " ")
 
 # (tag, LC_ALL, arguments, stdout, stderr (its first line, or all of a
 # usage error), status)
@@ -118,7 +124,44 @@ TABLE = [
             ["11,76", "8,75", "9,30", "1,30", "1,80", "0,00", "0,00", "0,00"], "2348,17", "67,09"), "", 0),
     ("statutory: a gross of 0 is asked for, not called a Minijob", "de_DE.UTF-8",
      ["--gehalt", "0", "--gesetzlich", "--jahr", "2026"], "",
-     usage("Das Feld „Bruttogehalt“ darf nicht null sein: Die Anteile müssten durch null geteilt werden."), 2),
+     usage(GROSS_ZERO), 2),
+    # As people type: digit groups with blanks (DIN 5008), a Minijob's
+    # message with the amount as read, a third decimal refused, a unit or
+    # digits the shell split off their number.
+    ("statutory: digit groups with blanks, as DIN 5008 writes them", "de_DE.UTF-8",
+     ["--gehalt", "4 000 €", "--gesetzlich", "--jahr", "2026"],
+     salary("4000,00", ["524,50", "350,00", "372,00", "52,00", "96,00", "0,00", "0,00", "0,00"],
+            ["13,11", "8,75", "9,30", "1,30", "2,40", "0,00", "0,00", "0,00"], "2605,50", "65,14"), "", 0),
+    ("statutory: blanks and points as groups at once are refused", "de_DE.UTF-8",
+     ["--gehalt", "1 000.000", "--gesetzlich", "--jahr", "2026"], "",
+     usage(NOT_AN_AMOUNT.format("1 000.000", "Bruttogehalt") + HOW_TO_WRITE_AN_AMOUNT), 2),
+    ("statutory: a Minijob names the amount as it was read", "de_DE.UTF-8",
+     ["--gehalt", "4,000", "--gesetzlich", "--jahr", "2026"], "",
+     usage("Ein Bruttogehalt von 4,00 Euro im Monat ist 2026 ein Minijob (bis 603,00 Euro im Monat): Seine Abzüge "
+           "hängen von Angaben ab, nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der Befreiung "
+           "von der Rentenversicherung). Die Abzüge von der Lohnabrechnung nimmt „--abzug“ an."), 2),
+    ("statutory: a year's Minijob, as read", "de_DE.UTF-8",
+     ["--gehalt", "7000", "--gesetzlich", "--jahr", "2026", "--zeitraum", "jahr"], "",
+     usage("Ein Bruttogehalt von 7000,00 Euro im Jahr ist 2026 ein Minijob (bis 603,00 Euro im Monat): Seine Abzüge "
+           "hängen von Angaben ab, nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der Befreiung "
+           "von der Rentenversicherung). Die Abzüge von der Lohnabrechnung nimmt „--abzug“ an."), 2),
+    ("statutory: a third decimal is refused, not computed", "de_DE.UTF-8",
+     ["--gehalt", "4000,555", "--gesetzlich", "--jahr", "2026"], "",
+     usage("Das Bruttogehalt „4000,555“ hat mehr als zwei Nachkommastellen: Gesetzliche Abzüge rechnet Quotello von "
+           "einem Betrag in Euro und Cent, etwa 2500,55."), 2),
+    ("statutory: a unit apart from its number", "de_DE.UTF-8",
+     ["--gehalt", "4000", "--gesetzlich", "--jahr", "2026", "--zusatzbeitrag", "2,9", "%"], "",
+     usage("„%“ steht für sich, nach „--zusatzbeitrag 2,9“: Zahl und Einheit bitte zusammen oder in "
+           "Anführungszeichen schreiben, etwa „--zusatzbeitrag 2,9%“ oder „--zusatzbeitrag '2,9 %'“."), 2),
+    ("statutory: digits apart from their number", "de_DE.UTF-8",
+     ["--gehalt", "4", "000", "--gesetzlich"], "",
+     usage("„000“ steht für sich, nach „--gehalt 4“: Eine Zahl mit Leerzeichen bitte in Anführungszeichen "
+           "schreiben, etwa „--gehalt '4 000'“."), 2),
+    # 1 is no factor, as the help says: the same as none.
+    ("a factor of 1 is none", "de_DE.UTF-8",
+     ["--gehalt", "3500", "--gesetzlich", "--jahr", "2026", "--eltern", "--steuerklasse", "4", "--faktor", "1"],
+     salary("3500,00", ["411,58", "306,25", "325,50", "45,50", "63,00", "0,00", "0,00", "0,00"],
+            ["11,76", "8,75", "9,30", "1,30", "1,80", "0,00", "0,00", "0,00"], "2348,17", "67,09"), "", 0),
     # The transition range: the employee's share of 2000 / 1397 x 897 €.
     ("statutory deductions in the transition range, point locale", "en_US.UTF-8",
      ["--gehalt=1,500.00", "--gesetzlich", "--jahr", "2026", "--unter-23"],
@@ -191,8 +234,8 @@ TABLE = [
        "Gesamtkosten Arbeitgeber:\t5072,50\tEuro\n", "", 0),
     ("the statutory insurance's settings with a private one", "de_DE.UTF-8",
      ["--gehalt", "4400", "--gesetzlich", "--jahr", "2026", "--pkv-kranken", "350", "--pkv-pflege", "49", "--zusatzbeitrag", "2,5"], "",
-     usage("„--kinder“, „--eltern“, „--unter-23“ und „--zusatzbeitrag“ zählen nur in der gesetzlichen Kranken- und "
-           "Pflegeversicherung: Mit einer privaten fallen sie weg."), 2),
+     usage("„--zusatzbeitrag-vorjahr“, „--kinder“, „--eltern“, „--unter-23“ und „--zusatzbeitrag“ zählen nur in der "
+           "gesetzlichen Kranken- und Pflegeversicherung: Mit einer privaten fallen sie weg."), 2),
     # Private care alone would leave the statutory health insurance unpaid;
     # private health alone the care insurance.
     ("private care beside the statutory health insurance", "de_DE.UTF-8",
@@ -214,9 +257,9 @@ TABLE = [
      "", usage("Einen Faktor gibt es nur in Steuerklasse IV: Ehepaare, die beide in Steuerklasse IV sind, können ihn "
                "beim Finanzamt beantragen."), 2),
     ("statutory: a Minijob", "de_DE.UTF-8", ["--gehalt", "603", "--gesetzlich", "--jahr", "2026"], "",
-     usage("Ein Bruttogehalt bis 603,00 Euro im Monat ist 2026 ein Minijob: Seine Abzüge hängen von Angaben ab, "
-           "nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der Befreiung von der "
-           "Rentenversicherung). Die Abzüge von der Lohnabrechnung nimmt „--abzug“ an."), 2),
+     usage("Ein Bruttogehalt von 603,00 Euro im Monat ist 2026 ein Minijob (bis 603,00 Euro im Monat): Seine Abzüge "
+           "hängen von Angaben ab, nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der Befreiung "
+           "von der Rentenversicherung). Die Abzüge von der Lohnabrechnung nimmt „--abzug“ an."), 2),
     ("statutory: a year without a plan", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--jahr", "2024"], "",
      usage("Für das Jahr „2024“ kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026: etwa mit „--jahr 2026“."), 2),
     ("statutory: a tax class", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--steuerklasse", "7"], "",
@@ -266,7 +309,8 @@ TABLE = [
     # A Christmas payment of 4.000 € with 4.000 € in February: the month's
     # rows with it, health's room too small, so at 2025's 8,55 % for the
     # payment (the core's test derives each), and what remains of it; the
-    # employer's U1 of the 4.000 € alone.
+    # employer's U1 of the 4.000 € alone. Standard error says which rate
+    # December 2025 takes.
     ("a one-off payment under the March clause", "de_DE.UTF-8",
      ["--gehalt", "4000", "--gesetzlich", "--jahr", "2026", "--einmalzahlung", "4.000", "--im-monat", "2",
       "--arbeitgeber", "--umlage1", "1,6"],
@@ -276,7 +320,36 @@ TABLE = [
        "Arbeitgeber Krankenversicherung:\t692,00\tEuro\nArbeitgeber Rentenversicherung:\t744,00\tEuro\n"
        "Arbeitgeber Arbeitslosenvers:\t104,00\tEuro\nArbeitgeber Pflegeversicherung:\t144,00\tEuro\n"
        "Insolvenzgeldumlage:\t12,00\tEuro\nUmlage U1:\t64,00\tEuro\nUmlage U2:\t0,00\tEuro\n"
-       "Gesamtkosten Arbeitgeber:\t9760,00\tEuro\n", "", 0),
+       "Gesamtkosten Arbeitgeber:\t9760,00\tEuro\n", MARCH_AVERAGE + "\n", 0),
+    # The same with December 2025's own rate: 2,9 % makes health 8,75 % of
+    # 4.000 € there, 350,00 + 350,00; --zusatzbeitrag 2,9 alone changes
+    # only February's 2026 rate, which is already 2,9 %.
+    ("the March clause with December's rate given", "de_DE.UTF-8",
+     ["--gehalt", "4000", "--gesetzlich", "--jahr", "2026", "--einmalzahlung", "4.000", "--im-monat", "2",
+      "--zusatzbeitrag-vorjahr", "2,9"],
+     salary("8000,00", ["1520,50", "700,00", "744,00", "104,00", "192,00", "0,00", "0,00", "0,00"],
+            ["19,01", "8,75", "9,30", "1,30", "2,40", "0,00", "0,00", "0,00"], "4739,50", "59,24")
+     + "Von der Einmalzahlung bleiben:\t2134,00\tEuro\t53,35\t%\n",
+     "quotello: Die Einmalzahlung gehört für die Sozialversicherung zum Dezember 2025 (Märzklausel). Ihren Beitrag "
+     "zur Krankenversicherung rechnet Quotello dort mit dem Zusatzbeitrag von 2,9 %, wie angegeben.\n", 0),
+    ("the March clause with this year's rate typed as its default", "de_DE.UTF-8",
+     ["--gehalt", "4000", "--gesetzlich", "--jahr", "2026", "--einmalzahlung", "4.000", "--im-monat", "2",
+      "--zusatzbeitrag", "2,9"],
+     salary("8000,00", ["1520,50", "692,00", "744,00", "104,00", "192,00", "0,00", "0,00", "0,00"],
+            ["19,01", "8,65", "9,30", "1,30", "2,40", "0,00", "0,00", "0,00"], "4747,50", "59,34")
+     + "Von der Einmalzahlung bleiben:\t2142,00\tEuro\t53,55\t%\n", MARCH_AVERAGE + "\n", 0),
+    ("December's rate without a payment", "de_DE.UTF-8",
+     ["--gehalt", "4000", "--gesetzlich", "--jahr", "2026", "--zusatzbeitrag-vorjahr", "2,9"], "",
+     usage("„--zusatzbeitrag-vorjahr“ zählt nur für eine Einmalzahlung, die nach der Märzklausel zum Dezember des "
+           "Vorjahres gehört: Bitte ihren Betrag mit „--einmalzahlung“ angeben."), 2),
+    # A civil servant bears nothing the March clause could give to 2024.
+    ("a civil servant's payment in February 2025", "de_DE.UTF-8",
+     ["--gehalt", "6000", "--gesetzlich", "--jahr", "2025", "--beschaeftigung", "beamter", "--pkv-kranken", "300",
+      "--pkv-pflege", "40", "--einmalzahlung", "10000", "--im-monat", "2"],
+     # The premiums in full, no contribution; the wage tax the plan's, as in December.
+     salary("16000,00", ["5618,00", "300,00", "0,00", "0,00", "40,00", "0,00", "230,67", "0,00"],
+            ["35,11", "1,88", "0,00", "0,00", "0,25", "0,00", "1,44", "0,00"], "9811,33", "61,32")
+     + "Von der Einmalzahlung bleiben:\t5575,33\tEuro\t55,75\t%\n", "", 0),
     ("a one-off payment with a year's gross", "de_DE.UTF-8",
      ["--gehalt", "48000", "--gesetzlich", "--jahr", "2026", "--zeitraum", "jahr", "--einmalzahlung", "4000"], "",
      usage("Eine Einmalzahlung wird mit dem Gehalt eines Monats gezahlt, und ihre Abzüge sind die dieses Monats: "
@@ -336,9 +409,10 @@ TABLES = [
     ("prices at 7 %, point locale, CRLF lines", "en_US.UTF-8", ["--tabelle", "--nettopreis=-", "--satz", "7"],
      "107\r\n1,070.00\r\n", PRICE_HEADER + "107.00\t7\t100.00\t7.00\n1070.00\t7\t1000.00\t70.00\n", "", 0),
     ("an empty input: the header alone", "de_DE.UTF-8", ["--nettopreis", "-", "--tabelle"], "", PRICE_HEADER, "", 0),
+    # Each bad line is one line of standard error.
     ("a bad line gets no row, and the table goes on", "de_DE.UTF-8", ["--nettopreis", "-", "--tabelle"],
      "100\n\nzwölf\n200\n", PRICE_HEADER + "100,00\t19\t84,03\t15,97\n200,00\t19\t168,07\t31,93\n",
-     "quotello: Zeile 3: " + NOT_AN_AMOUNT.format("zwölf", "Kaufpreis") + HOW_TO_WRITE_AN_AMOUNT + "\n", 2),
+     "quotello: Zeile 3: " + NOT_AN_AMOUNT.format("zwölf", "Kaufpreis") + ONE_LINE_HOW_TO + "\n", 2),
     ("salaries with deductions", "de_DE.UTF-8", ["--gehalt", "-", "--tabelle", "--abzug", "300"], "3000\n1000\n",
      SALARY_HEADER + "3000,00\t300,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t2700,00\t90,00\n"
                      "1000,00\t300,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t700,00\t70,00\n", "", 0),
@@ -358,12 +432,11 @@ TABLES = [
                                                            "--jahr", "2026"], "600\n5000\nviel\n\n3804,78\n0\n",
      SALARY_HEADER + "5000,00\t782,41\t437,50\t465,00\t65,00\t120,00\t0,00\t0,00\t0,00\t3130,09\t62,60\n"
                      "3804,78\t477,25\t332,92\t353,84\t49,46\t91,31\t0,00\t0,00\t0,00\t2500,00\t65,71\n",
-     "quotello: Zeile 1: Ein Bruttogehalt bis 603,00 Euro im Monat ist 2026 ein Minijob: Seine Abzüge hängen von "
-     "Angaben ab, nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der Befreiung von der "
-     "Rentenversicherung). Die Abzüge von der Lohnabrechnung nimmt „--abzug“ an.\n"
-     "quotello: Zeile 3: " + NOT_AN_AMOUNT.format("viel", "Bruttogehalt") + HOW_TO_WRITE_AN_AMOUNT + "\n"
-     "quotello: Zeile 6: Das Feld „Bruttogehalt“ darf nicht null sein: Die Anteile müssten durch null geteilt "
-     "werden.\n", 2),
+     "quotello: Zeile 1: Ein Bruttogehalt von 600,00 Euro im Monat ist 2026 ein Minijob (bis 603,00 Euro im Monat): "
+     "Seine Abzüge hängen von Angaben ab, nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der "
+     "Befreiung von der Rentenversicherung). Die Abzüge von der Lohnabrechnung nimmt „--abzug“ an.\n"
+     "quotello: Zeile 3: " + NOT_AN_AMOUNT.format("viel", "Bruttogehalt") + ONE_LINE_HOW_TO + "\n"
+     "quotello: Zeile 6: " + GROSS_ZERO + "\n", 2),
     ("a net no gross reaches, and one a Minijob brings", "de_DE.UTF-8",
      ["--netto", "-", "--tabelle", "--gesetzlich", "--jahr", "2026"], "1e10\n2500\n400\n",
      SALARY_HEADER + "3804,78\t477,25\t332,92\t353,84\t49,46\t91,31\t0,00\t0,00\t0,00\t2500,00\t65,71\n",
@@ -376,16 +449,18 @@ TABLES = [
      SALARY_HEADER.rstrip("\n") + "\tVon 100 € mehr bleiben\n"
      "4000,00\t524,50\t350,00\t372,00\t52,00\t96,00\t0,00\t0,00\t0,00\t2605,50\t65,14\t53,67\n", "", 0),
     # The column of what remains of a payment: 4.000 € in December over
-    # 4.000 € leave 2.134,00 € (the core's test derives them); a line of
-    # 600 € is a Minijob's, and gets no row.
+    # 4.000 € leave 2.134,00 € (the core's test derives them); each row
+    # starts with its line's gross, the payment in a column of its own
+    # after it; a line of 600 € is a Minijob's, and gets no row.
     ("what remains of a one-off payment, as a column", "de_DE.UTF-8",
      ["--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026", "--einmalzahlung", "4000"],
      "4000\n600\n",
-     SALARY_HEADER.rstrip("\n") + "\tVon der Einmalzahlung bleiben\n"
-     "8000,00\t1520,50\t700,00\t744,00\t104,00\t192,00\t0,00\t0,00\t0,00\t4739,50\t59,24\t2134,00\n",
-     "quotello: Zeile 2: Ein Bruttogehalt bis 603,00 Euro im Monat ist 2026 ein Minijob: Seine Abzüge hängen von "
-     "Angaben ab, nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der Befreiung von der "
-     "Rentenversicherung). Die Abzüge von der Lohnabrechnung nimmt „--abzug“ an.\n", 2),
+     SALARY_HEADER.rstrip("\n").replace("Bruttogehalt", "Bruttogehalt\tEinmalzahlung", 1)
+     + "\tVon der Einmalzahlung bleiben\n"
+     "4000,00\t4000,00\t1520,50\t700,00\t744,00\t104,00\t192,00\t0,00\t0,00\t0,00\t4739,50\t59,24\t2134,00\n",
+     "quotello: Zeile 2: Ein Bruttogehalt von 600,00 Euro im Monat ist 2026 ein Minijob (bis 603,00 Euro im Monat): "
+     "Seine Abzüge hängen von Angaben ab, nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der "
+     "Befreiung von der Rentenversicherung). Die Abzüge von der Lohnabrechnung nimmt „--abzug“ an.\n", 2),
     ("a table of statutory salaries and another deduction", "de_DE.UTF-8",
      ["--gehalt", "-", "--tabelle", "--gesetzlich", "--jahr", "2026", "--sonstiges", "40"], "5000\n",
      SALARY_HEADER + "5000,00\t782,41\t437,50\t465,00\t65,00\t120,00\t0,00\t0,00\t40,00\t3090,09\t61,80\n", "", 0),

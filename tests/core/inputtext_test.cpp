@@ -44,45 +44,49 @@ TEST_P(ReadInputRows, ReadsOrRefuses) {
 constexpr ReadStatus kOk = ReadStatus::Ok;
 constexpr ReadStatus kRefused = ReadStatus::NotANumber;
 
-INSTANTIATE_TEST_SUITE_P(Separators, ReadInputRows,
-                         testing::Values(
-                             // fr_FR: any blank-like group separator, and only between groups.
-                             InputRow{"fr_own_separator", &kFrance, Unit::Euro, "2\u202F500,00", kOk, 2500},
-                             InputRow{"fr_typed_space", &kFrance, Unit::Euro, "2 500,00", kOk, 2500},
-                             InputRow{"fr_no_break_space", &kFrance, Unit::Euro, "2\u00A0500,00", kOk, 2500},
-                             InputRow{"fr_figure_space", &kFrance, Unit::Euro, "1\u2007234\u2009567", kOk, 1234567},
-                             InputRow{"fr_space_not_between_groups", &kFrance, Unit::Euro, "25 00,00", kRefused, 0},
-                             InputRow{"fr_point_stays_refused", &kFrance, Unit::Euro, "12.50", kRefused, 0},
-                             InputRow{"fr_space_after_sign", &kFrance, Unit::Euro, "- 5", kRefused, 0},
-                             // de_AT: the same for its no-break space.
-                             InputRow{"at_typed_space", &kAustria, Unit::Euro, "1 234,56", kOk, 1234.56},
-                             InputRow{"at_narrow_no_break_space", &kAustria, Unit::Euro, "1\u202F234,56", kOk, 1234.56},
-                             // Beside a decimal comma, a point can only be a digit group.
-                             InputRow{"at_point_groups", &kAustria, Unit::Euro, "2.500,00", kOk, 2500},
-                             InputRow{"at_point_groups_no_cents", &kAustria, Unit::Euro, "2.500,-", kOk, 2500},
-                             InputRow{"at_point_group_whole", &kAustria, Unit::Euro, "1.000", kOk, 1000},
-                             InputRow{"at_point_groups_millions", &kAustria, Unit::Euro, "1.234.567,5 €", kOk,
-                                      1234567.5},
-                             InputRow{"at_point_lead_zero_group", &kAustria, Unit::Euro, "0.500", kRefused, 0},
-                             InputRow{"at_point_grouped_exponent", &kAustria, Unit::Euro, "1.500E3", kRefused, 0},
-                             InputRow{"at_point_not_between_groups", &kAustria, Unit::Euro, "12.50", kRefused, 0},
-                             InputRow{"fr_point_groups", &kFrance, Unit::Euro, "2.500,00", kOk, 2500},
-                             // de_CH: the keyboard's apostrophe for U+2019.
-                             InputRow{"ch_own_separator", &kSwitzerland, Unit::Euro, "2\u2019500.50", kOk, 2500.5},
-                             InputRow{"ch_typed_apostrophe", &kSwitzerland, Unit::Euro, "2'500.50", kOk, 2500.5},
-                             InputRow{"ch_comma_stays_refused", &kSwitzerland, Unit::Euro, "12,50", kRefused, 0},
-                             // ar_EG: the point for U+066B, the comma for U+066C.
-                             InputRow{"eg_own_separators", &kEgypt, Unit::Euro, "1\u066C234\u066B5", kOk, 1234.5},
-                             InputRow{"eg_typed_point", &kEgypt, Unit::Euro, "12.50", kOk, 12.5},
-                             InputRow{"eg_typed_comma_group", &kEgypt, Unit::Euro, "1,234.5", kOk, 1234.5},
-                             InputRow{"eg_comma_as_decimal_refused", &kEgypt, Unit::Euro, "12,50", kRefused, 0},
-                             // de_DE and en_US separators are typed as they are; nothing else.
-                             InputRow{"de_point_stays_refused", &kGermany, Unit::Euro, "12.50", kRefused, 0},
-                             InputRow{"de_space_is_no_group", &kGermany, Unit::Euro, "1 000", kRefused, 0},
-                             InputRow{"de_apostrophe_is_no_group", &kGermany, Unit::Euro, "1'000", kRefused, 0},
-                             InputRow{"us_grouped", &kUnitedStates, Unit::Euro, "1,234.50", kOk, 1234.5},
-                             InputRow{"us_comma_decimal_refused", &kUnitedStates, Unit::Euro, "12,50", kRefused, 0}),
-                         RowTag);
+INSTANTIATE_TEST_SUITE_P(
+    Separators, ReadInputRows,
+    testing::Values(
+        // fr_FR: any blank-like group separator, and only between groups.
+        InputRow{"fr_own_separator", &kFrance, Unit::Euro, "2\u202F500,00", kOk, 2500},
+        InputRow{"fr_typed_space", &kFrance, Unit::Euro, "2 500,00", kOk, 2500},
+        InputRow{"fr_no_break_space", &kFrance, Unit::Euro, "2\u00A0500,00", kOk, 2500},
+        InputRow{"fr_figure_space", &kFrance, Unit::Euro, "1\u2007234\u2009567", kOk, 1234567},
+        InputRow{"fr_space_not_between_groups", &kFrance, Unit::Euro, "25 00,00", kRefused, 0},
+        InputRow{"fr_point_stays_refused", &kFrance, Unit::Euro, "12.50", kRefused, 0},
+        InputRow{"fr_space_after_sign", &kFrance, Unit::Euro, "- 5", kRefused, 0},
+        // de_AT: the same for its no-break space.
+        InputRow{"at_typed_space", &kAustria, Unit::Euro, "1 234,56", kOk, 1234.56},
+        InputRow{"at_narrow_no_break_space", &kAustria, Unit::Euro, "1\u202F234,56", kOk, 1234.56},
+        // Beside a decimal comma, a point can only be a digit group.
+        InputRow{"at_point_groups", &kAustria, Unit::Euro, "2.500,00", kOk, 2500},
+        InputRow{"at_point_groups_no_cents", &kAustria, Unit::Euro, "2.500,-", kOk, 2500},
+        InputRow{"at_point_group_whole", &kAustria, Unit::Euro, "1.000", kOk, 1000},
+        InputRow{"at_point_groups_millions", &kAustria, Unit::Euro, "1.234.567,5 €", kOk, 1234567.5},
+        InputRow{"at_point_lead_zero_group", &kAustria, Unit::Euro, "0.500", kRefused, 0},
+        InputRow{"at_point_grouped_exponent", &kAustria, Unit::Euro, "1.500E3", kRefused, 0},
+        InputRow{"at_point_not_between_groups", &kAustria, Unit::Euro, "12.50", kRefused, 0},
+        InputRow{"fr_point_groups", &kFrance, Unit::Euro, "2.500,00", kOk, 2500},
+        // de_CH: the keyboard's apostrophe for U+2019.
+        InputRow{"ch_own_separator", &kSwitzerland, Unit::Euro, "2\u2019500.50", kOk, 2500.5},
+        InputRow{"ch_typed_apostrophe", &kSwitzerland, Unit::Euro, "2'500.50", kOk, 2500.5},
+        InputRow{"ch_comma_stays_refused", &kSwitzerland, Unit::Euro, "12,50", kRefused, 0},
+        // ar_EG: the point for U+066B, the comma for U+066C.
+        InputRow{"eg_own_separators", &kEgypt, Unit::Euro, "1\u066C234\u066B5", kOk, 1234.5},
+        InputRow{"eg_typed_point", &kEgypt, Unit::Euro, "12.50", kOk, 12.5},
+        InputRow{"eg_typed_comma_group", &kEgypt, Unit::Euro, "1,234.5", kOk, 1234.5},
+        InputRow{"eg_comma_as_decimal_refused", &kEgypt, Unit::Euro, "12,50", kRefused, 0},
+        // de_DE and en_US separators are typed as they are; nothing else.
+        InputRow{"de_point_stays_refused", &kGermany, Unit::Euro, "12.50", kRefused, 0},
+        InputRow{"de_din5008_blank_group", &kGermany, Unit::Euro, "1 000", kOk, 1000},
+        InputRow{"de_din5008_no_break_group", &kGermany, Unit::Euro, "4\u00A0000,50 €", kOk, 4000.5},
+        InputRow{"de_blank_and_point_groups", &kGermany, Unit::Euro, "1 000.000", kRefused, 0},
+        InputRow{"de_blank_group_not_of_three", &kGermany, Unit::Euro, "10 00", kRefused, 0},
+        InputRow{"us_din5008_blank_group", &kUnitedStates, Unit::Euro, "4 000.50", kOk, 4000.5},
+        InputRow{"de_apostrophe_is_no_group", &kGermany, Unit::Euro, "1'000", kRefused, 0},
+        InputRow{"us_grouped", &kUnitedStates, Unit::Euro, "1,234.50", kOk, 1234.5},
+        InputRow{"us_comma_decimal_refused", &kUnitedStates, Unit::Euro, "12,50", kRefused, 0}),
+    RowTag);
 
 // Whole amounts as price tags and invoices write them: a dash for the cents.
 INSTANTIATE_TEST_SUITE_P(

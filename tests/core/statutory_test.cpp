@@ -694,7 +694,7 @@ TEST(Statutory, PrivateInsuranceBelowTheCeilingTakesTheSubsidyOfThePay) {
 TEST(Statutory, MinijobIsRefusedUpToItsLimit) {
     const StatutorySettings s = Settings2026();
     EXPECT_EQ(std::get<StatutoryError>(CalculateStatutory(60300, s)),
-              (StatutoryError{StatutoryProblem::Minijob, "", 2026}));
+              (StatutoryError{.problem = StatutoryProblem::Minijob, .given = "", .year = 2026, .cents = 60300}));
     EXPECT_TRUE(std::holds_alternative<StatutoryAnswer>(CalculateStatutory(60301, s)));
     StatutorySettings year = s;
     year.period = PayPeriod::Year;
@@ -1235,18 +1235,23 @@ TEST(StatutorySettings, EachRefusalIsAboutOneSetting) {
 
 TEST(Statutory, GrossInCentsAsTheFieldShowsIt) {
     EXPECT_EQ(std::get<std::int64_t>(ReadGrossCents(" 4.000,00 €", kGerman)), 400000);
-    EXPECT_EQ(std::get<std::int64_t>(ReadGrossCents("1,005", kGerman)), 101);
+    EXPECT_EQ(std::get<std::int64_t>(ReadGrossCents("4 000,50", kGerman)), 400050);  // DIN 5008
+    EXPECT_EQ(std::get<std::int64_t>(ReadGrossCents("1,050", kGerman)), 105);
     EXPECT_EQ(std::get<std::int64_t>(ReadGrossCents("4,000.5", formats::kUnitedStates)), 400050);
     EXPECT_EQ(std::get<FieldError>(ReadGrossCents("12.50", kGerman)), (FieldError{kGrossField, Problem::NotANumber}));
     EXPECT_EQ(std::get<StatutoryError>(ReadGrossCents("\u2212500", kGerman)).problem, StatutoryProblem::GrossNegative);
     EXPECT_EQ(std::get<StatutoryError>(ReadGrossCents("1E+300", kGerman)).problem, StatutoryProblem::GrossTooLarge);
-    // 0 asks for the gross, as "Berechnen" does, rather than calling it a Minijob.
-    EXPECT_EQ(std::get<FieldError>(ReadGrossCents("0,00", kGerman)), (FieldError{kGrossField, Problem::ZeroDivisor}));
-    // Rounded on the digits typed, not on a double's 15 of them, which would
-    // make 1234,565 of the first and round it up.
-    EXPECT_EQ(std::get<std::int64_t>(ReadGrossCents("1234,5649999999999999", kGerman)), 123456);
-    EXPECT_EQ(std::get<std::int64_t>(ReadGrossCents("1.000.000.000,004", kGerman)), 100'000'000'000);
-    EXPECT_EQ(std::get<StatutoryError>(ReadGrossCents("1.000.000.000,005", kGerman)).problem,
+    // 0 is no Minijob, and no gross either.
+    EXPECT_EQ(std::get<StatutoryError>(ReadGrossCents("0,00", kGerman)).problem, StatutoryProblem::GrossZero);
+    // An amount of cents: a third decimal is refused, not rounded, however
+    // many digits follow it.
+    for (const char* text : {"1,005", "4000,555", "1234,5649999999999999", "0,001"}) {
+        EXPECT_EQ(std::get<StatutoryError>(ReadGrossCents(text, kGerman)),
+                  (StatutoryError{StatutoryProblem::GrossCents, text}))
+            << text;
+    }
+    EXPECT_EQ(std::get<std::int64_t>(ReadGrossCents("1.000.000.000,00", kGerman)), 100'000'000'000);
+    EXPECT_EQ(std::get<StatutoryError>(ReadGrossCents("1.000.000.000,01", kGerman)).problem,
               StatutoryProblem::GrossTooLarge);
 }
 

@@ -446,6 +446,35 @@ private Q_SLOTS:
         }));
     }
 
+    // Where the March clause gives the payment to December 2025, a note
+    // below the figures says the rate it takes there, and the rate of that
+    // December, once given, is taken: 2,9 % puts health at 350,00 there
+    // too, 4.739,50 € remain. Without a payment the rate does not count.
+    void theMarchClauseSaysItsRate() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            d->SetYear(2026);
+            QVERIFY(!d->PreviousRate->isEnabled());
+            d->OneOff->setText(QStringLiteral("4.000"));
+            QVERIFY(d->PreviousRate->isEnabled());
+            QVERIFY(d->MarchNote->isHidden());  // December: no March clause
+            d->PaidMonth->setText(QStringLiteral("2"));
+            QVERIFY(!d->MarchNote->isHidden());
+            QVERIFY(d->MarchNote->text().contains(QStringLiteral("durchschnittlichen Zusatzbeitrag von 2025, 2,5 %")));
+            QVERIFY(d->MarchNote->text().contains(QStringLiteral("„Zusatzbeitrag im Dezember des Vorjahres“")));
+            QCOMPARE(d->Remaining->text(), QStringLiteral("4747,50 Euro"));
+            d->PreviousRate->setText(QStringLiteral("2,9"));
+            QCOMPARE(d->Remaining->text(), QStringLiteral("4739,50 Euro"));
+            QVERIFY(d->MarchNote->text().contains(QStringLiteral("Zusatzbeitrag von 2,9 %, wie angegeben")));
+            d->PaidMonth->setText(QStringLiteral("4"));
+            QVERIFY(d->MarchNote->isHidden());
+            d->Cancel->click();
+        }));
+    }
+
     void cancelChangesNothing() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
