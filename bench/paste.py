@@ -42,6 +42,7 @@ def memory(pid):
 def run(env, program, megabytes, middle_click, work):
     xdo = lambda *args: subprocess.run(["xdotool", *args], env=env, check=True, capture_output=True, text=True)
     app = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
+    serving = None
     try:
         window = int(xdo("search", "--sync", "--onlyvisible", "--name", "^Quotello$").stdout.split()[0])
         xdo("windowfocus", "--sync", str(window))
@@ -53,9 +54,12 @@ def run(env, program, megabytes, middle_click, work):
         with open(data, "wb") as f:
             f.write(b"7" * (megabytes << 20))
         selection = "primary" if middle_click else "clipboard"
-        # xclip stays to serve the selection: not on our output.
-        subprocess.run(["xclip", "-selection", selection, "-i", data], env=env, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # xclip serves the selection in the foreground, where it is ours to
+        # end; its first line says it holds the selection.
+        serving = subprocess.Popen(["xclip", "-quiet", "-selection", selection, "-i", data], env=env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        if b"Waiting for selection requests" not in serving.stdout.readline():
+            raise RuntimeError("xclip does not serve the selection")
 
         display = x11.XOpenDisplay(env["DISPLAY"].encode())
         root = x11.XDefaultRootWindow(display)
@@ -99,7 +103,9 @@ def run(env, program, megabytes, middle_click, work):
     finally:
         app.kill()
         app.wait()
-        subprocess.run(["pkill", "-x", "xclip"])
+        if serving is not None:
+            serving.kill()
+            serving.wait()
 
 
 def main():

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) return 0;
     const NumberFormat format = fuzz::FormatFrom(data[0]);
     const std::uint8_t flags = data[1];
-    const std::vector<std::string> in = fuzz::Fields(data + 2, size - 2, 17);
+    const std::vector<std::string> in = fuzz::Fields(data + 2, size - 2, 18);
     StatutoryTexts texts;
     texts.year = in[1];
     texts.period = in[2];
@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     texts.oneOff = in[14];
     texts.paidMonth = in[15];
     texts.startMonth = in[16];
+    texts.previousRate = in[17];  // December's of the year before, for the March clause
     // Each kind of employment, and a regular employee outside the pension
     // or the unemployment insurance.
     constexpr std::array<const char*, 4> kKinds{"angestellt", "azubi", "werkstudent", "beamter"};
@@ -58,6 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto result = CalculateStatutory(cents, std::get<StatutorySettings>(settings));
     if (!std::holds_alternative<StatutoryAnswer>(result)) return 0;
     const auto& answer = std::get<StatutoryAnswer>(result);
+    // What it assumes is said of a year before that Quotello knows.
+    if (answer.rateBefore && FindStatutoryYear(answer.yearBefore) == nullptr) {
+        fuzz::Fail("a March clause for a year Quotello does not know", in[0]);
+    }
     std::int64_t total = 0;
     for (const std::int64_t d : answer.deductions.InOrder()) {
         if (d < 0) fuzz::Fail("a negative deduction", in[0]);

@@ -126,13 +126,14 @@ STATUTORY = [
     (["Up"], ["Angestellter"]),
     # A one-off payment; its months wait for one, and Tab passes them.
     (["Tab"], ["Einmalzahlung (Weihnachtsgeld, Bonus)", "0,00"]),
-    # Each group's name as the focus enters it.
-    (["Tab"], ["Lohnsteuer", "Steuerklasse"]),
+    # Each group's name once as the focus enters it, and not again at the
+    # group's next setting.
+    (["Tab"], ["Lohnsteuer", "Steuerklasse"], [], ["Lohnsteuer"]),
     # A spin box's text is selected as the focus comes: typed over. The
     # figures below the settings change without a word. Class III has no
     # factor: Tab passes it.
     (["type:3"], ["3"], ["Es verbleiben", "Gesamtkosten"]),
-    (["Tab"], ["Bundesland"]),
+    (["Tab"], ["Bundesland"], ["Lohnsteuer"]),
     (["Down", "Down"], ["Bayern"], ["Es verbleiben", "Gesamtkosten"]),
     (["Tab"], ["Kirchenmitglied"]),
     (["space"], ["checked"]),
@@ -140,8 +141,8 @@ STATUTORY = [
     (["type:2", "Tab"], ["Freibetrag des Finanzamts"]),
     # The premiums first (the subsidy's choice is off without them), then
     # the statutory insurance's settings they would take the place of.
-    (["Tab", "Tab"], ["Sozialversicherung", "Private Krankenversicherung im Monat"]),
-    (["Tab"], ["Private Pflegeversicherung im Monat"]),
+    (["Tab", "Tab"], ["Sozialversicherung", "Private Krankenversicherung im Monat"], [], ["Sozialversicherung"]),
+    (["Tab"], ["Private Pflegeversicherung im Monat"], ["Sozialversicherung"]),
     (["Tab"], ["Kinder unter 25"]),
     (["type:2", "Tab"], ["Eltern, auch von Kindern ab 25"]),
     (["Tab", "Tab"], ["Zusatzbeitrag der Krankenkasse"]),
@@ -151,8 +152,9 @@ STATUTORY = [
     (["shift+Tab"], ["Zusatzbeitrag der Krankenkasse", "kein Prozentsatz", "etwa 2,9"]),
     (["type:2,9", "Tab"], ["Nicht in der gesetzlichen Rentenversicherung"]),
     (["Tab"], ["Nicht in der Arbeitslosenversicherung"]),
-    (["Tab"], ["Nur für die Kosten des Arbeitgebers", "Umlage U1 (Krankheit)"]),
-    (["Tab"], ["Umlage U2 (Mutterschaft)"]),
+    (["Tab"], ["Nur für die Kosten des Arbeitgebers", "Umlage U1 (Krankheit)"], [],
+     ["Nur für die Kosten des Arbeitgebers"]),
+    (["Tab"], ["Umlage U2 (Mutterschaft)"], ["Nur für die Kosten des Arbeitgebers"]),
     # The figures, each heard by its name: the gross "Einsetzen" fills in
     # first.
     (["Tab"], ["Bruttogehalt", "4000,00 Euro"]),
@@ -184,19 +186,29 @@ def start(args, **kwargs):
     return subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
 
 
+def private_orca(script):
+    """Orca's start, /usr/bin/orca, made a test's own: its log written line
+    by line, so that each utterance is there at once, and blind to every
+    other Orca of the user's. Orca's start looks for others by name
+    (`pgrep -u UID -x orca`), refuses to run beside them, and with --replace
+    kills them all: the user's own screen reader, another test run's. This
+    one finds none; it runs on the test's own X server and buses, and is
+    ended by its process id alone."""
+    patched = script.replace("open(args.debug_file, 'w')", "open(args.debug_file, 'w', buffering=1)")
+    patched = patched.replace("def otherOrcas():", "def otherOrcas():\n    return []\n\n\ndef usersOrcas():", 1)
+    if patched.count("return []\n\n\ndef usersOrcas():") != 1 or "buffering=1" not in patched:
+        raise Failure("cannot make Orca's start the test's own: /usr/bin/orca changed")
+    return patched
+
+
 class Orca:
     def __init__(self, work, env):
-        # Orca writes its log through a block buffer; run it with the log
-        # opened line-buffered, so that each utterance is there at once.
         script = open("/usr/bin/orca", encoding="utf-8").read()
-        patched = script.replace("open(args.debug_file, 'w')", "open(args.debug_file, 'w', buffering=1)")
-        if patched == script:
-            raise Failure("cannot make Orca's log line-buffered: /usr/bin/orca changed")
-        runner = os.path.join(work, "orca-line-buffered")
+        runner = os.path.join(work, "orca-of-this-test")
         with open(runner, "w", encoding="utf-8") as f:
-            f.write(patched)
+            f.write(private_orca(script))
         self.log = os.path.join(work, "orca.log")
-        self.process = start(["/usr/bin/python3", runner, "--replace", "-u", os.path.join(work, "orca-prefs"),
+        self.process = start(["/usr/bin/python3", runner, "-u", os.path.join(work, "orca-prefs"),
                               "--debug-file=" + self.log], env=env)
         wait_until(lambda: "Screen reader on." in self.said_since(0), "Orca did not start", 30, step=0.1)
 
@@ -297,6 +309,12 @@ def main():
         env.pop("QT_QPA_PLATFORM", None)
         processes.append(start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env))
         processes.append(start_openbox(env))
+        # Another Orca of the same user, as a developer's own screen reader
+        # or a second test run would be: it must outlive this test.
+        bystander = os.path.join(work, "orca")
+        shutil.copy("/bin/sleep", bystander)
+        other = start([bystander, "600"])
+        processes.append(other)
         orca = Orca(work, env)
         processes.append(orca.process)
         for name, steps in SCENARIOS:
@@ -304,7 +322,9 @@ def main():
             print(f"== {name}: {len(steps)} steps heard")
             for keys, said in heard:
                 print(f"  {' '.join(keys) or '(start)'}: {said}")
-        print("screen reader: every step heard")
+        if other.poll() is not None:
+            raise Failure("the other Orca did not outlive the test")
+        print("screen reader: every step heard, another Orca left running")
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1

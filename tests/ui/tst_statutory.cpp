@@ -3,6 +3,7 @@
 // for the settings, what "Einsetzen" fills in, and the ways to it.
 #include <QAccessible>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSet>
@@ -471,6 +472,37 @@ private Q_SLOTS:
             QVERIFY(d->MarchNote->text().contains(QStringLiteral("Zusatzbeitrag von 2,9 %, wie angegeben")));
             d->PaidMonth->setText(QStringLiteral("4"));
             QVERIFY(d->MarchNote->isHidden());
+            d->Cancel->click();
+        }));
+    }
+
+    // The settings stand in their four groups, in the table's order, each
+    // a grouping named by its title for a screen reader, and each setting
+    // inside its own group and no other.
+    void theSettingsStandInTheirGroups() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            const QList<QGroupBox*> boxes = d->findChildren<QGroupBox*>();
+            QCOMPARE(boxes.size(), 4);
+            const QStringList titles{"Gehalt und Beschäftigung", "Lohnsteuer", "Sozialversicherung",
+                                     "Nur für die Kosten des Arbeitgebers"};
+            for (qsizetype k = 0; k < boxes.size(); ++k) {
+                QCOMPARE(boxes[k]->title(), titles[k]);
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(boxes[k]);
+                QCOMPARE(a->role(), QAccessible::Grouping);
+                QCOMPARE(a->text(QAccessible::Name), titles[k]);
+            }
+            for (const quotello::StatutorySetting& setting : quotello::StatutorySettingsTable()) {
+                QGroupBox* own = boxes[static_cast<qsizetype>(setting.group)];
+                QWidget* control = d->Control(setting);
+                QVERIFY2(own->isAncestorOf(control), setting.option.data());
+                for (QGroupBox* other : boxes) {
+                    if (other != own) QVERIFY2(!other->isAncestorOf(control), setting.option.data());
+                }
+            }
             d->Cancel->click();
         }));
     }
