@@ -13,6 +13,7 @@
 #include "netprice.h"
 #include "readproblem.h"
 #include "salary.h"
+#include "statutory/answerrows.h"
 #include "statutory/readsettings.h"
 #include "statutory/settingstable.h"
 
@@ -390,20 +391,17 @@ StatutoryTexts StatutoryTextsOf(const Request& request) {
 // answer, and what the employer pays where asked for.
 CommandLineOutcome Statutory(const StatutoryPay& pay, std::string_view other, std::optional<std::int64_t> raise,
                              bool employer, const NumberFormat& format) {
-    CommandLineOutcome outcome = Calculated(kSalary, StatutoryFieldTexts(pay, other, format), format);
-    if (outcome.status != 0) return outcome;
-    if (pay.answer.oneOff > 0) outcome.text += RowsAsText({OneOffRow(pay.answer, format)});
+    const AnswerAsked asked{.employer = employer, .raise = raise, .oneOff = pay.answer.oneOff > 0};
+    const auto shown = ShowAnswer(pay, other, asked, format);
+    if (const auto* refusal = std::get_if<StatutoryRefusal>(&shown)) {
+        return {refusal->message + "\n", true, kUsageError};
+    }
+    const ShownAnswer& answer = std::get<ShownAnswer>(shown);
+    if (raise && !answer.raiseKept) return UsageError(RaiseBeyondLimit(format));
+    CommandLineOutcome outcome{RowsAsText(AnswerLines(answer, asked, format)), false, 0};
     if (const std::string note = MarchClauseNote(pay, format, Audience::CommandLine); !note.empty()) {
         outcome.note = "quotello: " + note + "\n";
     }
-    if (raise) {
-        const std::optional<std::int64_t> kept = RemainingOfRaise(pay, *raise);
-        if (!kept) return UsageError(RaiseBeyondLimit(format));
-        outcome.text += RowsAsText({RaiseRow(*raise, *kept, format)});
-    }
-    if (!employer) return outcome;
-    // What the employer pays, in rows of the same kind after the salary's.
-    outcome.text += RowsAsText(StatutoryEmployerRows(pay.answer, format));
     return outcome;
 }
 
@@ -541,14 +539,20 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         }
         raise = std::get<std::int64_t>(cents);
     }
+    // A table's settings are read and checked once, before its first line.
+    std::optional<StatutorySettings> settings;
     if (statutory && table) {
-        const auto settings = ReadStatutorySettings(*statutory, currentYear, format);
-        if (const auto* error = std::get_if<StatutoryError>(&settings)) {
+        auto read = ReadStatutorySettings(*statutory, currentYear, format);
+        if (const auto* error = std::get_if<StatutoryError>(&read)) {
             return UsageError(StatutoryMessage(*error, format, Audience::CommandLine));
         }
-        if (const ReadResult read = ReadInput(other, format, Unit::Euro); !read.ok()) {
+        settings = std::get<StatutorySettings>(read);
+        if (const ReadResult number = ReadInput(other, format, Unit::Euro); !number.ok()) {
             const Field& field = kSalaryTable[DeductionField(kDeductionCount - 1)];
-            return UsageError(InputErrorMessage(field.name, field.unit, other, ReadProblem(read), format));
+            return UsageError(InputErrorMessage(field.name, field.unit, other, ReadProblem(number), format));
+        }
+        if (const auto refusal = NoNetWith(*settings, format); refusal && isSet("netto")) {
+            return UsageError(CommandLineMessage(*refusal, format));
         }
     }
 
@@ -556,7 +560,7 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         FieldTexts texts = kNetPrice.initial(format);
         texts[NetPriceInput::Price] = first("nettopreis");
         if (isSet("satz")) texts[NetPriceInput::Rate] = first("satz");
-        if (table) return TableRequest{&kNetPrice, std::move(texts), NetPriceInput::Price, std::nullopt, currentYear};
+        if (table) return TableRequest{&kNetPrice, std::move(texts), NetPriceInput::Price, std::nullopt, std::nullopt};
         return Calculated(kNetPrice, texts, format);
     }
     // --netto comes with --gesetzlich, as checked above.
@@ -565,7 +569,7 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         if (table) {
             FieldTexts texts = kSalary.initial(format);
             texts[DeductionField(kDeductionCount - 1)] = other;
-            return TableRequest{&kSalary, std::move(texts), kGrossField, statutory, currentYear, employer, true, raise};
+            return TableRequest{&kSalary, std::move(texts), kGrossField, statutory, settings, employer, true, raise};
         }
         return Statutory(GrossForNet(first("netto"), *statutory, currentYear, format), other, raise, employer, format);
     }
@@ -576,8 +580,7 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         if (statutory) texts[DeductionField(kDeductionCount - 1)] = other;
         const bool employer = isSet("arbeitgeber");
         if (table) {
-            return TableRequest{&kSalary,    std::move(texts), kGrossField, statutory,
-                                currentYear, employer,         false,       raise};
+            return TableRequest{&kSalary, std::move(texts), kGrossField, statutory, settings, employer, false, raise};
         }
         if (statutory) {
             return Statutory(StatutoryFor(first("gehalt"), *statutory, currentYear, format), other, raise, employer,

@@ -38,7 +38,7 @@ struct TableRequest {
     FieldTexts texts;
     std::size_t lineField = 0;
     std::optional<StatutoryTexts> statutory;           // the settings, as given
-    int currentYear = 0;                               // their default year's
+    std::optional<StatutorySettings> settings;         // and as read, once
     bool employer = false;                             // the employer's columns too
     bool net = false;                                  // each line a wanted net, not a gross
     std::optional<std::int64_t> raise = std::nullopt;  // --mehr: what remains of it, in cents

@@ -10,6 +10,7 @@
 #include "calculationrows.h"
 #include "inputtext.h"
 #include "messages.h"
+#include "statutory/answerrows.h"
 #include "statutory/salarystatutory.h"
 
 namespace quotello::app {
@@ -26,84 +27,60 @@ bool IsColumn(const Calculator& calculator, std::size_t field) {
     return !f.IsShare() || calculator.fields[f.shareOf].role == FieldRole::Result;
 }
 
-// Whether the table has a column for what remains of a one-off payment.
-bool WithOneOff(const TableRequest& request) {
-    return request.statutory && !TrimWhitespace(request.statutory->oneOff).empty();
+// What a statutory table shows beside the salary's columns, the same for
+// every line.
+AnswerAsked AskedOf(const TableRequest& request) {
+    return {.employer = request.employer,
+            .raise = request.raise,
+            .oneOff = request.statutory && !TrimWhitespace(request.statutory->oneOff).empty()};
 }
 
-// The column of a one-off payment, after the line's gross: the row starts
-// with the line's value, and the payment stands apart from it.
-constexpr std::string_view kPaidColumn = "Einmalzahlung";
-
-// One line's row: the calculation's values, and the employer's amounts
-// where asked for.
+// One line's row, and what its answer assumes.
 struct LineValues {
-    FieldTexts values;
-    std::string regular;  // with a one-off payment: the line's gross, and
-    std::string paid;     // the payment beside it
-    std::string oneOff;   // what remains of a one-off payment, where one is given
-    std::string raise;   // what remains of it, where asked for
-    std::vector<std::string> employer;
-    std::string note;  // what the answer assumes
+    std::vector<std::string> cells;
+    std::string note;
 };
 
-// The values for one line's row, or the message why they cannot be had.
-std::variant<LineValues, std::string> ValuesFor(const TableRequest& request, const std::string& line,
-                                                const NumberFormat& format) {
+// A calculator's own row: every column's value as it calculates it.
+std::variant<LineValues, std::string> CalculatedFor(const TableRequest& request, const std::string& line,
+                                                    const NumberFormat& format) {
     FieldTexts texts = request.texts;
     texts[request.lineField] = line;
-    LineValues out;
-    if (request.statutory) {
-        // A wanted net stands for the smallest gross that leaves it.
-        auto found = request.net ? GrossForNet(line, *request.statutory, request.currentYear, format)
-                                 : StatutoryFor(line, *request.statutory, request.currentYear, format);
-        if (auto* refusal = std::get_if<StatutoryRefusal>(&found)) return CommandLineMessage(*refusal, format);
-        const auto& pay = std::get<StatutoryPay>(found);
-        texts = StatutoryFieldTexts(pay, request.texts[DeductionField(kDeductionCount - 1)], format);
-        if (WithOneOff(request)) {
-            out.regular = CentsText(pay.answer.Regular(), format);
-            out.paid = CentsText(pay.answer.oneOff, format);
-            out.oneOff = CentsText(pay.answer.OneOffKept(), format);
-        }
-        out.note = MarchClauseNote(pay, format, Audience::CommandLine);
-        if (request.raise) {
-            const std::optional<std::int64_t> kept = RemainingOfRaise(pay, *request.raise);
-            if (!kept) return RaiseBeyondLimit(format);
-            out.raise = CentsText(*kept, format);
-        }
-        if (request.employer) {
-            for (const CalculationRow& row : StatutoryEmployerRows(pay.answer, format)) {
-                out.employer.push_back(row.cells[1]);
-            }
-        }
-    }
     Calculation calculation = request.calculator->calculate(texts, format);
     if (const std::optional<FieldError>& error = calculation.error) {
         const Field& field = request.calculator->fields[error->field];
         return InputErrorMessage(field.name, field.unit, texts[error->field], error->problem, format);
     }
-    out.values = std::move(calculation.values);
+    LineValues out;
+    for (std::size_t i = 0; i < calculation.values.size(); ++i) {
+        if (IsColumn(*request.calculator, i)) out.cells.push_back(CellText(calculation.values[i]));
+    }
     return out;
 }
 
-// A row's caption as a column's name, without its colon:
-//   "Umlage U1:" -> "Umlage U1"
-std::string ColumnName(std::string_view caption) {
-    return std::string(caption.substr(0, caption.size() - 1));
+// The values for one line's row, or the message why they cannot be had.
+std::variant<LineValues, std::string> ValuesFor(const TableRequest& request, const std::string& line,
+                                                const NumberFormat& format) {
+    if (!request.settings) return CalculatedFor(request, line, format);
+    // A wanted net stands for the smallest gross that leaves it.
+    auto found =
+        request.net ? GrossForNet(line, *request.settings, format) : StatutoryFor(line, *request.settings, format);
+    if (auto* refusal = std::get_if<StatutoryRefusal>(&found)) return CommandLineMessage(*refusal, format);
+    const AnswerAsked asked = AskedOf(request);
+    const auto shown = ShowAnswer(std::get<StatutoryPay>(std::move(found)),
+                                  request.texts[DeductionField(kDeductionCount - 1)], asked, format);
+    if (const auto* refusal = std::get_if<StatutoryRefusal>(&shown)) return refusal->message;
+    const ShownAnswer& answer = std::get<ShownAnswer>(shown);
+    if (asked.raise && !answer.raiseKept) return RaiseBeyondLimit(format);
+    return LineValues{AnswerCellsOfLine(answer, asked, format),
+                      MarchClauseNote(answer.pay, format, Audience::CommandLine)};
 }
 
-void AppendRow(std::string& row, const Calculator& calculator, const LineValues& line) {
-    bool first = true;
-    for (std::size_t i = 0; i < line.values.size(); ++i) {
-        if (!IsColumn(calculator, i)) continue;
-        if (!first) row += '\t';
-        row += first && !line.regular.empty() ? line.regular + '\t' + line.paid : CellText(line.values[i]);
-        first = false;
-    }
-    if (!line.oneOff.empty()) row += '\t' + line.oneOff;
-    if (!line.raise.empty()) row += '\t' + line.raise;
-    for (const std::string& amount : line.employer) row += '\t' + amount;
-    row += '\n';
+// Cells as a row of the table:  {"100,00", "19"} -> "100,00\t19\n"
+std::string Joined(const std::vector<std::string>& cells) {
+    std::string row;
+    for (std::size_t k = 0; k < cells.size(); ++k) row += (k > 0 ? "\t" : "") + cells[k];
+    return row + '\n';
 }
 
 // A message on one line, its paragraphs joined by a blank, so that each
@@ -117,33 +94,23 @@ std::string OneLine(std::string message) {
 
 }  // namespace
 
-std::string TableHeader(const Calculator& calculator, bool employer, std::optional<std::int64_t> raise,
-                        const NumberFormat& format, bool oneOff) {
-    std::string header;
+std::string TableHeader(const Calculator& calculator) {
+    std::vector<std::string> names;
     for (std::size_t i = 0; i < calculator.fields.size(); ++i) {
-        if (!IsColumn(calculator, i)) continue;
-        const bool first = header.empty();
-        if (!first) header += '\t';
-        header += calculator.fields[i].name;
-        if (first && oneOff) header += '\t' + std::string(kPaidColumn);
+        if (IsColumn(calculator, i)) names.emplace_back(calculator.fields[i].name);
     }
-    // A column's name is its row's caption, as the fields' are.
-    if (oneOff) header += '\t' + ColumnName(OneOffCaption());
-    if (raise) header += '\t' + ColumnName(RaiseCaption(*raise, format));
-    if (employer) {
-        for (const std::string_view caption : kEmployerCaptions) header += '\t' + ColumnName(caption);
-    }
-    return header + '\n';
+    return Joined(names);
 }
 
 int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE* in, Output& out) {
     const auto failed = [&out] { return WriteFailed(out.Error()); };
-    if (!out.Add(TableHeader(*request.calculator, request.employer, request.raise, format, WithOneOff(request)))) {
+    const std::string header =
+        request.settings ? Joined(AnswerColumns(AskedOf(request), format)) : TableHeader(*request.calculator);
+    if (!out.Add(header)) {
         return failed();
     }
     char* raw = nullptr;
     std::size_t capacity = 0;
-    std::string row;
     int status = 0;
     bool noted = false;
     for (long number = 1;; ++number) {
@@ -162,10 +129,8 @@ int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE*
             status = kBadLine;
             continue;
         }
-        row.clear();
         const LineValues& answered = std::get<LineValues>(values);
-        AppendRow(row, *request.calculator, answered);
-        if (!out.Add(row)) break;
+        if (!out.Add(Joined(answered.cells))) break;
         // What a line's answer assumes is said once, where it first holds.
         if (!answered.note.empty() && !noted) {
             noted = true;

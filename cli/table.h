@@ -22,13 +22,10 @@
 
 namespace quotello::app {
 
-// The header row:  "Kaufpreis\tMehrwertsteuersatz\tNettopreis\tMehrwertsteuer\n";
-// with a one-off payment, what remains of it after the salary's fields
-// ("Von der Einmalzahlung bleiben"), and with a raise, what remains of that
-// ("Von 100 € mehr bleiben"); with `employer`, the employer rows' captions.
-std::string TableHeader(const Calculator& calculator, bool employer = false,
-                        std::optional<std::int64_t> raise = std::nullopt, const NumberFormat& format = {},
-                        bool oneOff = false);
+// A calculator's header row, every field's name but a share's, and a
+// result's share:  "Kaufpreis\tMehrwertsteuersatz\tNettopreis\tMehrwertsteuer\n";
+// a statutory table's are its answer's columns (answerrows.h).
+std::string TableHeader(const Calculator& calculator);
 
 // Reads the lines of `in` to its end, writes the rows to `out`, and returns
 // the status to end with: 0; 2 where a line could not be calculated; 1

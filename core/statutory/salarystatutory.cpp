@@ -55,12 +55,28 @@ std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view gross
     if (const auto* error = std::get_if<StatutoryError>(&read)) {
         return Refused(*error, format, error->problem);
     }
-    auto& s = std::get<StatutorySettings>(read);
-    const auto answer = CalculateStatutory(std::get<std::int64_t>(cents), s);
+    return StatutoryFor(grossText, std::get<std::int64_t>(cents), std::get<StatutorySettings>(read), format);
+}
+
+std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view grossText, const StatutorySettings& settings,
+                                                          const NumberFormat& format) {
+    const std::variant<std::int64_t, FieldError, StatutoryError> cents = ReadGrossCents(grossText, format);
+    if (const auto* error = std::get_if<FieldError>(&cents)) {
+        const Field& field = kSalaryTable[error->field];
+        return StatutoryRefusal{InputErrorMessage(field.name, field.unit, grossText, error->problem, format), {}};
+    }
+    if (const auto* error = std::get_if<StatutoryError>(&cents)) return Refused(*error, format);
+    return StatutoryFor(grossText, std::get<std::int64_t>(cents), settings, format);
+}
+
+std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view grossText, std::int64_t cents,
+                                                          const StatutorySettings& settings,
+                                                          const NumberFormat& format) {
+    const auto answer = CalculateStatutory(cents, settings);
     if (const auto* error = std::get_if<StatutoryError>(&answer)) {
         return Refused(*error, format);
     }
-    return StatutoryPay{std::string(grossText), s, std::get<StatutoryAnswer>(answer)};
+    return StatutoryPay{std::string(grossText), settings, std::get<StatutoryAnswer>(answer)};
 }
 
 FieldTexts StatutoryFieldTexts(const StatutoryPay& pay, std::string_view other, const NumberFormat& format) {
@@ -105,6 +121,31 @@ std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(const Statut
 std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutoryTexts& settings,
                                                          int currentYear, const NumberFormat& format) {
     const std::string given(TrimWhitespace(netText));
+    const auto wanted = ReadGrossCents(netText, format);
+    const bool tooLarge = std::holds_alternative<StatutoryError>(wanted) &&
+                          std::get<StatutoryError>(wanted).problem == StatutoryProblem::GrossTooLarge;
+    if (!std::holds_alternative<std::int64_t>(wanted)) {
+        return Refused({tooLarge ? StatutoryProblem::NetTooLarge : StatutoryProblem::NetInvalid, given}, format);
+    }
+    auto read = ReadStatutorySettings(settings, currentYear, format);
+    if (const auto* error = std::get_if<StatutoryError>(&read)) {
+        return Refused(*error, format, error->problem);
+    }
+    if (const std::optional<StatutoryRefusal> refusal = NoNetWith(std::get<StatutorySettings>(read), format)) {
+        return *refusal;
+    }
+    return GrossForNet(netText, std::get<StatutorySettings>(read), format);
+}
+
+std::optional<StatutoryRefusal> NoNetWith(const StatutorySettings& settings, const NumberFormat& format) {
+    if (settings.oneOff == 0) return std::nullopt;
+    return Refused({StatutoryProblem::OneOffWithNet, CentsText(settings.oneOff, format), settings.year}, format,
+                   StatutoryProblem::OneOffWithNet);
+}
+
+std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutorySettings& s,
+                                                         const NumberFormat& format) {
+    const std::string given(TrimWhitespace(netText));
     const auto refused = [&](StatutoryProblem problem, int year) { return Refused({problem, given, year}, format); };
     const auto wanted = ReadGrossCents(netText, format);
     if (const auto* error = std::get_if<StatutoryError>(&wanted);
@@ -112,15 +153,6 @@ std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netTex
         return refused(StatutoryProblem::NetTooLarge, 0);
     }
     if (!std::holds_alternative<std::int64_t>(wanted)) return refused(StatutoryProblem::NetInvalid, 0);
-    auto read = ReadStatutorySettings(settings, currentYear, format);
-    if (const auto* error = std::get_if<StatutoryError>(&read)) {
-        return Refused(*error, format, error->problem);
-    }
-    auto& s = std::get<StatutorySettings>(read);
-    if (s.oneOff > 0) {
-        return Refused({StatutoryProblem::OneOffWithNet, std::string(TrimWhitespace(settings.oneOff)), s.year}, format,
-                       StatutoryProblem::OneOffWithNet);
-    }
     // Nothing remains of a Minijob's gross, which is not calculated.
     const auto remaining = [&s](std::int64_t gross) { return StatutoryRemaining(gross, s); };
     const std::int64_t net = std::get<std::int64_t>(wanted);

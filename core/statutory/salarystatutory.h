@@ -55,6 +55,13 @@ struct StatutoryPay {
 // then the law; or the refusal of the first that does not hold.
 std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view grossText, const StatutoryTexts& settings,
                                                           int currentYear, const NumberFormat& format);
+// The same with the settings read already, as a table reads them once for
+// all its lines; and with the gross read too.
+std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view grossText, const StatutorySettings& settings,
+                                                          const NumberFormat& format);
+std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view grossText, std::int64_t cents,
+                                                          const StatutorySettings& settings,
+                                                          const NumberFormat& format);
 
 // The calculator's texts with the gross, the seven deductions filled in
 // and "Sonstiges" as `other`, ready to be calculated.
@@ -101,6 +108,12 @@ std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(const Statut
 //   "500" -> a refusal: a Minijob;  "x", "-5" -> a refusal of the net
 std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutoryTexts& settings,
                                                          int currentYear, const NumberFormat& format);
+// The same with the settings read already, which NoNetWith() lets through.
+std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutorySettings& settings,
+                                                         const NumberFormat& format);
+// Why no net is searched with the settings: a one-off payment, what remains
+// of which depends on the gross it is paid with; none where one is.
+std::optional<StatutoryRefusal> NoNetWith(const StatutorySettings& settings, const NumberFormat& format);
 
 // What remains of a raise: how much more remains of the gross, after the
 // law's deductions with the same settings, when it is `raiseCents` higher;
