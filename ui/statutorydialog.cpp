@@ -23,6 +23,7 @@
 #include "accessibility.h"
 #include "announcer.h"
 #include "look.h"
+#include "statutory/answerrows.h"
 #include "statutory/readsettings.h"
 #include "statutory/salarystatutory.h"
 #include "statutory/settingstable.h"
@@ -53,7 +54,203 @@ void Explain(QWidget* control, std::string_view explanation) {
     control->setAccessibleDescription(text);
 }
 
+// A list of choices, each in sight, with each item's word; the one at
+// `chosen` chosen (the last where it is -1).
+QListWidget* ListOf(QWidget* parent, const std::vector<std::pair<QString, QString>>& items, int chosen, int shown) {
+    auto* list = new QListWidget(parent);
+    for (const auto& [name, word] : items) {
+        auto* item = new QListWidgetItem(name, list);
+        if (!word.isNull()) item->setData(Qt::UserRole, word);
+    }
+    list->setCurrentRow(chosen < 0 ? list->count() - 1 : chosen);
+    list->setFixedHeight((list->sizeHintForRow(0) * (shown > 0 ? shown : list->count())) + (2 * list->frameWidth()));
+    return list;
+}
+
+// What the dialog's figures show beside the settings: the employer's
+// total, what remains of 100 € more, and of a payment where there is one.
+AnswerAsked DialogAsked(bool oneOff) {
+    return {.employer = true, .raise = kRaiseCents, .oneOff = oneOff};
+}
+
 }  // namespace
+
+// The rows of a group's grid, as the settings fill them.
+struct StatutoryDialog::Rows {
+    QGridLayout* grid = nullptr;
+    int row = 0;
+
+    // A caption beside its field's line, at the top of a list.
+    void Add(QWidget* caption, QWidget* field) {
+        const Qt::Alignment beside = qobject_cast<QListWidget*>(field) != nullptr ? Qt::AlignTop : Qt::AlignVCenter;
+        if (caption != nullptr) grid->addWidget(caption, row, 0, Qt::AlignRight | beside);
+        grid->addWidget(field, row++, 1);
+    }
+    void Add(QWidget* caption, QLayout* field) {
+        grid->addWidget(caption, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+        grid->addLayout(field, row++, 1);
+    }
+};
+
+namespace {
+
+using Dialog = StatutoryDialog;
+
+// A caption that names its field, with the field's Alt key.
+QLabel* CaptionOf(const StatutorySetting& setting, QWidget* control, QWidget* parent) {
+    auto* caption = new QLabel(TextOf(setting.label), parent);
+    caption->setBuddy(control);
+    return caption;
+}
+
+// A list's value is its item's word; it changes with the current row.
+void ReadList(const Dialog& /*d*/, const StatutorySetting& setting, const QWidget* control, StatutoryTexts& texts) {
+    const QListWidgetItem* item = static_cast<const QListWidget*>(control)->currentItem();
+    texts.*setting.text = item == nullptr ? std::string() : Utf8Of(item->data(Qt::UserRole).toString());
+}
+QVariant TakeList(const Dialog& /*d*/, const QWidget* control) {
+    return static_cast<const QListWidget*>(control)->currentRow();
+}
+void GiveList(Dialog& /*d*/, QWidget* control, const QVariant& value) {
+    static_cast<QListWidget*>(control)->setCurrentRow(value.toInt());
+}
+
+}  // namespace
+
+// The adapters' parts that are more than a line, and their table.
+struct StatutoryDialog::Kinds {
+    // A number, read by the core's reader, stepped and bounded by its row's rule.
+    static QWidget* MakeNumber(Dialog& d, const StatutorySetting& setting) {
+        auto* number = new NumberSpinBox(&d, d.format_);
+        const NumberRule& rule = setting.rule;
+        const auto real = [](const Decimal& x) { return QString::fromStdString(x.Text()).toDouble(); };
+        number->setRange(real(rule.min), real(rule.max));
+        number->setDecimals(rule.decimals);
+        number->setSingleStep(real(rule.step));
+        if (rule.unit == Unit::Percent) number->setSuffix(QStringLiteral(" %"));
+        // Each starts at what stands for none: 0, or 1 for class I and a factor.
+        number->setValue(real(rule.none));
+        return number;
+    }
+    // A number or a Land: its caption beside it, its reason below it.
+    static void LayWithRefusal(Dialog& d, const StatutorySetting& setting, QWidget* control, Rows& rows) {
+        rows.Add(CaptionOf(setting, control, rows.grid->parentWidget()), Spoken(control, TextOf(SettingName(setting))));
+        d.AddRefusal(control, rows);
+    }
+    static void ReadNumber(const Dialog& /*d*/, const StatutorySetting& setting, const QWidget* control,
+                           StatutoryTexts& texts) {
+        texts.*setting.text = Utf8Of(static_cast<const NumberSpinBox*>(control)->text());
+    }
+    static QVariant TakeNumber(const Dialog& /*d*/, const QWidget* control) {
+        return static_cast<const NumberSpinBox*>(control)->text();
+    }
+    static void GiveNumber(Dialog& /*d*/, QWidget* control, const QVariant& value) {
+        static_cast<NumberSpinBox*>(control)->setText(value.toString());
+    }
+    static void WatchNumber(Dialog& d, QWidget* control) {
+        connect(static_cast<NumberSpinBox*>(control), &NumberSpinBox::Changed, &d, &Dialog::SettingChanged);
+    }
+
+    // "Monatsgehalt" or "Jahresgehalt", and the net wanted beside them.
+    static QWidget* MakePeriod(Dialog& d, const StatutorySetting& /*setting*/) {
+        d.Monthly->setChecked(true);
+        return d.Monthly;
+    }
+    static void LayPeriod(Dialog& d, const StatutorySetting& setting, QWidget* /*control*/, Rows& rows) {
+        Explain(d.Yearly, setting.explanation);
+        rows.Add(new QLabel(TextOf(setting.label), rows.grid->parentWidget()), d.period_);
+        auto* netCaption = new QLabel(QStringLiteral("Statt Brutto ein &Netto von:"), rows.grid->parentWidget());
+        netCaption->setBuddy(d.Net);
+        rows.Add(netCaption, Spoken(d.Net, QStringLiteral("Statt Brutto ein Netto von")));
+    }
+    static void ReadPeriod(const Dialog& d, const StatutorySetting& setting, const QWidget* /*control*/,
+                           StatutoryTexts& texts) {
+        texts.*setting.text = PeriodWord(d.Yearly->isChecked() ? PayPeriod::Year : PayPeriod::Month);
+    }
+    static QVariant TakePeriod(const Dialog& d, const QWidget* /*control*/) { return d.Yearly->isChecked(); }
+    static void GivePeriod(Dialog& d, QWidget* /*control*/, const QVariant& value) {
+        (value.toBool() ? d.Yearly : d.Monthly)->setChecked(true);
+    }
+    static void WatchPeriod(Dialog& d, QWidget* /*control*/) {
+        connect(d.Yearly, &QRadioButton::toggled, &d, &Dialog::SettingChanged);
+    }
+
+    // Yes or no, its label its own.
+    static QWidget* MakeCheck(Dialog& d, const StatutorySetting& /*setting*/) { return new QCheckBox(&d); }
+    static void LayCheck(Dialog& /*d*/, const StatutorySetting& setting, QWidget* control, Rows& rows) {
+        static_cast<QCheckBox*>(control)->setText(TextOf(setting.label));
+        rows.Add(nullptr, Spoken(control, TextOf(SettingName(setting))));
+    }
+    static void ReadCheck(const Dialog& /*d*/, const StatutorySetting& setting, const QWidget* control,
+                          StatutoryTexts& texts) {
+        texts.*setting.flag = static_cast<const QCheckBox*>(control)->isChecked();
+    }
+    static QVariant TakeCheck(const Dialog& /*d*/, const QWidget* control) {
+        return static_cast<const QCheckBox*>(control)->isChecked();
+    }
+    static void GiveCheck(Dialog& /*d*/, QWidget* control, const QVariant& value) {
+        static_cast<QCheckBox*>(control)->setChecked(value.toBool());
+    }
+    static void WatchCheck(Dialog& d, QWidget* control) {
+        connect(static_cast<QCheckBox*>(control), &QCheckBox::toggled, &d, &Dialog::SettingChanged);
+    }
+
+    // Lists: "keines" and the Länder, five rows in sight; every choice in
+    // sight, the first chosen; the years Quotello knows, the last chosen.
+    static QWidget* MakeLand(Dialog& d, const StatutorySetting& /*setting*/) {
+        std::vector<std::pair<QString, QString>> items{{QStringLiteral("keines"), QString()}};
+        for (const quotello::Land& land : Lands()) items.emplace_back(TextOf(land.name), TextOf(land.code));
+        return ListOf(&d, items, 0, 5);
+    }
+    static QWidget* MakeChoice(Dialog& d, const StatutorySetting& setting) {
+        std::vector<std::pair<QString, QString>> items;
+        const std::vector<std::string_view> names = Alternatives(setting.choices);
+        const std::vector<std::string_view> words = Alternatives(setting.argument);
+        for (std::size_t k = 0; k < names.size() && k < words.size(); ++k) {
+            items.emplace_back(TextOf(names[k]), TextOf(words[k]));
+        }
+        return ListOf(&d, items, 0, 0);
+    }
+    static QWidget* MakeYear(Dialog& d, const StatutorySetting& /*setting*/) {
+        std::vector<std::pair<QString, QString>> items;
+        for (const StatutoryYear& year : StatutoryYears()) {
+            items.emplace_back(QString::number(year.year), QString::number(year.year));
+        }
+        return ListOf(&d, items, -1, 0);
+    }
+    // A screen reader says a list's name as the focus comes, and its items
+    // only as they change: the name says the choice.
+    static void LayList(Dialog& d, const StatutorySetting& setting, QWidget* control, Rows& rows) {
+        auto* list = static_cast<QListWidget*>(control);
+        const QString name = TextOf(SettingName(setting));
+        const auto speak = [list, name] {
+            const QListWidgetItem* item = list->currentItem();
+            list->setAccessibleName(item == nullptr ? name : name + QStringLiteral(": ") + item->text());
+        };
+        speak();
+        connect(list, &QListWidget::currentRowChanged, &d, speak);
+        rows.Add(CaptionOf(setting, control, rows.grid->parentWidget()), control);
+    }
+    static void WatchList(Dialog& d, QWidget* control) {
+        connect(static_cast<QListWidget*>(control), &QListWidget::currentRowChanged, &d, &Dialog::SettingChanged);
+    }
+
+    static const std::array<Kind, 6> kTable;
+};
+
+// In the order of SettingControl.
+const std::array<StatutoryDialog::Kind, 6> StatutoryDialog::Kinds::kTable{{
+    {MakeNumber, LayWithRefusal, ReadNumber, TakeNumber, GiveNumber, WatchNumber},
+    {MakePeriod, LayPeriod, ReadPeriod, TakePeriod, GivePeriod, WatchPeriod},
+    {MakeLand, LayWithRefusal, ReadList, TakeList, GiveList, WatchList},
+    {MakeCheck, LayCheck, ReadCheck, TakeCheck, GiveCheck, WatchCheck},
+    {MakeChoice, LayList, ReadList, TakeList, GiveList, WatchList},
+    {MakeYear, LayList, ReadList, TakeList, GiveList, WatchList},
+}};
+
+const StatutoryDialog::Kind& StatutoryDialog::KindOf(SettingControl control) {
+    return Kinds::kTable.at(static_cast<std::size_t>(control));
+}
 
 StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int currentYear)
     : QDialog(parent),
@@ -74,7 +271,8 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
       Cancel(new QPushButton(QStringLiteral("Abbrechen"), this)),
       format_(std::move(format)),
       currentYear_(currentYear),
-      announcer_(new Announcer(this)) {
+      announcer_(new Announcer(this)),
+      answer_(StatutoryRefusal{}) {
     setObjectName(QStringLiteral("StatutoryDialog"));
     setWindowTitle(QStringLiteral("Gesetzliche Abzüge"));
     QPalette pal = palette();
@@ -82,9 +280,48 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     pal.setColor(QPalette::Button, kCyan);
     setPalette(pal);
     setAutoFillBackground(true);
+    QWidget* pane = BuildSettings();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(settings_, 1);
+    layout->addLayout(BuildFigures());
+    layout->addSpacing(Twips(60));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Insert);
+    buttons->addWidget(Cancel);
+    layout->addLayout(buttons);
+    Insert->setDefault(true);
+    connect(Insert, &QPushButton::clicked, this, &StatutoryDialog::InsertRequested);
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // What counts, and the figures it gives.
+    SettingChanged();
+    OrderTabs();
+    FitTo(parent, pane);
+    // Each opening starts on the first setting.
+    FocusFirstOnceActive(this, Year);
+}
 
+QWidget* StatutoryDialog::BuildSettings() {
     // Each setting's control, in the order of the settings' table.
-    for (const StatutorySetting& setting : StatutorySettingsTable()) controls_.push_back(MakeControl(setting));
+    for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        controls_.push_back(KindOf(setting.control).make(*this, setting));
+    }
+    NameControls();
+    Preset();
+    QWidget* pane = LayOutSettings();
+    settings_ = new QScrollArea(this);
+    settings_->setObjectName(QStringLiteral("Settings"));
+    settings_->setWidget(pane);
+    settings_->setWidgetResizable(true);
+    settings_->setFrameShape(QFrame::NoFrame);
+    settings_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    settings_->viewport()->setAutoFillBackground(false);
+    pane->setAutoFillBackground(false);
+    WatchFocus(pane);
+    return pane;
+}
+
+void StatutoryDialog::NameControls() {
     Year = ControlFor<QListWidget>(&StatutoryTexts::year);
     EmployedAs = ControlFor<QListWidget>(&StatutoryTexts::employment);
     OneOff = ControlFor<NumberSpinBox>(&StatutoryTexts::oneOff);
@@ -109,13 +346,15 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     NoSubsidy = ControlFor<QCheckBox>(&StatutoryTexts::noSubsidy);
     Levy1 = ControlFor<NumberSpinBox>(&StatutoryTexts::levy1);
     Levy2 = ControlFor<NumberSpinBox>(&StatutoryTexts::levy2);
+}
 
-    const DefaultYear preset = DefaultStatutoryYear(currentYear);
+void StatutoryDialog::Preset() {
+    const DefaultYear preset = DefaultStatutoryYear(currentYear_);
     SetYear(preset.year);
     YearNote->setWordWrap(true);
     if (!preset.planned) {
         YearNote->setText(QStringLiteral("Für %1 kennt Quotello die Abzüge noch nicht; gerechnet wird mit %2.")
-                              .arg(currentYear)
+                              .arg(currentYear_)
                               .arg(preset.year));
     }
     YearNote->setVisible(!YearNote->text().isEmpty());
@@ -129,129 +368,6 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
         PresetAdditionalRate();
     });
     connect(AdditionalRate, &NumberSpinBox::Edited, this, [this] { rateChosen_ = true; });
-
-    // The settings in their groups, one below the other, each setting's row
-    // in the order and with the label of the settings' table; the net wanted
-    // beside the period, as the other choice of what the gross is. They lie
-    // in a pane that scrolls, so that the dialog is no larger than the main
-    // window at any scale, its figures and buttons always in sight.
-    auto* period = new QHBoxLayout;
-    period->addWidget(Monthly);
-    period->addWidget(Yearly);
-    period->addStretch();
-    auto* pane = new QWidget(this);
-    auto* groups = new QVBoxLayout(pane);
-    QGridLayout* grid = nullptr;
-    std::vector<QGridLayout*> grids;
-    int row = 0;
-    // A caption beside its field's line, at the top of a list.
-    const auto addRow = [&grid, &row](QWidget* caption, QWidget* field) {
-        const Qt::Alignment beside = qobject_cast<QListWidget*>(field) != nullptr ? Qt::AlignTop : Qt::AlignVCenter;
-        if (caption != nullptr) grid->addWidget(caption, row, 0, Qt::AlignRight | beside);
-        grid->addWidget(field, row++, 1);
-    };
-    std::optional<SettingGroup> group;
-    for (const StatutorySetting& setting : StatutorySettingsTable()) {
-        if (setting.group != group) {
-            group = setting.group;
-            auto* box = new QGroupBox(TextOf(GroupTitle(setting.group)), pane);
-            grid = new QGridLayout(box);
-            grid->setColumnStretch(1, 1);
-            grids.push_back(grid);
-            row = 0;
-            groups->addWidget(box);
-        }
-        const QString label = TextOf(setting.label);
-        const QString name = TextOf(SettingName(setting));
-        QWidget* control = Control(setting);
-        switch (setting.control) {
-            case SettingControl::Check:
-                static_cast<QCheckBox*>(control)->setText(label);
-                addRow(nullptr, Spoken(control, name));
-                break;
-            case SettingControl::Period: {
-                Explain(Yearly, setting.explanation);
-                grid->addWidget(new QLabel(label, pane), row, 0, Qt::AlignRight | Qt::AlignVCenter);
-                grid->addLayout(period, row++, 1);
-                auto* netCaption = new QLabel(QStringLiteral("Statt Brutto ein &Netto von:"), pane);
-                netCaption->setBuddy(Net);
-                addRow(netCaption, Spoken(Net, QStringLiteral("Statt Brutto ein Netto von")));
-                break;
-            }
-            case SettingControl::Number:
-            case SettingControl::Land: {
-                auto* caption = new QLabel(label, pane);
-                caption->setBuddy(control);
-                addRow(caption, Spoken(control, name));
-                // Below it, why it does not read, while it does not.
-                auto* why = new QLabel(pane);
-                why->setObjectName(QStringLiteral("Refusal"));
-                why->setWordWrap(true);
-                QPalette red = why->palette();
-                red.setColor(QPalette::WindowText, kRefusedText);
-                why->setPalette(red);
-                why->hide();
-                addRow(nullptr, why);
-                refusals_[control] = why;
-                break;
-            }
-            case SettingControl::Choice:
-            case SettingControl::Year: {
-                // A screen reader says a list's name as the focus comes, and
-                // its items only as they change: the name says the choice.
-                auto* list = static_cast<QListWidget*>(control);
-                const auto speak = [list, name] {
-                    const QListWidgetItem* item = list->currentItem();
-                    list->setAccessibleName(item == nullptr ? name : name + QStringLiteral(": ") + item->text());
-                };
-                speak();
-                connect(list, &QListWidget::currentRowChanged, this, speak);
-                auto* caption = new QLabel(label, pane);
-                caption->setBuddy(control);
-                addRow(caption, control);
-                break;
-            }
-        }
-        Explain(control, setting.explanation);
-        if (control == Year) grid->addWidget(YearNote, row++, 0, 1, 2);
-        if (control == ChildAllowances) addRow(nullptr, ChildrenNote);
-        WatchForFigures(setting, control);
-    }
-    groups->addStretch();
-    // The captions of every group in one column, so that the fields line up.
-    int captions = 0;
-    for (const QLabel* caption : pane->findChildren<QLabel*>()) {
-        if (caption->buddy() != nullptr) captions = std::max(captions, caption->sizeHint().width());
-    }
-    for (QGridLayout* each : grids) each->setColumnMinimumWidth(0, captions);
-    auto* settings = settings_ = new QScrollArea(this);
-    settings->setObjectName(QStringLiteral("Settings"));
-    settings->setWidget(pane);
-    settings->setWidgetResizable(true);
-    settings->setFrameShape(QFrame::NoFrame);
-    settings->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    settings->viewport()->setAutoFillBackground(false);
-    pane->setAutoFillBackground(false);
-    // Tab scrolls to the setting it reaches; so does its Alt key, and a
-    // refusal's focus.
-    focusWatches_[0] = connect(qApp, &QApplication::focusChanged, settings, [settings, pane](QWidget*, QWidget* now) {
-        if (now != nullptr && pane->isAncestorOf(now)) settings->ensureWidgetVisible(now);
-    });
-    // A screen reader that keeps what it was told of a control hears a
-    // setting's reason as the focus leaves it and as the focus comes back.
-    focusWatches_[1] = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
-        if (refused_ == nullptr || (before != refused_ && now != refused_)) return;
-        announcer_->Say(refusals_.at(refused_)->text());
-    });
-    auto* result = new QFormLayout;
-    result->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
-    // The premiums and the kind of employment decide the insurance, and so
-    // which settings count; the class decides whether a factor does.
-    connect(PrivateHealth, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
-    connect(PrivateCare, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
-    connect(EmployedAs, &QListWidget::currentRowChanged, this, &StatutoryDialog::EnableForInsurance);
-    connect(TaxClass, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
-    connect(OneOff, &NumberSpinBox::Changed, this, &StatutoryDialog::EnableForInsurance);
     connect(ChildAllowances, &NumberSpinBox::Changed, this, &StatutoryDialog::NoteChildren);
     connect(Children, &NumberSpinBox::Changed, this, &StatutoryDialog::NoteChildren);
     NoteChildren();
@@ -267,28 +383,100 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
                        "Bruttogehalt des Rechners."));
     Net->setWhatsThis(Net->accessibleDescription());
     connect(Net, &NumberSpinBox::Changed, this, &StatutoryDialog::ShowFigures);
-    // The figures, read-only: reached by Tab, and not said at each change.
-    for (QLineEdit* figure : Figures()) {
-        figure->setReadOnly(true);
-        figure->setAlignment(Qt::AlignRight);
+}
+
+QWidget* StatutoryDialog::LayOutSettings() {
+    // The settings in their groups, one below the other, each setting's row
+    // in the order and with the label of the settings' table; the net wanted
+    // beside the period, as the other choice of what the gross is. They lie
+    // in a pane that scrolls, so that the dialog is no larger than the main
+    // window at any scale, its figures and buttons always in sight.
+    period_ = new QHBoxLayout;
+    period_->addWidget(Monthly);
+    period_->addWidget(Yearly);
+    period_->addStretch();
+    auto* pane = new QWidget(this);
+    auto* groups = new QVBoxLayout(pane);
+    std::vector<QGridLayout*> grids;
+    Rows rows;
+    std::optional<SettingGroup> group;
+    for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        if (setting.group != group) {
+            group = setting.group;
+            auto* box = new QGroupBox(TextOf(GroupTitle(setting.group)), pane);
+            rows = Rows{new QGridLayout(box), 0};
+            rows.grid->setColumnStretch(1, 1);
+            grids.push_back(rows.grid);
+            groups->addWidget(box);
+        }
+        QWidget* control = Control(setting);
+        const Kind& kind = KindOf(setting.control);
+        kind.lay(*this, setting, control, rows);
+        Explain(control, setting.explanation);
+        if (control == Year) rows.grid->addWidget(YearNote, rows.row++, 0, 1, 2);
+        if (control == ChildAllowances) rows.Add(nullptr, ChildrenNote);
+        kind.watch(*this, control);
     }
-    result->addRow(QStringLiteral("Bruttogehalt:"), Spoken(Gross, QStringLiteral("Bruttogehalt")));
-    result->addRow(QStringLiteral("Es verbleiben:"), Spoken(Remaining, QStringLiteral("Es verbleiben")));
-    result->addRow(QStringLiteral("Gesamtkosten Arbeitgeber:"),
-                   Spoken(EmployerTotal, QStringLiteral("Gesamtkosten Arbeitgeber")));
-    // What remains of a payment, where there is one, and of a raise, the
-    // question after what remains.
-    const QString oneOff = TextOf(OneOffCaption());
-    result->addRow(oneOff, Spoken(OneOffKept, oneOff.chopped(1)));
-    const QString raise = TextOf(RaiseCaption(kRaiseCents, format_));
-    result->addRow(raise, Spoken(Raise, raise.chopped(1)));
+    groups->addStretch();
+    // The captions of every group in one column, so that the fields line up.
+    int captions = 0;
+    for (const QLabel* caption : pane->findChildren<QLabel*>()) {
+        if (caption->buddy() != nullptr) captions = std::max(captions, caption->sizeHint().width());
+    }
+    for (QGridLayout* each : grids) each->setColumnMinimumWidth(0, captions);
+    return pane;
+}
+
+void StatutoryDialog::AddRefusal(QWidget* control, Rows& rows) {
+    // Below it, why it does not read, while it does not.
+    auto* why = new QLabel(rows.grid->parentWidget());
+    why->setObjectName(QStringLiteral("Refusal"));
+    why->setWordWrap(true);
+    QPalette red = why->palette();
+    red.setColor(QPalette::WindowText, kRefusedText);
+    why->setPalette(red);
+    why->hide();
+    rows.Add(nullptr, why);
+    refusals_[control] = why;
+}
+
+void StatutoryDialog::WatchFocus(QWidget* pane) {
+    // Tab scrolls to the setting it reaches; so does its Alt key, and a
+    // refusal's focus.
+    QScrollArea* settings = settings_;
+    focusWatches_[0] = connect(qApp, &QApplication::focusChanged, settings, [settings, pane](QWidget*, QWidget* now) {
+        if (now != nullptr && pane->isAncestorOf(now)) settings->ensureWidgetVisible(now);
+    });
+    // A screen reader that keeps what it was told of a control hears a
+    // setting's reason as the focus leaves it and as the focus comes back.
+    focusWatches_[1] = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        if (refused_ == nullptr || (before != refused_ && now != refused_)) return;
+        announcer_->Say(refusals_.at(refused_)->text());
+    });
+}
+
+QLayout* StatutoryDialog::BuildFigures() {
+    auto* result = new QFormLayout;
+    result->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
+    // The figures, read-only, each a row of the answer's with its caption:
+    // reached by Tab, and not said at each change.
+    const std::vector<const AnswerRow*> rows = DialogFigures();
+    const std::array<QLineEdit*, 5> figures = Figures();
+    for (std::size_t k = 0; k < figures.size() && k < rows.size(); ++k) {
+        const QString caption = TextOf(AnswerCaption(*rows[k], DialogAsked(true), format_));
+        figures[k]->setReadOnly(true);
+        figures[k]->setAlignment(Qt::AlignRight);
+        result->addRow(caption, Spoken(figures[k], caption.chopped(1)));
+    }
     // What the figures assume, below them, while it holds.
     MarchNote->setWordWrap(true);
     MarchNote->hide();
     result->addRow(MarchNote);
     figures_ = result;
-    // What counts, and the figures it gives.
-    EnableForInsurance();
+    return result;
+}
+
+void StatutoryDialog::OrderTabs() {
     // Tab goes through the settings in the table's order, the net after
     // the period, then the figures and the buttons.
     std::vector<QWidget*> order;
@@ -296,21 +484,12 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
         order.push_back(Control(setting));
         if (setting.control == SettingControl::Period) order.insert(order.end(), {Yearly, Net});
     }
-    order.insert(order.end(), {Gross, Remaining, EmployerTotal, OneOffKept, Raise, Insert, Cancel});
+    for (QLineEdit* figure : Figures()) order.push_back(figure);
+    order.insert(order.end(), {Insert, Cancel});
     for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
+}
 
-    Insert->setDefault(true);
-    connect(Insert, &QPushButton::clicked, this, &StatutoryDialog::InsertRequested);
-    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Insert);
-    buttons->addWidget(Cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(settings, 1);
-    layout->addLayout(result);
-    layout->addSpacing(Twips(60));
-    layout->addLayout(buttons);
+void StatutoryDialog::FitTo(const QWidget* parent, const QWidget* pane) {
     // As wide as the settings need, as high as the main window, and never
     // larger than it; nor, with its frame, than the screen it opens on,
     // where the main window is larger than that (a small screen, a large
@@ -321,11 +500,10 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
         const QSize frame = main != nullptr ? main->frameGeometry().size() - main->size() : QSize();
         most = most.boundedTo(screen->availableGeometry().size() - frame);
     }
-    const int wide = pane->sizeHint().width() + settings->verticalScrollBar()->sizeHint().width() +
-                     layout->contentsMargins().left() + layout->contentsMargins().right();
+    const QMargins margins = layout()->contentsMargins();
+    const int wide = pane->sizeHint().width() + settings_->verticalScrollBar()->sizeHint().width() + margins.left() +
+                     margins.right();
     setFixedSize(std::min(wide, most.width()), most.height());
-    // Each opening starts on the first setting.
-    FocusFirstOnceActive(this, Year);
 }
 
 QLabel* StatutoryDialog::Refusal(const StatutorySetting& setting) const {
@@ -396,64 +574,6 @@ StatutoryDialog::~StatutoryDialog() {
     for (const QMetaObject::Connection& watch : focusWatches_) disconnect(watch);
 }
 
-QWidget* StatutoryDialog::MakeControl(const StatutorySetting& setting) {
-    switch (setting.control) {
-        case SettingControl::Check:
-            return new QCheckBox(this);
-        case SettingControl::Period:
-            Monthly->setChecked(true);
-            return Monthly;
-        case SettingControl::Land: {
-            auto* list = new QListWidget(this);
-            list->addItem(QStringLiteral("keines"));
-            for (const quotello::Land& land : Lands()) {
-                auto* item = new QListWidgetItem(TextOf(land.name), list);
-                item->setData(Qt::UserRole, TextOf(land.code));
-            }
-            list->setCurrentRow(0);
-            // Five rows show at once; the list scrolls to the rest.
-            list->setFixedHeight((list->sizeHintForRow(0) * 5) + (2 * list->frameWidth()));
-            return list;
-        }
-        case SettingControl::Choice: {
-            // Every choice in sight, the first chosen.
-            auto* list = new QListWidget(this);
-            const std::vector<std::string_view> names = Alternatives(setting.choices);
-            const std::vector<std::string_view> words = Alternatives(setting.argument);
-            for (std::size_t k = 0; k < names.size() && k < words.size(); ++k) {
-                auto* item = new QListWidgetItem(TextOf(names[k]), list);
-                item->setData(Qt::UserRole, TextOf(words[k]));
-            }
-            list->setCurrentRow(0);
-            list->setFixedHeight((list->sizeHintForRow(0) * list->count()) + (2 * list->frameWidth()));
-            return list;
-        }
-        case SettingControl::Year: {
-            // The years Quotello knows, each in sight.
-            auto* list = new QListWidget(this);
-            for (const StatutoryYear& year : StatutoryYears()) {
-                auto* item = new QListWidgetItem(QString::number(year.year), list);
-                item->setData(Qt::UserRole, QString::number(year.year));
-            }
-            list->setCurrentRow(list->count() - 1);
-            list->setFixedHeight((list->sizeHintForRow(0) * list->count()) + (2 * list->frameWidth()));
-            return list;
-        }
-        case SettingControl::Number:
-            break;
-    }
-    auto* number = new NumberSpinBox(this, format_);
-    const NumberRule& rule = setting.rule;
-    const auto real = [](const Decimal& d) { return QString::fromStdString(d.Text()).toDouble(); };
-    number->setRange(real(rule.min), real(rule.max));
-    number->setDecimals(rule.decimals);
-    number->setSingleStep(real(rule.step));
-    if (rule.unit == Unit::Percent) number->setSuffix(QStringLiteral(" %"));
-    // Each starts at what stands for none: 0, or 1 for class I and a factor.
-    number->setValue(real(rule.none));
-    return number;
-}
-
 template <typename T, typename Member>
 T* StatutoryDialog::ControlFor(Member member) const {
     const std::span<const StatutorySetting> table = StatutorySettingsTable();
@@ -473,26 +593,6 @@ QWidget* StatutoryDialog::Control(const StatutorySetting& setting) const {
     return k < controls_.size() ? controls_[k] : nullptr;
 }
 
-void StatutoryDialog::WatchForFigures(const StatutorySetting& setting, QWidget* control) {
-    switch (setting.control) {
-        case SettingControl::Number:
-            connect(static_cast<NumberSpinBox*>(control), &NumberSpinBox::Changed, this, &StatutoryDialog::ShowFigures);
-            break;
-        case SettingControl::Check:
-            connect(static_cast<QCheckBox*>(control), &QCheckBox::toggled, this, &StatutoryDialog::ShowFigures);
-            break;
-        case SettingControl::Period:
-            connect(Yearly, &QRadioButton::toggled, this, &StatutoryDialog::ShowFigures);
-            break;
-        case SettingControl::Land:
-        case SettingControl::Choice:
-        case SettingControl::Year:
-            connect(static_cast<QListWidget*>(control), &QListWidget::currentRowChanged, this,
-                    &StatutoryDialog::ShowFigures);
-            break;
-    }
-}
-
 void StatutoryDialog::SetPay(const QString& gross, const QString& other) {
     gross_ = gross;
     other_ = other;
@@ -505,34 +605,45 @@ std::string StatutoryDialog::WantedNet() const {
     return read.ok() && read.digits.zero() ? std::string() : text;
 }
 
-std::variant<StatutoryPay, StatutoryRefusal> StatutoryDialog::Answer() const {
+std::variant<StatutoryPay, StatutoryRefusal> StatutoryDialog::Calculate() const {
     const std::string net = WantedNet();
     if (net.empty()) return StatutoryFor(Utf8Of(gross_), Texts(), currentYear_, format_);
     return GrossForNet(net, Texts(), currentYear_, format_);
 }
 
 void StatutoryDialog::ShowFigures() {
-    const auto answer = Answer();
-    const auto summary = std::holds_alternative<StatutoryPay>(answer)
-                             ? SummarizeStatutory(std::get<StatutoryPay>(answer), Utf8Of(other_), format_)
-                             : std::variant<StatutorySummary, StatutoryRefusal>(std::get<StatutoryRefusal>(answer));
-    const auto euro = [](const std::string& amount) { return TextOf(amount) + QStringLiteral(" Euro"); };
-    if (const auto* figures = std::get_if<StatutorySummary>(&summary)) {
-        Gross->setText(euro(CentsText(std::get<StatutoryPay>(answer).answer.gross, format_)));
-        Remaining->setText(euro(figures->remaining));
-        EmployerTotal->setText(euro(figures->employerTotal));
-        const StatutoryAnswer& pay = std::get<StatutoryPay>(answer).answer;
-        OneOffKept->setText(euro(CentsText(pay.OneOffKept(), format_)));
-        const std::optional<std::int64_t> kept = RemainingOfRaise(std::get<StatutoryPay>(answer), kRaiseCents);
-        Raise->setText(kept ? euro(CentsText(*kept, format_)) : QStringLiteral("\u2013"));
-        for (QLineEdit* figure : Figures()) figure->setToolTip(QString());
-        MarkRefused(nullptr, QString());
-        NoteMarch(TextOf(MarchClauseNote(std::get<StatutoryPay>(answer), format_, Audience::Window)));
+    // A change that leaves every setting as it was, as a year's preset rate
+    // does that follows the year, changes nothing.
+    Inputs inputs{Texts(), gross_, other_, WantedNet()};
+    if (inputs == workedOutFor_) return;
+    workedOutFor_ = std::move(inputs);
+    answer_ = Calculate();
+    ++answers_;
+    const auto* pay = std::get_if<StatutoryPay>(&answer_);
+    const AnswerAsked asked = DialogAsked(pay != nullptr && pay->answer.oneOff > 0);
+    const auto shown = pay != nullptr
+                           ? ShowAnswer(*pay, Utf8Of(other_), asked, format_)
+                           : std::variant<ShownAnswer, StatutoryRefusal>(std::get<StatutoryRefusal>(answer_));
+    if (const auto* refusal = std::get_if<StatutoryRefusal>(&shown)) {
+        ShowRefusal(*refusal);
         return;
     }
+    const std::vector<const AnswerRow*> rows = DialogFigures();
+    const std::array<QLineEdit*, 5> figures = Figures();
+    for (std::size_t k = 0; k < figures.size() && k < rows.size(); ++k) {
+        if (!AnswerShown(*rows[k], asked)) continue;
+        const AnswerCells cells = rows[k]->cells(*rows[k], std::get<ShownAnswer>(shown), format_);
+        figures[k]->setText(TextOf(cells.amount) +
+                            (cells.unit.empty() ? QString() : QStringLiteral(" ") + TextOf(cells.unit)));
+        figures[k]->setToolTip(QString());
+    }
+    MarkRefused(nullptr, QString());
+    NoteMarch(TextOf(MarchClauseNote(*pay, format_, Audience::Window)));
+}
+
+void StatutoryDialog::ShowRefusal(const StatutoryRefusal& refusal) {
     // What stands in the way is said when "Einsetzen" is pressed; here, on
     // pointing at the dash, and below the setting that does not read.
-    const auto& refusal = std::get<StatutoryRefusal>(summary);
     const QString why = TextOf(refusal.message);
     NoteMarch(QString());
     for (QLineEdit* figure : Figures()) {
@@ -547,8 +658,8 @@ void StatutoryDialog::ShowFigures() {
         texts.church = false;
         const auto without = StatutoryFor(Utf8Of(gross_), texts, currentYear_, format_);
         if (const auto* pay = std::get_if<StatutoryPay>(&without)) {
-            Gross->setText(euro(CentsText(pay->answer.gross, format_)));
-            EmployerTotal->setText(euro(CentsText(pay->answer.EmployerTotal(), format_)));
+            Gross->setText(TextOf(CentsText(pay->answer.gross, format_)) + QStringLiteral(" Euro"));
+            EmployerTotal->setText(TextOf(CentsText(pay->answer.EmployerTotal(), format_)) + QStringLiteral(" Euro"));
             Gross->setToolTip(QString());
             EmployerTotal->setToolTip(QString());
         }
@@ -565,63 +676,40 @@ void StatutoryDialog::PresetAdditionalRate() {
     AdditionalRate->setText(presetRate_);
 }
 
-StatutoryTexts StatutoryDialog::Texts() const {
+StatutoryTexts StatutoryDialog::AllTexts() const {
     StatutoryTexts texts;
-    const bool privately = PrivatelyInsured();
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
-        // What is disabled is not chosen: the statutory insurance's settings
-        // beside a private one, the subsidy beside the statutory one, what
-        // the kind of employment has no place for.
-        if (!SettingCounts(setting, Employment(), privately)) continue;
-        QWidget* control = Control(setting);
-        if (!control->isEnabledTo(this)) continue;
-        switch (setting.control) {
-            case SettingControl::Number:
-                texts.*setting.text = Utf8Of(static_cast<NumberSpinBox*>(control)->text());
-                break;
-            case SettingControl::Check:
-                texts.*setting.flag = static_cast<QCheckBox*>(control)->isChecked();
-                break;
-            case SettingControl::Period:
-                texts.*setting.text = PeriodWord(Yearly->isChecked() ? PayPeriod::Year : PayPeriod::Month);
-                break;
-            case SettingControl::Land:
-            case SettingControl::Choice:
-            case SettingControl::Year: {
-                const QListWidgetItem* item = static_cast<QListWidget*>(control)->currentItem();
-                texts.*setting.text = item == nullptr ? std::string() : Utf8Of(item->data(Qt::UserRole).toString());
-                break;
-            }
-        }
+        KindOf(setting.control).read(*this, setting, Control(setting), texts);
+    }
+    return texts;
+}
+
+StatutoryTexts StatutoryDialog::Texts() const {
+    // What does not count is not chosen: the core's rules say which.
+    const StatutoryTexts all = AllTexts();
+    StatutoryTexts texts = all;
+    for (const StatutorySetting& setting : StatutorySettingsTable()) {
+        if (SettingCountsWith(setting, all, format_)) continue;
+        if (setting.text != nullptr) texts.*setting.text = std::string();
+        if (setting.flag != nullptr) texts.*setting.flag = false;
     }
     // The year's average, as preset, is the core's own default: left to it.
     if (AdditionalRate->text() == presetRate_) texts.additionalRate.clear();
     return texts;
 }
 
-bool StatutoryDialog::PrivatelyInsured() const {
-    return PrivateHealth->value() > 0 || PrivateCare->value() > 0 || Employment() == quotello::Employment::CivilServant;
-}
-
 quotello::Employment StatutoryDialog::Employment() const {
     return static_cast<quotello::Employment>(std::max(0, EmployedAs->currentRow()));
 }
 
-void StatutoryDialog::EnableForInsurance() {
-    const bool privately = PrivatelyInsured();
+void StatutoryDialog::SettingChanged() {
+    // Whatever does not count beside the others, as the core has it, is disabled.
+    const StatutoryTexts all = AllTexts();
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
-        Control(setting)->setEnabled(SettingCounts(setting, Employment(), privately));
+        Control(setting)->setEnabled(SettingCountsWith(setting, all, format_));
     }
-    // A factor only in class IV, as the tax office grants it.
-    Factor->setEnabled(TaxClassNumber(Utf8Of(TaxClass->text()), format_) == 4);
-    // The payment's months, and what remains of it, only with one.
-    const bool oneOff = OneOff->value() > 0;
-    PaidMonth->setEnabled(oneOff);
-    StartMonth->setEnabled(oneOff);
-    PreviousRate->setEnabled(oneOff &&
-                             SettingCounts(*SettingOf(StatutoryProblem::PreviousRate), Employment(), privately));
-    figures_->setRowVisible(OneOffKept, oneOff);
-    // What counts decides the figures too.
+    figures_->setRowVisible(OneOffKept, OneOff->value() > 0);
+    // What counts decides the figures, worked out once.
     ShowFigures();
 }
 
@@ -637,23 +725,7 @@ void StatutoryDialog::FocusOn(StatutoryProblem problem) {
 StatutoryDialog::Snapshot StatutoryDialog::Taken() const {
     Snapshot snapshot{{}, Net->text(), rateChosen_};
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
-        QWidget* control = Control(setting);
-        switch (setting.control) {
-            case SettingControl::Number:
-                snapshot.settings.emplace_back(static_cast<NumberSpinBox*>(control)->text());
-                break;
-            case SettingControl::Check:
-                snapshot.settings.emplace_back(static_cast<QCheckBox*>(control)->isChecked());
-                break;
-            case SettingControl::Period:
-                snapshot.settings.emplace_back(Yearly->isChecked());
-                break;
-            case SettingControl::Land:
-            case SettingControl::Choice:
-            case SettingControl::Year:
-                snapshot.settings.emplace_back(static_cast<QListWidget*>(control)->currentRow());
-                break;
-        }
+        snapshot.settings.push_back(KindOf(setting.control).take(*this, Control(setting)));
     }
     return snapshot;
 }
@@ -661,24 +733,7 @@ StatutoryDialog::Snapshot StatutoryDialog::Taken() const {
 void StatutoryDialog::Restore(const Snapshot& snapshot) {
     const std::span<const StatutorySetting> table = StatutorySettingsTable();
     for (std::size_t k = 0; k < table.size() && k < snapshot.settings.size(); ++k) {
-        const QVariant& value = snapshot.settings[k];
-        QWidget* control = controls_[k];
-        switch (table[k].control) {
-            case SettingControl::Number:
-                static_cast<NumberSpinBox*>(control)->setText(value.toString());
-                break;
-            case SettingControl::Check:
-                static_cast<QCheckBox*>(control)->setChecked(value.toBool());
-                break;
-            case SettingControl::Period:
-                (value.toBool() ? Yearly : Monthly)->setChecked(true);
-                break;
-            case SettingControl::Land:
-            case SettingControl::Choice:
-            case SettingControl::Year:
-                static_cast<QListWidget*>(control)->setCurrentRow(value.toInt());
-                break;
-        }
+        KindOf(table[k].control).give(*this, controls_[k], snapshot.settings[k]);
     }
     Net->setText(snapshot.net);
     rateChosen_ = snapshot.rateChosen;

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include <QVariant>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -94,10 +96,10 @@ public:
     [[nodiscard]] StatutoryTexts Texts() const;
     // The net wanted, as typed; empty where none is (0).
     [[nodiscard]] std::string WantedNet() const;
-    // The law's answer the figures and "Einsetzen" are for: for the
+    // The law's answer the figures show and "Einsetzen" inserts: for the
     // panel's gross, or for the smallest that leaves the net wanted; or
-    // why there is none.
-    [[nodiscard]] std::variant<StatutoryPay, StatutoryRefusal> Answer() const;
+    // why there is none. Worked out once for each change of a setting.
+    [[nodiscard]] const std::variant<StatutoryPay, StatutoryRefusal>& Answer() const { return answer_; }
     // The control of a setting of the settings' table.
     [[nodiscard]] QWidget* Control(const StatutorySetting& setting) const;
     // The panel's gross salary and "Sonstiges", as typed, for the figures.
@@ -124,8 +126,34 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // A control for the setting's row, as its kind and rule ask.
-    QWidget* MakeControl(const StatutorySetting& setting);
+    // One adapter for each kind of control (KindOf()): what makes it, lays
+    // it out with its caption, reads its value into the settings' texts,
+    // takes it and gives it back, and tells of its changes.
+    struct Rows;
+    struct Kinds;
+    struct Kind {
+        QWidget* (*make)(StatutoryDialog& d, const StatutorySetting& setting);
+        void (*lay)(StatutoryDialog& d, const StatutorySetting& setting, QWidget* control, Rows& rows);
+        void (*read)(const StatutoryDialog& d, const StatutorySetting& setting, const QWidget* control,
+                     StatutoryTexts& texts);
+        QVariant (*take)(const StatutoryDialog& d, const QWidget* control);
+        void (*give)(StatutoryDialog& d, QWidget* control, const QVariant& value);
+        void (*watch)(StatutoryDialog& d, QWidget* control);
+    };
+    static const Kind& KindOf(SettingControl control);
+
+    // The parts the constructor builds.
+    QWidget* BuildSettings();
+    void NameControls();
+    void Preset();
+    QWidget* LayOutSettings();
+    QLayout* BuildFigures();
+    void OrderTabs();
+    void FitTo(const QWidget* parent, const QWidget* pane);
+    void WatchFocus(QWidget* pane);
+    // A number's or a Land's reason below it, while it does not read.
+    void AddRefusal(QWidget* control, Rows& rows);
+
     // Marks the setting that does not read, where it stands, with the
     // reason; or none (null).
     void MarkRefused(const StatutorySetting* setting, const QString& why);
@@ -144,20 +172,18 @@ private:
     [[nodiscard]] Snapshot Taken() const;
     void Restore(const Snapshot& snapshot);
 
+    // Every setting as its control has it, whether it counts or not.
+    [[nodiscard]] StatutoryTexts AllTexts() const;
     // The year's average additional rate, unless the user chose one.
     void PresetAdditionalRate();
-    // Works the figures out again from the settings as they are.
+    // A setting changed: what counts, and the figures, once.
+    void SettingChanged();
+    // Works the answer and its figures out again from the settings as they are.
     void ShowFigures();
-    // Whether premiums of a private insurance are given, or the kind of
-    // employment is privately insured by its nature.
-    [[nodiscard]] bool PrivatelyInsured() const;
+    void ShowRefusal(const StatutoryRefusal& refusal);
+    [[nodiscard]] std::variant<StatutoryPay, StatutoryRefusal> Calculate() const;
     [[nodiscard]] quotello::Employment Employment() const;
-    // The statutory insurance's settings, or the subsidy's, as the
-    // insurance and the kind of employment chosen ask for them.
-    void EnableForInsurance();
-    // Has the figures worked out again whenever the setting's control changes.
-    void WatchForFigures(const StatutorySetting& setting, QWidget* control);
-    // The figures, in their order.
+    // The figures, in the order of the answer's dialog figures.
     [[nodiscard]] std::array<QLineEdit*, 5> Figures() const;
     // Says, once, beside the child allowances, that they do not make
     // children under 25, where there are allowances and no such children.
@@ -174,6 +200,7 @@ private:
     std::vector<QWidget*> controls_;              // by row of the settings' table
     QScrollArea* settings_ = nullptr;             // the pane of the settings, which scrolls
     QFormLayout* figures_ = nullptr;              // the figures' rows
+    QHBoxLayout* period_ = nullptr;               // the two periods, side by side
     std::map<const QWidget*, QLabel*> refusals_;  // by control: why it does not read
     QWidget* refused_ = nullptr;                  // the control marked
     QPalette unmarked_;                           // its palette before
@@ -182,6 +209,24 @@ private:
     bool rateChosen_ = false;
     QString presetRate_;  // the year's average, as preset
     Snapshot opened_{};   // as the dialog opened
+    // The answer the figures show, and "Einsetzen" inserts; how many have
+    // been worked out.
+    std::variant<StatutoryPay, StatutoryRefusal> answer_;
+    int answers_ = 0;
+    // What the answer was worked out from: the same again is the same answer.
+    struct Inputs {
+        StatutoryTexts texts;
+        QString gross;
+        QString other;
+        std::string net;
+
+        bool operator==(const Inputs&) const = default;
+    };
+    std::optional<Inputs> workedOutFor_;
+
+public:
+    // How many answers the figures have been worked out for, for tests.
+    [[nodiscard]] int AnswersWorkedOut() const { return answers_; }
 };
 
 }  // namespace quotello::ui

@@ -51,6 +51,7 @@ std::string RaiseCaptionOf(const AnswerAsked& asked, const NumberFormat& format)
 
 AnswerCells OneOffKept(const AnswerRow& /*row*/, const ShownAnswer& shown, const NumberFormat& format) {
     const StatutoryAnswer& a = shown.pay.answer;
+    if (a.oneOff == 0) return {CentsText(0, format)};
     return {CentsText(a.OneOffKept(), format), "Euro", ShareText(a.OneOffKept(), a.oneOff, format)};
 }
 

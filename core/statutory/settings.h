@@ -107,6 +107,8 @@ struct StatutoryTexts {
     std::string paidMonth;        // 1 to 12: the month it is paid in
     std::string startMonth;       // 1 to 12: the month the job began, this year; 0: before
     std::string previousRate;     // percent: December of the year before's additional rate
+
+    bool operator==(const StatutoryTexts&) const = default;
 };
 
 // Why the deductions cannot be calculated.

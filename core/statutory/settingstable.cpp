@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "statutory/readsettings.h"
+
 namespace quotello {
 
 namespace {
@@ -127,6 +129,22 @@ PrivateInsurance& PrivateOf(StatutorySettings& s) {
     return *s.privateInsurance;
 }
 
+// A factor only in class IV, as the tax office grants it.
+bool InClassIV(const T& t, const NumberFormat& format) {
+    return TaxClassNumber(t.taxClass, format) == 4;
+}
+
+// An amount as typed, above 0:  "4.000" -> true;  "", "0", "x" -> false
+bool AboveZero(std::string_view text, const NumberFormat& format) {
+    const ReadResult read = ReadInput(text, format, Unit::Euro);
+    return read.ok() && !read.digits.zero() && !read.digits.negative;
+}
+
+// The payment's months, and December's rate, only with a payment.
+bool WithOneOff(const T& t, const NumberFormat& format) {
+    return AboveZero(t.oneOff, format);
+}
+
 // A factor below 1, its none.
 void StoreFactor(S& s, const V& v) {
     if (v.number < Decimal::Whole(1)) s.factor = v.number;
@@ -208,6 +226,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .rule = {.min = Decimal::Whole(1), .max = Decimal::Whole(12), .none = Decimal::Whole(12)},
      .problem = P::PaidMonth,
      .mending = {P::OneOffMonthsWithoutOne, P::PreviousYearUnknown},
+     .countsWhen = WithOneOff,
      .text = &T::paidMonth,
      .store = [](S& s, const V& v) { s.paidMonth = Whole(v); }},
     {.group = G::Pay,
@@ -224,6 +243,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .rule = {.max = Decimal::Whole(12)},
      .problem = P::StartMonth,
      .mending = {P::PaidBeforeStart},
+     .countsWhen = WithOneOff,
      .text = &T::startMonth,
      .store =
          [](S& s, const V& v) {
@@ -245,6 +265,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .problem = P::PreviousRate,
      .mending = {P::PreviousRateWithoutOneOff},
      .statutoryOnly = true,
+     .countsWhen = WithOneOff,
      .text = &T::previousRate,
      // 0 is none, the dialog's start: no insurer asks for nothing.
      .store =
@@ -283,6 +304,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
               .step = Decimal(1, 3),
               .none = Decimal::Whole(1)},
      .problem = P::Factor,
+     .countsWhen = InClassIV,
      .text = &T::factor,
      .store = StoreFactor},
     {.group = G::Tax,
@@ -556,6 +578,17 @@ std::vector<std::string_view> Alternatives(std::string_view text) {
 bool SettingCounts(const StatutorySetting& setting, Employment employment, bool privately) {
     return (setting.kinds & KindOf(employment)) != 0 && (!setting.statutoryOnly || !privately) &&
            (!setting.privateOnly || privately);
+}
+
+bool SettingCountsWith(const StatutorySetting& setting, const StatutoryTexts& texts, const NumberFormat& format) {
+    const auto* kinds = std::ranges::find(kSettings, K::Choice, &StatutorySetting::kind);
+    const std::vector<std::string_view> words = Alternatives(kinds->argument);
+    const auto word = std::ranges::find(words, TrimWhitespace(texts.employment));
+    const auto employment = static_cast<Employment>(word == words.end() ? 0 : word - words.begin());
+    const bool privately = AboveZero(texts.privateHealth, format) || AboveZero(texts.privateCare, format) ||
+                           employment == Employment::CivilServant;
+    return SettingCounts(setting, employment, privately) &&
+           (setting.countsWhen == nullptr || setting.countsWhen(texts, format));
 }
 
 std::string_view GroupTitle(SettingGroup group) {

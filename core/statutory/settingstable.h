@@ -93,6 +93,9 @@ using SettingStore = void (*)(StatutorySettings&, const SettingValue&);
 // A help whose figures come from the year table or the Länder, written in
 // the format.
 using SettingHelpText = std::string (*)(const NumberFormat&);
+// Whether a setting counts beside the others, as typed: a factor only in
+// class IV, the payment's months only with a payment.
+using SettingRule = bool (*)(const StatutoryTexts&, const NumberFormat&);
 
 // The groups of settings the dialog shows together, in the table's order.
 enum class SettingGroup {
@@ -123,6 +126,7 @@ struct StatutorySetting {
     bool statutoryOnly = false;                                // only in the statutory insurance
     bool privateOnly = false;                                  // only beside a private one
     EmploymentKinds kinds = kEveryKind;                        // the kinds of employment it counts for
+    SettingRule countsWhen = nullptr;                          // beside the others; none: always
     SettingText text = nullptr;                                // for one with an argument
     SettingFlag flag = nullptr;                                // for a flag
     SettingStore store = nullptr;                              // where its value goes
@@ -155,6 +159,12 @@ std::vector<std::string_view> Alternatives(std::string_view text);
 // Whether a setting counts for the kind of employment, beside a private
 // insurance or not; one that does not is not asked for.
 bool SettingCounts(const StatutorySetting& setting, Employment employment, bool privately);
+
+// Whether a setting counts beside the other settings as typed: for their
+// kind of employment and insurance, and as its own rule has it. What does
+// not count is not asked for (the dialog disables it).
+//   "faktor" with the class "3" -> false;  "im-monat" without a payment -> false
+bool SettingCountsWith(const StatutorySetting& setting, const StatutoryTexts& texts, const NumberFormat& format);
 
 // A kind of employment's name in the plural, for the messages:
 //   CivilServant -> "Beamte"

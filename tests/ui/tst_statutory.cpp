@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QtTest>
+#include <functional>
 #include <map>
 #include <variant>
 
@@ -505,6 +506,47 @@ private Q_SLOTS:
             }
             d->Cancel->click();
         }));
+    }
+
+    // Each change of a setting works the answer out once, whatever else it
+    // changes (the year its preset rate, a payment its months, the class
+    // the factor); "Einsetzen" inserts the answer shown without working it
+    // out again.
+    void eachChangeWorksTheAnswerOutOnce() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            d->SetYear(2026);
+            const std::vector<std::pair<const char*, std::function<void()>>> changes{
+                {"the year", [d] { d->SetYear(2025); }},
+                {"the tax class", [d] { d->TaxClass->setText(QStringLiteral("4")); }},
+                {"the factor", [d] { d->Factor->setText(QStringLiteral("0,9")); }},
+                {"a payment", [d] { d->OneOff->setText(QStringLiteral("1.000")); }},
+                {"its month", [d] { d->PaidMonth->setText(QStringLiteral("11")); }},
+                {"the Land", [d] { d->Land->setCurrentRow(2); }},
+                {"church", [d] { d->Church->setChecked(true); }},
+                {"the kind of employment", [d] { d->EmployedAs->setCurrentRow(1); }},
+                {"a private premium", [d] { d->PrivateHealth->setText(QStringLiteral("300")); }},
+                {"the period", [d] { d->Yearly->setChecked(true); }},
+                {"a net wanted", [d] { d->Net->setText(QStringLiteral("2500")); }},
+            };
+            for (const auto& [what, change] : changes) {
+                const int before = d->AnswersWorkedOut();
+                change();
+                QVERIFY2(d->AnswersWorkedOut() == before + 1, what);
+            }
+            d->Net->setText(QStringLiteral("0"));
+            d->Monthly->setChecked(true);
+            d->PrivateHealth->setText(QStringLiteral("0"));
+            d->EmployedAs->setCurrentRow(0);
+            const int shown = d->AnswersWorkedOut();
+            QVERIFY(std::holds_alternative<quotello::StatutoryPay>(d->Answer()));
+            d->Insert->click();
+            QCOMPARE(d->AnswersWorkedOut(), shown);
+        }));
+        QCOMPARE(p.Text3->text(), QStringLiteral("5000,00"));  // 4.000 € with 1.000 € in November
     }
 
     void cancelChangesNothing() {
