@@ -34,9 +34,9 @@ namespace quotello {
 // What is asked for beside the salary's rows: the same for every line of
 // a table.
 struct AnswerAsked {
-    bool employer = false;              // what the employer pays
-    std::optional<std::int64_t> raise;  // what remains of a raise of so many cents
-    bool oneOff = false;                // a one-off payment is set
+    bool employer = false;                             // what the employer pays
+    std::optional<std::int64_t> raise = std::nullopt;  // what remains of a raise of so many cents
+    bool oneOff = false;                               // a one-off payment is set
 };
 
 // An answer as it is shown, worked out once: the law's answer, the salary

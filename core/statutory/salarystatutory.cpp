@@ -32,13 +32,6 @@ StatutoryRefusal Refused(const StatutoryError& error, const NumberFormat& format
     return StatutoryRefusal{StatutoryMessage(error, format), setting, error};
 }
 
-// A part's share of a whole in hundredths of a percent, rounded half away
-// from zero:  5367 of 10000 -> 5367
-std::int64_t ShareHundredths(std::int64_t part, std::int64_t whole) {
-    return static_cast<std::int64_t>(
-        Decimal::Whole(part * 10000).Divided(Decimal::Whole(whole), 0, Rounding::HalfUp).WholeValue());
-}
-
 }  // namespace
 
 std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view grossText, const StatutoryTexts& settings,
@@ -83,39 +76,6 @@ FieldTexts StatutoryFieldTexts(const StatutoryPay& pay, std::string_view other, 
     // With a one-off payment, the month's gross is the regular pay with it.
     const std::string gross = pay.answer.oneOff > 0 ? CentsText(pay.answer.gross, format) : pay.grossText;
     return StatutoryFieldTexts(gross, pay.answer.deductions, other, format);
-}
-
-std::variant<FieldTexts, StatutoryRefusal> StatutorySalary(std::string_view grossText, const StatutoryTexts& settings,
-                                                           int currentYear, std::string_view other,
-                                                           const NumberFormat& format) {
-    auto pay = StatutoryFor(grossText, settings, currentYear, format);
-    if (auto* refusal = std::get_if<StatutoryRefusal>(&pay)) return std::move(*refusal);
-    return StatutoryFieldTexts(std::get<StatutoryPay>(pay), other, format);
-}
-
-std::vector<CalculationRow> StatutoryEmployerRows(const StatutoryAnswer& answer, const NumberFormat& format) {
-    const EmployerContributions& e = answer.employer;
-    const std::array<std::int64_t, 8> amounts{e.health,     e.pension, e.unemployment, e.care,
-                                              e.insolvency, e.levy1,   e.levy2,        answer.EmployerTotal()};
-    std::vector<CalculationRow> rows;
-    rows.reserve(amounts.size());
-    for (std::size_t k = 0; k < amounts.size(); ++k) {
-        rows.push_back({{std::string(kEmployerCaptions[k]), CentsText(amounts[k], format), "Euro"}});
-    }
-    return rows;
-}
-
-std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(const StatutoryPay& pay, std::string_view other,
-                                                                    const NumberFormat& format) {
-    const FieldTexts texts = StatutoryFieldTexts(pay, other, format);
-    const Calculation salary = kSalary.calculate(texts, format);
-    if (salary.error) {
-        const Field& field = kSalaryTable[salary.error->field];
-        return StatutoryRefusal{
-            InputErrorMessage(field.name, field.unit, texts[salary.error->field], salary.error->problem, format), {}};
-    }
-    return StatutorySummary{DisplayOf(salary.values[kRemainingField], format),
-                            CentsText(pay.answer.EmployerTotal(), format)};
 }
 
 std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutoryTexts& settings,
@@ -189,20 +149,6 @@ std::string RaiseCaption(std::int64_t raiseCents, const NumberFormat& format) {
     std::string amount = CentsText(raiseCents, format);
     if (raiseCents % 100 == 0) amount.erase(amount.size() - 2 - format.decimal.size());
     return "Von " + amount + " € mehr bleiben:";
-}
-
-CalculationRow RaiseRow(std::int64_t raiseCents, std::int64_t keptCents, const NumberFormat& format) {
-    return {{RaiseCaption(raiseCents, format), CentsText(keptCents, format), "Euro",
-             CentsText(ShareHundredths(keptCents, raiseCents), format), "%"}};
-}
-
-std::string_view OneOffCaption() {
-    return "Von der Einmalzahlung bleiben:";
-}
-
-CalculationRow OneOffRow(const StatutoryAnswer& answer, const NumberFormat& format) {
-    return {{std::string(OneOffCaption()), CentsText(answer.OneOffKept(), format), "Euro",
-             CentsText(ShareHundredths(answer.OneOffKept(), answer.oneOff), format), "%"}};
 }
 
 std::string MarchClauseNote(const StatutoryPay& pay, const NumberFormat& format, Audience audience) {

@@ -67,37 +67,6 @@ std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view gross
 // and "Sonstiges" as `other`, ready to be calculated.
 FieldTexts StatutoryFieldTexts(const StatutoryPay& pay, std::string_view other, const NumberFormat& format);
 
-// The same, from the gross's text and settings as typed; or why not.
-std::variant<FieldTexts, StatutoryRefusal> StatutorySalary(std::string_view grossText, const StatutoryTexts& settings,
-                                                           int currentYear, std::string_view other,
-                                                           const NumberFormat& format);
-
-// What the employer pays, as rows after the salary calculation's, each
-// with its caption, the amount in euro with two decimals and "Euro"; the
-// last is the job's total cost, the gross with all of it.
-//   5.000 €, 2026, U1 1,6 %, U2 0,44 % ->
-//     {"Arbeitgeber Krankenversicherung:", "437,50", "Euro"},
-//     {"Arbeitgeber Rentenversicherung:", "465,00", "Euro"},
-//     {"Arbeitgeber Arbeitslosenvers:", "65,00", "Euro"},
-//     {"Arbeitgeber Pflegeversicherung:", "90,00", "Euro"},
-//     {"Insolvenzgeldumlage:", "7,50", "Euro"}, {"Umlage U1:", "80,00", "Euro"},
-//     {"Umlage U2:", "22,00", "Euro"}, {"Gesamtkosten Arbeitgeber:", "6167,00", "Euro"}
-std::vector<CalculationRow> StatutoryEmployerRows(const StatutoryAnswer& answer, const NumberFormat& format);
-
-// What a payslip comes to, in the display form of the fields: what remains
-// of the gross after the deductions and "Sonstiges" (`other`), and what the
-// job costs the employer in all; or why it cannot be had ("Sonstiges" not
-// a number).
-//   5.000 €, 2026, class I, other "0,00" -> {"3130,09", "6065,00"}
-struct StatutorySummary {
-    std::string remaining;
-    std::string employerTotal;
-
-    bool operator==(const StatutorySummary&) const = default;
-};
-std::variant<StatutorySummary, StatutoryRefusal> SummarizeStatutory(const StatutoryPay& pay, std::string_view other,
-                                                                    const NumberFormat& format);
-
 // The smallest gross, to the cent, whose remainder after the deductions is
 // at least the wanted net, for the same period and settings; as the gross
 // field's text in the format, with its answer. A wanted net that a Minijob gives, or more
@@ -121,19 +90,10 @@ std::optional<StatutoryRefusal> NoNetWith(const StatutorySettings& settings, con
 //   4.000 €, 2026, class I, 100 € more -> 5367: 53,67 € of them remain
 std::optional<std::int64_t> RemainingOfRaise(const StatutoryPay& pay, std::int64_t raiseCents);
 
-// The row that says so, after the salary's rows, as the rows write money
-// and shares; the caption names the raise as the format writes money,
-// without cents where it has none.
-//   100 € more, 53,67 € remain -> {"Von 100 € mehr bleiben:", "53,67", "Euro", "53,67", "%"}
-//   150,50 € more -> "Von 150,50 € mehr bleiben:"
+// The caption of what remains of a raise, naming the raise as the format
+// writes money, without cents where it has none.
+//   100 € more -> "Von 100 € mehr bleiben:";  150,50 € more -> "Von 150,50 € mehr bleiben:"
 std::string RaiseCaption(std::int64_t raiseCents, const NumberFormat& format);
-CalculationRow RaiseRow(std::int64_t raiseCents, std::int64_t keptCents, const NumberFormat& format);
-// What remains of a one-off payment, after the salary's rows, as the
-// raise's row is written:
-//   4.000 € paid with 4.000 €, 2026, class I ->
-//     {"Von der Einmalzahlung bleiben:", "2134,00", "Euro", "53,35", "%"}
-std::string_view OneOffCaption();
-CalculationRow OneOffRow(const StatutoryAnswer& answer, const NumberFormat& format);
 
 // What an answer assumes where the March clause gives the payment to
 // December of the year before: the additional rate its health contribution
@@ -152,16 +112,6 @@ std::string RaiseBeyondLimit(const NumberFormat& format);
 // A refusal as the command line says it, naming options where the window
 // names its controls.
 std::string CommandLineMessage(const StatutoryRefusal& refusal, const NumberFormat& format);
-
-// The employer rows' captions, in their order.
-inline constexpr std::array<std::string_view, 8> kEmployerCaptions{"Arbeitgeber Krankenversicherung:",
-                                                                   "Arbeitgeber Rentenversicherung:",
-                                                                   "Arbeitgeber Arbeitslosenvers:",
-                                                                   "Arbeitgeber Pflegeversicherung:",
-                                                                   "Insolvenzgeldumlage:",
-                                                                   "Umlage U1:",
-                                                                   "Umlage U2:",
-                                                                   "Gesamtkosten Arbeitgeber:"};
 
 // The gross salary field's text in cents: a text that does not read is the
 // salary calculator's own FieldError, as "Berechnen" gives it; one of 0,

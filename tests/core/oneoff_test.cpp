@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "rowtag.h"
+#include "statutory/answerrows.h"
 #include "statutory/readsettings.h"
 #include "statutory/refusals.h"
 #include "statutory/salarystatutory.h"
@@ -167,7 +168,9 @@ TEST(OneOff, WhatRemainsOfIt) {
     const StatutoryAnswer& a = std::get<StatutoryPay>(pay).answer;
     EXPECT_EQ(a.deductions.wageTax, 152050);
     EXPECT_EQ(a.OneOffKept(), 213400);
-    EXPECT_EQ(OneOffRow(a, kGerman).cells,
+    const AnswerAsked asked{.raise = std::nullopt, .oneOff = true};
+    const auto shown = ShowAnswer(std::get<StatutoryPay>(pay), "0,00", asked, kGerman);
+    EXPECT_EQ(AnswerLines(std::get<ShownAnswer>(shown), asked, kGerman).back().cells,
               (std::vector<std::string>{"Von der Einmalzahlung bleiben:", "2134,00", "Euro", "53,35", "%"}));
     // "Einsetzen" puts the month's gross with the payment in the panel.
     EXPECT_EQ(StatutoryFieldTexts(std::get<StatutoryPay>(pay), "0,00", kGerman)[0], "8000,00");

@@ -18,6 +18,7 @@
 
 #include "decimal.h"
 #include "rowtag.h"
+#include "statutory/answerrows.h"
 #include "statutory/contributions.h"
 #include "statutory/readsettings.h"
 #include "statutory/salarystatutory.h"
@@ -1137,6 +1138,16 @@ TEST(Statutory, AParentOfAGrownUpChildPaysNoSurcharge) {
     EXPECT_EQ(care(texts), 6300);
 }
 
+// The salary calculator's fields from the gross salary's text and the
+// settings as typed, as "Einsetzen" fills them in; or why not.
+std::variant<FieldTexts, StatutoryRefusal> StatutorySalary(std::string_view gross, const StatutoryTexts& settings,
+                                                           int currentYear, std::string_view other,
+                                                           const NumberFormat& format) {
+    auto pay = StatutoryFor(gross, settings, currentYear, format);
+    if (auto* refusal = std::get_if<StatutoryRefusal>(&pay)) return std::move(*refusal);
+    return StatutoryFieldTexts(std::get<StatutoryPay>(pay), other, format);
+}
+
 // The one way from the gross salary's text and the settings as typed to the
 // salary calculator's fields, for the window, the command line and tables:
 // the gross first, then the settings, then the law.
@@ -1181,10 +1192,15 @@ TEST(StatutorySalary, WhatRemainsOfARaise) {
     const StatutoryTexts unnamed;
     const auto pay = std::get<StatutoryPay>(StatutoryFor("4000", unnamed, 2026, kGerman));
     EXPECT_EQ(RemainingOfRaise(pay, 10000), 5367);
-    EXPECT_EQ(RaiseRow(10000, 5367, kGerman),
-              (CalculationRow{{"Von 100 € mehr bleiben:", "53,67", "Euro", "53,67", "%"}}));
-    // A share rounded half away from zero: 80,68 of 150,50 are 53,6079... %.
-    EXPECT_EQ(RaiseRow(15050, 8068, formats::kUnitedStates),
+    const auto line = [&pay](std::int64_t raise, const NumberFormat& format) {
+        const AnswerAsked asked{.raise = raise};
+        return AnswerLines(std::get<ShownAnswer>(ShowAnswer(pay, format.ZeroText(), asked, format)), asked, format)
+            .back();
+    };
+    EXPECT_EQ(line(10000, kGerman), (CalculationRow{{"Von 100 € mehr bleiben:", "53,67", "Euro", "53,67", "%"}}));
+    // The raise named as money is written, its share rounded half away
+    // from zero: of 150,50 €, 80,68 € remain, 53,6079... %.
+    EXPECT_EQ(line(15050, formats::kUnitedStates),
               (CalculationRow{{"Von 150.50 € mehr bleiben:", "80.68", "Euro", "53.61", "%"}}));
     // Beyond the largest gross Quotello calculates, and no raise at all.
     EXPECT_EQ(RemainingOfRaise(pay, kGrossLimitCents), std::nullopt);

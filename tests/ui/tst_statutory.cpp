@@ -549,6 +549,36 @@ private Q_SLOTS:
         QCOMPARE(p.Text3->text(), QStringLiteral("5000,00"));  // 4.000 € with 1.000 € in November
     }
 
+    // Each figure of the dialog is the command line's line of the same
+    // caption, with the same amount: 4.000 € with 4.000 € in February.
+    void theFiguresAreTheCommandLinesLines() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            d->SetYear(2026);
+            d->OneOff->setText(QStringLiteral("4000"));
+            d->PaidMonth->setText(QStringLiteral("2"));
+            const auto run = quotello::app::CommandLine({"quotello", "--gehalt", "4000", "--gesetzlich", "--jahr",
+                                                         "2026", "--einmalzahlung", "4000", "--im-monat", "2",
+                                                         "--arbeitgeber", "--mehr", "100"})
+                                 .Read(test::German(), 2026);
+            const QStringList lines =
+                QString::fromStdString(std::get<quotello::app::CommandLineOutcome>(run).text).split(QLatin1Char('\n'));
+            const auto* form = d->findChild<QFormLayout*>();
+            for (QLineEdit* figure : {d->Gross, d->Remaining, d->EmployerTotal, d->OneOffKept, d->Raise}) {
+                const auto* label = qobject_cast<QLabel*>(form->labelForField(figure));
+                QVERIFY(label != nullptr);
+                const QString line =
+                    label->text() + QLatin1Char('\t') + figure->text().replace(QLatin1Char(' '), QLatin1Char('\t'));
+                QVERIFY2(std::ranges::any_of(lines, [&line](const QString& l) { return l.startsWith(line); }),
+                         qPrintable(line));
+            }
+            d->Cancel->click();
+        }));
+    }
+
     void cancelChangesNothing() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
