@@ -147,13 +147,6 @@ private:
     int scale_ = 0;
 };
 
-inline Decimal Min(const Decimal& a, const Decimal& b) {
-    return b < a ? b : a;
-}
-inline Decimal Max(const Decimal& a, const Decimal& b) {
-    return a < b ? b : a;
-}
-
 // numerator / denominator rounded to a whole number; either may be negative,
 // the denominator is not zero:
 //   (7, 2, HalfUp) -> 4;  (-7, 2, Up) -> -4;  (7, -2, Down) -> -3

@@ -15,7 +15,8 @@ struct Pay {
     bool operator<(const Pay& other) const { return numerator * other.denominator < other.numerator * denominator; }
 };
 
-Pay Cents(const Decimal& euro) {
+// An amount in euro as a pay in cents, exactly:  603 -> 60300 / 1
+Pay PayOf(const Decimal& euro) {
     const Decimal cents = euro * Decimal::Whole(100);
     Int128 denominator = 1;
     for (int i = 0; i < cents.scale(); ++i) denominator *= 10;
@@ -23,7 +24,7 @@ Pay Cents(const Decimal& euro) {
 }
 
 Pay MonthOfYear(const Decimal& yearEuro) {
-    Pay pay = Cents(yearEuro);
+    Pay pay = PayOf(yearEuro);
     pay.denominator *= 12;
     return pay;
 }
@@ -79,8 +80,8 @@ struct Reduced {
     Pay total;
 };
 Reduced ReducedPays(const StatutoryYear& year, const Pay& month) {
-    const Int128 g = Cents(year.minijobLimit).numerator;
-    const Int128 og = Cents(year.transitionTop).numerator;
+    const Int128 g = PayOf(year.minijobLimit).numerator;
+    const Int128 og = PayOf(year.transitionTop).numerator;
     const Int128 above = month.numerator - (g * month.denominator);
     const Int128 f = year.transitionFactor.unscaled();
     Int128 k = 1;
@@ -96,8 +97,8 @@ Bases BasesOf(const StatutoryYear& year, PayPeriod period, std::int64_t gross, b
     // The month's pay with the payment decides the transition range.
     const Pay month = Plus(regular, oneOff.paid);
 
-    const Pay minijob = Cents(year.minijobLimit);
-    const Pay top = Cents(year.transitionTop);
+    const Pay minijob = PayOf(year.minijobLimit);
+    const Pay top = PayOf(year.transitionTop);
     const auto upTo = [](const Pay& pay, const Pay& ceiling) { return ceiling < pay ? ceiling : pay; };
     const Pay healthCeiling = MonthOfYear(year.healthCareCeiling);
     const Pay pensionCeiling = MonthOfYear(year.pensionCeiling);
@@ -184,7 +185,7 @@ EmployerContributions WholeContributions(const StatutoryYear& year, const Bases&
 bool TraineeLowPay(const StatutoryYear& year, PayPeriod period, std::int64_t gross, const Coverage& coverage) {
     if (!coverage.traineeLowPay) return false;
     const Pay month{gross, period == PayPeriod::Year ? 12 : 1};
-    return !(Cents(year.traineeLowPayLimit) < month);
+    return !(PayOf(year.traineeLowPayLimit) < month);
 }
 
 namespace {
@@ -216,7 +217,7 @@ Contributions EmployeeOf(const StatutoryYear& year, PayPeriod period, std::int64
                          const Decimal& additionalRate, const CareInsurance& care, const Coverage& coverage) {
     if (TraineeLowPay(year, period, gross, coverage)) {
         // The trainee's halves of what lies above the limit alone.
-        return EmployeeShares(year, period, Above(b, Cents(year.traineeLowPayLimit)), additionalRate, care, coverage);
+        return EmployeeShares(year, period, Above(b, PayOf(year.traineeLowPayLimit)), additionalRate, care, coverage);
     }
     return EmployeeShares(year, period, b, additionalRate, care, coverage);
 }
@@ -291,7 +292,7 @@ EmployerContributions EmployerOf(const StatutoryYear& year, PayPeriod period, st
     if (TraineeLowPay(year, period, gross, coverage)) {
         // The whole of each contribution up to the limit, the employer's
         // half above it.
-        const Pay limit = Cents(year.traineeLowPayLimit);
+        const Pay limit = PayOf(year.traineeLowPayLimit);
         const EmployerContributions whole = WholeContributions(year, UpTo(b, limit), care, coverage);
         const EmployerContributions half = EmployerShares(year, Above(b, limit), additionalRate, care, coverage);
         e.health = whole.health + half.health;

@@ -120,7 +120,8 @@ int Whole(const SettingValue& v) {
     return static_cast<int>(v.number.WholeValue());
 }
 
-std::int64_t Cents(const SettingValue& v) {
+// An amount in euro as whole cents:  150.5 -> 15050
+std::int64_t AmountInCents(const SettingValue& v) {
     return static_cast<std::int64_t>((v.number * Decimal::Whole(100)).WholeValue());
 }
 
@@ -211,7 +212,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .problem = P::OneOff,
      .mending = {P::OneOffYearly, P::OneOffWithNet},
      .text = &T::oneOff,
-     .store = [](S& s, const V& v) { s.oneOff = Cents(v); }},
+     .store = [](S& s, const V& v) { s.oneOff = AmountInCents(v); }},
     {.group = G::Pay,
      .option = "im-monat",
      .argument = "1..12",
@@ -390,7 +391,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .mending = {P::StatutoryOnly, P::PrivateCareOnly, P::CivilServantWithoutPrivate},
      .kinds = kButTrainees,
      .text = &T::privateHealth,
-     .store = [](S& s, const V& v) { PrivateOf(s).health = Cents(v); }},
+     .store = [](S& s, const V& v) { PrivateOf(s).health = AmountInCents(v); }},
     {.group = G::Insurance,
      .option = "pkv-pflege",
      .argument = "BETRAG",
@@ -407,7 +408,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .mending = {P::PrivateCareMissing},
      .kinds = kButTrainees,
      .text = &T::privateCare,
-     .store = [](S& s, const V& v) { PrivateOf(s).care = Cents(v); }},
+     .store = [](S& s, const V& v) { PrivateOf(s).care = AmountInCents(v); }},
     {.group = G::Insurance,
      .option = "ohne-zuschuss",
      .label = "&Ohne Zuschuss des Arbeitgebers",

@@ -64,7 +64,8 @@ std::vector<CaseLine> ReadCases(const std::string& name) {
 Decimal Number(const std::string& text) {
     return Decimal::Parse(text).value();
 }
-std::int64_t Cents(const std::string& text) {
+// A case file's amount, written in cents.
+std::int64_t CentsCell(const std::string& text) {
     return std::stoll(text);
 }
 const auto kCaseTag = [](const auto& info) { return info.param.tag; };
@@ -139,27 +140,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtendedCases, testing::ValuesIn(ReadCases("lohn
 // factor outside class IV, nor an employer's subsidy other than the law's.
 TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
     const auto euro = [](const std::string& cents) {
-        const std::int64_t c = Cents(cents);
+        const std::int64_t c = CentsCell(cents);
         return std::to_string(c / 100) + "," + (c % 100 < 10 ? "0" : "") + std::to_string(c % 100);
     };
     const auto comma = [](std::string text) {
         std::replace(text.begin(), text.end(), '.', ',');
         return text;
     };
+    static const PlanColumns columns = ReadHeader("lohnsteuer-cases-extended.tsv", "LSTLZZ");
     std::map<std::string, int> skipped;
     int run = 0;
     int withOneOff = 0;
     for (const CaseLine& line : ReadCases("lohnsteuer-cases-extended.tsv")) {
-        const std::vector<std::string>& c = line.cells;
-        ASSERT_EQ(c.size(), 29U);
-        const auto value = [&c](std::size_t k) { return Number(c[k]); };
-        const int year = std::stoi(c[0]);
-        const int period = std::stoi(c[1]);
-        const int taxClass = std::stoi(c[3]);
-        const int pkv = std::stoi(c[12]);
-        const bool oneOff = !(value(19) == Decimal::Whole(0) && value(20) == Decimal::Whole(0) &&
-                              value(21) == Decimal::Whole(0) && value(22) == Decimal::Whole(0));
-        const bool factor = std::stoi(c[4]) == 1 && value(5) < Decimal::Whole(1);
+        // Each cell by its column's name, as the header names the plan's inputs.
+        ASSERT_EQ(line.cells.size(), columns.names.size());
+        const auto at = [&](const std::string& name) -> const std::string& {
+            const auto found = std::find(columns.names.begin(), columns.names.end(), name);
+            return line.cells.at(static_cast<std::size_t>(found - columns.names.begin()));
+        };
+        const auto value = [&at](const std::string& name) { return Number(at(name)); };
+        const int year = std::stoi(at("year"));
+        const int period = std::stoi(at("LZZ"));
+        const int taxClass = std::stoi(at("STKL"));
+        const int pkv = std::stoi(at("PKV"));
+        const bool oneOff = !(value("SONSTB") == Decimal::Whole(0) && value("JRE4") == Decimal::Whole(0) &&
+                              value("JFREIB") == Decimal::Whole(0) && value("JHINZU") == Decimal::Whole(0));
+        const bool factor = std::stoi(at("af")) == 1 && value("f") < Decimal::Whole(1);
         if (period != 1 && period != 2) {
             ++skipped["a week's or a day's pay"];
             continue;
@@ -167,9 +173,9 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
         // A one-off payment with a month's pay, its yearly pay that month's
         // times the months from the job's start, the tax office's amounts
         // twelve months'.
-        const std::int64_t monthsPaid = Cents(c[2]) > 0 ? Cents(c[20]) / Cents(c[2]) : 0;
-        if (oneOff && (period != 2 || Cents(c[20]) != monthsPaid * Cents(c[2]) || monthsPaid < 1 || monthsPaid > 12 ||
-                       Cents(c[21]) != 12 * Cents(c[17]) || Cents(c[22]) != 12 * Cents(c[18]))) {
+        const std::int64_t monthsPaid = CentsCell(at("RE4")) > 0 ? CentsCell(at("JRE4")) / CentsCell(at("RE4")) : 0;
+        if (oneOff && (period != 2 || CentsCell(at("JRE4")) != monthsPaid * CentsCell(at("RE4")) || monthsPaid < 1 || monthsPaid > 12 ||
+                       CentsCell(at("JFREIB")) != 12 * CentsCell(at("LZZFREIB")) || CentsCell(at("JHINZU")) != 12 * CentsCell(at("LZZHINZU")))) {
             ++skipped[period == 2 ? "a one-off payment with a yearly pay other than months of the month's"
                                   : "a one-off payment with a year's pay"];
             continue;
@@ -179,27 +185,27 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
             continue;
         }
         StatutoryTexts t;
-        t.year = c[0];
+        t.year = at("year");
         t.period = period == 1 ? "jahr" : "monat";
-        t.taxClass = c[3];
-        if (factor) t.factor = comma(c[5]);
-        t.childAllowances = comma(c[6]);
-        t.land = c[10] == "1" ? "SN" : "NW";
-        t.church = c[11] == "1";
-        t.allowance = euro(c[17]);
-        t.addition = euro(c[18]);
-        t.noPension = c[15] == "1";
-        t.noUnemployment = c[16] == "1";
+        t.taxClass = at("STKL");
+        if (factor) t.factor = comma(at("f"));
+        t.childAllowances = comma(at("ZKF"));
+        t.land = at("PVS") == "1" ? "SN" : "NW";
+        t.church = at("R") == "1";
+        t.allowance = euro(at("LZZFREIB"));
+        t.addition = euro(at("LZZHINZU"));
+        t.noPension = at("KRV") == "1";
+        t.noUnemployment = at("ALV") == "1";
         if (oneOff) {
-            t.oneOff = euro(c[19]);
+            t.oneOff = euro(at("SONSTB"));
             if (monthsPaid < 12) t.startMonth = std::to_string(13 - monthsPaid);
         }
         if (pkv == 0) {
-            t.additionalRate = comma(c[7]);
-            const int discounts = std::stoi(c[9]);
+            t.additionalRate = comma(at("KVZ"));
+            const int discounts = std::stoi(at("PVA"));
             if (discounts > 0) {
                 t.children = std::to_string(discounts + 1);
-            } else if (c[8] == "0") {
+            } else if (at("PVZ") == "0") {
                 t.parent = true;
             }
         } else {
@@ -208,22 +214,22 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
             // of each, up to the employer's share on the same pay: where
             // that is less than the case's subsidy, the case's tax is not
             // the settings'.
-            const std::int64_t premium = Cents(c[13]);
+            const std::int64_t premium = CentsCell(at("PKPV"));
             const std::int64_t care = premium / 16 * 2;
             t.privateHealth = euro(std::to_string(premium - care));
             t.privateCare = euro(std::to_string(care));
-            t.noSubsidy = year == 2025 ? pkv == 1 : c[14] == "0";
+            t.noSubsidy = year == 2025 ? pkv == 1 : at("PKPVAGZ") == "0";
             const auto read = ReadStatutorySettings(t, 2026, kGerman);
             ASSERT_TRUE(std::holds_alternative<StatutorySettings>(read)) << line.tag;
-            const Decimal subsidy = PlanInput(std::get<StatutorySettings>(read), Cents(c[2])).PKPVAGZ.value();
-            if (year == 2026 && !t.noSubsidy && subsidy != value(14)) {
+            const Decimal subsidy = PlanInput(std::get<StatutorySettings>(read), CentsCell(at("RE4"))).PKPVAGZ.value();
+            if (year == 2026 && !t.noSubsidy && subsidy != value("PKPVAGZ")) {
                 ++skipped["an employer's subsidy other than the law's"];
                 continue;
             }
         }
         const auto read = ReadStatutorySettings(t, 2026, kGerman);
         ASSERT_TRUE(std::holds_alternative<StatutorySettings>(read)) << line.tag;
-        const auto deductions = CalculateStatutory(Cents(c[2]), std::get<StatutorySettings>(read));
+        const auto deductions = CalculateStatutory(CentsCell(at("RE4")), std::get<StatutorySettings>(read));
         if (std::holds_alternative<StatutoryError>(deductions)) {
             EXPECT_EQ(std::get<StatutoryError>(deductions).problem, StatutoryProblem::Minijob) << line.tag;
             ++skipped["a Minijob"];
@@ -231,9 +237,9 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
         }
         const StatutoryDeductions& d = std::get<StatutoryAnswer>(deductions).deductions;
         // The month's taxes and the payment's, the church tax on each base.
-        EXPECT_EQ(d.wageTax, Cents(c[23]) + Cents(c[26])) << line.tag;
-        EXPECT_EQ(d.solidarity, Cents(c[24]) + Cents(c[27])) << line.tag;
-        EXPECT_EQ(d.churchTax, t.church ? (Cents(c[25]) * 9 / 100) + (Cents(c[28]) * 9 / 100) : 0) << line.tag;
+        EXPECT_EQ(d.wageTax, CentsCell(at("LSTLZZ")) + CentsCell(at("STS"))) << line.tag;
+        EXPECT_EQ(d.solidarity, CentsCell(at("SOLZLZZ")) + CentsCell(at("SOLZS"))) << line.tag;
+        EXPECT_EQ(d.churchTax, t.church ? (CentsCell(at("BK")) * 9 / 100) + (CentsCell(at("BKS")) * 9 / 100) : 0) << line.tag;
         ++run;
         if (oneOff) ++withOneOff;
     }
@@ -277,8 +283,8 @@ TEST_P(PlanCases, AgreeToTheCent) {
     s.land = FindLand(c[7] == "1" ? "SN" : "NW");
     s.childAllowances = Number(c[8]);
     s.church = c[9] == "1";
-    const WageTaxResult expected{Cents(c[10]), Cents(c[11]), Cents(c[12])};
-    EXPECT_EQ(CalculateWageTax(s.year, PlanInput(s, Cents(c[2]))), expected);
+    const WageTaxResult expected{CentsCell(c[10]), CentsCell(c[11]), CentsCell(c[12])};
+    EXPECT_EQ(CalculateWageTax(s.year, PlanInput(s, CentsCell(c[2]))), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlanCases, testing::ValuesIn(ReadCases("lohnsteuer-cases.tsv")), kCaseTag);
