@@ -31,28 +31,6 @@ std::string YearList(std::string_view lastJoin) {
     return Listed(years, lastJoin);
 }
 
-// The range a setting's rule allows, in the format:  AdditionalRate ->
-// "von 0 bis 10"
-std::string RangeOf(StatutoryProblem problem, const NumberFormat& format) {
-    const NumberRule& rule = SettingOf(problem)->rule;
-    const auto written = [&format](const Decimal& d) {
-        std::string text = d.Text();
-        if (const std::size_t point = text.find('.'); point != std::string::npos) {
-            text.replace(point, 1, format.decimal);
-        }
-        return text;
-    };
-    return "von " + written(rule.min) + " bis " + written(rule.max);
-}
-
-// The decimals a setting's rule allows:  Levy1 -> "mit höchstens drei Nachkommastellen"
-std::string DecimalsOf(StatutoryProblem problem) {
-    constexpr std::array<std::string_view, 4> kCount{"keinen", "einer", "zwei", "drei"};
-    const auto decimals = static_cast<std::size_t>(SettingOf(problem)->rule.decimals);
-    return "mit höchstens " + std::string(kCount.at(decimals)) +
-           (decimals == 1 ? " Nachkommastelle" : " Nachkommastellen");
-}
-
 // A setting as its reader knows it: the dialog's name, or the option.
 //   "ohne-av" -> "„Nicht in der Arbeitslosenversicherung“" or "„--ohne-av“"
 std::string Named(const StatutorySetting& setting, Audience audience) {
@@ -76,6 +54,11 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
     const std::string& d = format.decimal;
     const std::string given = Quoted(error.given);
     const bool window = audience == Audience::Window;
+    // A number that does not read is refused as its row has it.
+    if (const StatutorySetting* setting = SettingOf(error.problem);
+        setting != nullptr && setting->problem == error.problem && setting->kind == SettingKind::Number) {
+        return RefusalOfNumber(*setting, error.given, format);
+    }
     switch (error.problem) {
         case StatutoryProblem::UnknownYear:
             return "Für das Jahr "s + given + " kennt Quotello die gesetzlichen Abzüge nicht, nur für " +
@@ -133,39 +116,9 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
         case StatutoryProblem::ChurchWithoutLand:
             return "Für die Kirchensteuer braucht Quotello das Bundesland: In Bayern und Baden-Württemberg beträgt "
                    "sie 8 %, sonst 9 % der Lohnsteuer.";
-        case StatutoryProblem::AdditionalRate:
-            return "Der Zusatzbeitrag "s + given + " ist kein Prozentsatz " + RangeOf(error.problem, format) + " " +
-                   DecimalsOf(error.problem) + ", wie ihn die Krankenkasse nennt, etwa 2" + d + "9.";
-        case StatutoryProblem::Children:
-            return "Die Zahl der Kinder "s + given + " ist keine ganze Zahl " + RangeOf(error.problem, format) +
-                   ", etwa 2.";
-        case StatutoryProblem::ChildAllowances:
-            return "Die Kinderfreibeträge "s + given + " sind keine Zahl " + RangeOf(error.problem, format) +
-                   " in halben Schritten, etwa 1 oder 1" + d + "5.";
-        case StatutoryProblem::Allowance:
-            return "Der Freibetrag "s + given + " ist kein Betrag in Euro von 0 an mit höchstens zwei " +
-                   "Nachkommastellen, wie ihn das Finanzamt für den Monat oder das Jahr nennt, etwa 150" + d + "50.";
-        case StatutoryProblem::Addition:
-            return "Der Hinzurechnungsbetrag "s + given + " ist kein Betrag in Euro von 0 an mit höchstens zwei " +
-                   "Nachkommastellen, wie ihn das Finanzamt für den Monat oder das Jahr nennt, etwa 150" + d + "50.";
-        case StatutoryProblem::Factor:
-            return "Der Faktor "s + given + " ist keine Zahl von 0" + d + "001 bis 0" + d +
-                   "999 mit höchstens drei Nachkommastellen, wie ihn das Finanzamt nennt, etwa 0" + d + "945.";
         case StatutoryProblem::FactorWithoutClassIV:
             return "Einen Faktor gibt es nur in Steuerklasse IV: Ehepaare, die beide in Steuerklasse IV sind, "s +
                    "können ihn beim Finanzamt beantragen.";
-        case StatutoryProblem::Levy1:
-        case StatutoryProblem::Levy2:
-            return "Die Umlage "s + (error.problem == StatutoryProblem::Levy1 ? "U1 " : "U2 ") + given +
-                   " ist kein Prozentsatz " + RangeOf(error.problem, format) + " " + DecimalsOf(error.problem) +
-                   ", wie ihn die Krankenkasse nennt, etwa 1" + d + "6.";
-        case StatutoryProblem::PrivateHealth:
-        case StatutoryProblem::PrivateCare:
-            return "Der Beitrag "s +
-                   (error.problem == StatutoryProblem::PrivateHealth ? "zur privaten Krankenversicherung "
-                                                                     : "zur privaten Pflegeversicherung ") +
-                   given + " ist kein Betrag in Euro von 0 an mit höchstens zwei Nachkommastellen, wie ihn die " +
-                   "Versicherung für den Monat nennt, etwa 412" + d + "35.";
         case StatutoryProblem::PrivateCareMissing:
             return "Wer privat krankenversichert ist, ist auch privat pflegeversichert: Bitte auch den "s +
                    "Monatsbeitrag zur privaten Pflegeversicherung angeben, wie die Versicherung ihn bescheinigt.";
@@ -190,15 +143,6 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
             return (window ? "Ohne Zuschuss"s : Quoted("--ohne-zuschuss")) +
                    " gibt es nur zu einer privaten Krankenversicherung: Für gesetzlich Versicherte " +
                    "zahlt der Arbeitgeber seinen Anteil immer.";
-        case StatutoryProblem::OneOff:
-            return "Die Einmalzahlung "s + given + " ist kein Betrag in Euro von 0 an mit höchstens zwei " +
-                   "Nachkommastellen, etwa 1500" + d + "50.";
-        case StatutoryProblem::PaidMonth:
-            return "Der Monat der Einmalzahlung "s + given + " ist keine ganze Zahl " + RangeOf(error.problem, format) +
-                   ", etwa 11 für November.";
-        case StatutoryProblem::StartMonth:
-            return "Der Monat "s + given + ", in dem die Arbeit begann, ist keine ganze Zahl " +
-                   RangeOf(error.problem, format) + ", etwa 4 für April; 0 heißt: schon vor diesem Jahr.";
         case StatutoryProblem::OneOffMonthsWithoutOne:
             return (window ? "Der Monat der Zahlung und der Beginn der Arbeit zählen"s
                            : Named(*SettingOf(StatutoryProblem::PaidMonth), audience) + " und " +
@@ -228,10 +172,6 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
                    " (Märzklausel); für " + before + " kennt Quotello die Beiträge nicht. Ab April gezahlt, zählt " +
                    "sie zu " + std::to_string(error.year) + ".";
         }
-        case StatutoryProblem::PreviousRate:
-            return "Der Zusatzbeitrag im Dezember des Vorjahres "s + given + " ist kein Prozentsatz " +
-                   RangeOf(error.problem, format) + " " + DecimalsOf(error.problem) +
-                   ", wie ihn die Krankenkasse nannte, etwa 2" + d + "5.";
         case StatutoryProblem::PreviousRateWithoutOneOff:
             return (window ? "Der Zusatzbeitrag im Dezember des Vorjahres"s
                            : Named(*SettingOf(StatutoryProblem::PreviousRate), audience)) +
@@ -274,6 +214,8 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
                    (window ? "Bitte die Abzüge von der Lohnabrechnung eintragen."s
                            : "Die Abzüge von der Lohnabrechnung nimmt " + Quoted("--abzug") + " an.");
         }
+        default:  // a number setting's, above
+            break;
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "messages.h"
 #include "statutory/readsettings.h"
 
 namespace quotello {
@@ -209,6 +210,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .control = C::Number,
      .kind = K::Number,
      .rule = kAmount,
+     .refusal = {"Die Einmalzahlung", "", false, "", "1500.50"},
      .problem = P::OneOff,
      .mending = {P::OneOffYearly, P::OneOffWithNet},
      .text = &T::oneOff,
@@ -225,6 +227,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .control = C::Number,
      .kind = K::Number,
      .rule = {.min = Decimal::Whole(1), .max = Decimal::Whole(12), .none = Decimal::Whole(12)},
+     .refusal = {"Der Monat der Einmalzahlung", "", false, "", "11 für November"},
      .problem = P::PaidMonth,
      .mending = {P::OneOffMonthsWithoutOne, P::PreviousYearUnknown},
      .countsWhen = WithOneOff,
@@ -242,6 +245,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .control = C::Number,
      .kind = K::Number,
      .rule = {.max = Decimal::Whole(12)},
+     .refusal = {"Der Monat", ", in dem die Arbeit begann,", false, "", "4 für April; 0 heißt: schon vor diesem Jahr"},
      .problem = P::StartMonth,
      .mending = {P::PaidBeforeStart},
      .countsWhen = WithOneOff,
@@ -263,6 +267,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .control = C::Number,
      .kind = K::Number,
      .rule = kPercent,
+     .refusal = {"Der Zusatzbeitrag im Dezember des Vorjahres", "", false, ", wie ihn die Krankenkasse nannte", "2.5"},
      .problem = P::PreviousRate,
      .mending = {P::PreviousRateWithoutOneOff},
      .statutoryOnly = true,
@@ -303,7 +308,9 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
               .min = Decimal(1, 3),
               .max = Decimal::Whole(1),
               .step = Decimal(1, 3),
-              .none = Decimal::Whole(1)},
+              .none = Decimal::Whole(1),
+              .largestNamed = Decimal(999, 3)},
+     .refusal = {"Der Faktor", "", false, ", wie ihn das Finanzamt nennt", "0.945"},
      .problem = P::Factor,
      .countsWhen = InClassIV,
      .text = &T::factor,
@@ -343,6 +350,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .control = C::Number,
      .kind = K::Number,
      .rule = {.decimals = 1, .max = Decimal::Whole(99), .step = Decimal(5, 1), .multiple = Decimal(5, 1)},
+     .refusal = {"Die Kinderfreibeträge", "", true, "", "1 oder 1.5"},
      .problem = P::ChildAllowances,
      .text = &T::childAllowances,
      .store = [](S& s, const V& v) { s.childAllowances = v.number; }},
@@ -357,6 +365,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .control = C::Number,
      .kind = K::Number,
      .rule = kAmount,
+     .refusal = {"Der Freibetrag", "", false, ", wie ihn das Finanzamt für den Monat oder das Jahr nennt", "150.50"},
      .problem = P::Allowance,
      .text = &T::allowance,
      .store = [](S& s, const V& v) { s.allowance = v.number; }},
@@ -371,6 +380,8 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .control = C::Number,
      .kind = K::Number,
      .rule = kAmount,
+     .refusal = {"Der Hinzurechnungsbetrag", "", false, ", wie ihn das Finanzamt für den Monat oder das Jahr nennt",
+                 "150.50"},
      .problem = P::Addition,
      .text = &T::addition,
      .store = [](S& s, const V& v) { s.addition = v.number; }},
@@ -387,6 +398,8 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .control = C::Number,
      .kind = K::Number,
      .rule = kAmount,
+     .refusal = {"Der Beitrag zur privaten Krankenversicherung", "", false,
+                 ", wie ihn die Versicherung für den Monat nennt", "412.35"},
      .problem = P::PrivateHealth,
      .mending = {P::StatutoryOnly, P::PrivateCareOnly, P::CivilServantWithoutPrivate},
      .kinds = kButTrainees,
@@ -404,6 +417,8 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .control = C::Number,
      .kind = K::Number,
      .rule = kAmount,
+     .refusal = {"Der Beitrag zur privaten Pflegeversicherung", "", false,
+                 ", wie ihn die Versicherung für den Monat nennt", "412.35"},
      .problem = P::PrivateCare,
      .mending = {P::PrivateCareMissing},
      .kinds = kButTrainees,
@@ -434,6 +449,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .control = C::Number,
      .kind = K::Number,
      .rule = kCount,
+     .refusal = {"Die Zahl der Kinder", "", false, "", "2"},
      .problem = P::Children,
      .statutoryOnly = true,
      .text = &T::children,
@@ -470,6 +486,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .control = C::Number,
      .kind = K::Number,
      .rule = kPercent,
+     .refusal = {"Der Zusatzbeitrag", "", false, ", wie ihn die Krankenkasse nennt", "2.9"},
      .problem = P::AdditionalRate,
      .statutoryOnly = true,
      .text = &T::additionalRate,
@@ -510,6 +527,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .control = C::Number,
      .kind = K::Number,
      .rule = kLevy,
+     .refusal = {"Die Umlage U1", "", false, ", wie ihn die Krankenkasse nennt", "1.6"},
      .problem = P::Levy1,
      .kinds = kButCivilServants,
      .text = &T::levy1,
@@ -525,6 +543,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .control = C::Number,
      .kind = K::Number,
      .rule = kLevy,
+     .refusal = {"Die Umlage U2", "", false, ", wie ihn die Krankenkasse nennt", "1.6"},
      .problem = P::Levy2,
      .kinds = kButCivilServants,
      .text = &T::levy2,
@@ -607,6 +626,39 @@ std::string_view EmploymentPlural(Employment employment) {
 
 std::string SettingHelp(const StatutorySetting& setting, const NumberFormat& format) {
     return setting.helpOf != nullptr ? setting.helpOf(format) : std::string(setting.help);
+}
+
+std::string RefusalOfNumber(const StatutorySetting& setting, std::string_view given, const NumberFormat& format) {
+    const NumberRule& rule = setting.rule;
+    const NumberRefusal& r = setting.refusal;
+    // A point of the row's texts is the format's decimal separator.
+    const auto local = [&format](std::string_view text) {
+        std::string out;
+        for (const char c : text) out += c == '.' ? format.decimal : std::string(1, c);
+        return out;
+    };
+    const bool amount = rule.unit == Unit::Euro && rule.decimals == 2;
+    std::string_view what = "keine Zahl";
+    if (rule.unit == Unit::Percent) {
+        what = "kein Prozentsatz";
+    } else if (amount) {
+        what = "kein Betrag in Euro";
+    } else if (rule.decimals == 0) {
+        what = "keine ganze Zahl";
+    }
+    std::string text = std::string(r.subject) + " " + Quoted(given) + std::string(r.afterGiven) +
+                       (r.plural ? " sind " : " ist ") + std::string(what) + " von " + local(rule.min.Text());
+    // An amount goes as far as any gross: only where it starts is said.
+    const Decimal largest = rule.largestNamed == Decimal() ? rule.max : rule.largestNamed;
+    text += amount ? std::string(" an") : " bis " + local(largest.Text());
+    constexpr std::array<std::string_view, 4> kCount{"keinen", "einer", "zwei", "drei"};
+    if (!(rule.multiple == Decimal())) {
+        text += " in halben Schritten";
+    } else if (rule.decimals > 0) {
+        text += " mit höchstens " + std::string(kCount.at(static_cast<std::size_t>(rule.decimals))) +
+                (rule.decimals == 1 ? " Nachkommastelle" : " Nachkommastellen");
+    }
+    return text + std::string(r.source) + ", etwa " + local(r.example) + ".";
 }
 
 std::string MinijobHelp() {

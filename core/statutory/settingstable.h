@@ -65,6 +65,20 @@ struct NumberRule {
     Decimal step = Decimal::Whole(1);
     Decimal multiple{};
     Decimal none{};
+    Decimal largestNamed{};  // the largest a refusal names, where `max` is a none; 0: `max`
+};
+
+// How the refusal of a number names its setting and what to type, the rest
+// coming from its rule (unit, range, decimals, steps):
+//   {"Der Zusatzbeitrag", "", false, ", wie ihn die Krankenkasse nennt", "2.9"} ->
+//   "Der Zusatzbeitrag „2.5“ ist kein Prozentsatz von 0 bis 10 mit höchstens
+//    zwei Nachkommastellen, wie ihn die Krankenkasse nennt, etwa 2,9."
+struct NumberRefusal {
+    std::string_view subject{};     // before the text as given
+    std::string_view afterGiven{};  // after it, before the verb
+    bool plural = false;            // "sind", not "ist"
+    std::string_view source{};      // who names the number
+    std::string_view example{};     // what to type, a point for the decimal separator
 };
 
 // What a setting's text reads as, for its row's store.
@@ -121,6 +135,7 @@ struct StatutorySetting {
     SettingControl control = SettingControl::Number;
     SettingKind kind = SettingKind::Number;
     NumberRule rule{};                                         // for Number and TaxClass
+    NumberRefusal refusal{};                                   // for Number
     std::optional<StatutoryProblem> problem{};                 // the refusal about it, where it has one
     std::array<std::optional<StatutoryProblem>, 3> mending{};  // refusals of joint rules it mends
     bool statutoryOnly = false;                                // only in the statutory insurance
@@ -169,6 +184,11 @@ bool SettingCountsWith(const StatutorySetting& setting, const StatutoryTexts& te
 // A kind of employment's name in the plural, for the messages:
 //   CivilServant -> "Beamte"
 std::string_view EmploymentPlural(Employment employment);
+
+// The refusal of a number setting's text, from its row: what is wrong, in
+// the format, with an example typed as the format reads it (see
+// NumberRefusal).
+std::string RefusalOfNumber(const StatutorySetting& setting, std::string_view given, const NumberFormat& format);
 
 // The setting's help, one line or more ('\n' between), as --help shows it
 // after the option, figures written in the format:
