@@ -174,8 +174,9 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
         // times the months from the job's start, the tax office's amounts
         // twelve months'.
         const std::int64_t monthsPaid = CentsCell(at("RE4")) > 0 ? CentsCell(at("JRE4")) / CentsCell(at("RE4")) : 0;
-        if (oneOff && (period != 2 || CentsCell(at("JRE4")) != monthsPaid * CentsCell(at("RE4")) || monthsPaid < 1 || monthsPaid > 12 ||
-                       CentsCell(at("JFREIB")) != 12 * CentsCell(at("LZZFREIB")) || CentsCell(at("JHINZU")) != 12 * CentsCell(at("LZZHINZU")))) {
+        if (oneOff && (period != 2 || CentsCell(at("JRE4")) != monthsPaid * CentsCell(at("RE4")) || monthsPaid < 1 ||
+                       monthsPaid > 12 || CentsCell(at("JFREIB")) != 12 * CentsCell(at("LZZFREIB")) ||
+                       CentsCell(at("JHINZU")) != 12 * CentsCell(at("LZZHINZU")))) {
             ++skipped[period == 2 ? "a one-off payment with a yearly pay other than months of the month's"
                                   : "a one-off payment with a year's pay"];
             continue;
@@ -239,7 +240,8 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
         // The month's taxes and the payment's, the church tax on each base.
         EXPECT_EQ(d.wageTax, CentsCell(at("LSTLZZ")) + CentsCell(at("STS"))) << line.tag;
         EXPECT_EQ(d.solidarity, CentsCell(at("SOLZLZZ")) + CentsCell(at("SOLZS"))) << line.tag;
-        EXPECT_EQ(d.churchTax, t.church ? (CentsCell(at("BK")) * 9 / 100) + (CentsCell(at("BKS")) * 9 / 100) : 0) << line.tag;
+        EXPECT_EQ(d.churchTax, t.church ? (CentsCell(at("BK")) * 9 / 100) + (CentsCell(at("BKS")) * 9 / 100) : 0)
+            << line.tag;
         ++run;
         if (oneOff) ++withOneOff;
     }
