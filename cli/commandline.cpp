@@ -396,7 +396,7 @@ CommandLineOutcome Statutory(const StatutoryPay& pay, std::string_view other, st
     if (const auto* refusal = std::get_if<StatutoryRefusal>(&shown)) {
         return {refusal->message + "\n", true, kUsageError};
     }
-    const ShownAnswer& answer = std::get<ShownAnswer>(shown);
+    const auto& answer = std::get<ShownAnswer>(shown);
     if (raise && !answer.raiseKept) return UsageError(RaiseBeyondLimit(format));
     CommandLineOutcome outcome{RowsAsText(AnswerLines(answer, asked, format)), false, 0};
     if (const std::string note = MarchClauseNote(pay, format, Audience::CommandLine); !note.empty()) {

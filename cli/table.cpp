@@ -46,7 +46,7 @@ std::variant<LineValues, std::string> CalculatedFor(const TableRequest& request,
                                                     const NumberFormat& format) {
     FieldTexts texts = request.texts;
     texts[request.lineField] = line;
-    Calculation calculation = request.calculator->calculate(texts, format);
+    const Calculation calculation = request.calculator->calculate(texts, format);
     if (const std::optional<FieldError>& error = calculation.error) {
         const Field& field = request.calculator->fields[error->field];
         return InputErrorMessage(field.name, field.unit, texts[error->field], error->problem, format);
@@ -70,7 +70,7 @@ std::variant<LineValues, std::string> ValuesFor(const TableRequest& request, con
     const auto shown = ShowAnswer(std::get<StatutoryPay>(std::move(found)),
                                   request.texts[DeductionField(kDeductionCount - 1)], asked, format);
     if (const auto* refusal = std::get_if<StatutoryRefusal>(&shown)) return refusal->message;
-    const ShownAnswer& answer = std::get<ShownAnswer>(shown);
+    const auto& answer = std::get<ShownAnswer>(shown);
     if (asked.raise && !answer.raiseKept) return RaiseBeyondLimit(format);
     return LineValues{AnswerCellsOfLine(answer, asked, format),
                       MarchClauseNote(answer.pay, format, Audience::CommandLine)};
@@ -86,10 +86,16 @@ std::string Joined(const std::vector<std::string>& cells) {
 // A message on one line, its paragraphs joined by a blank, so that each
 // bad line is one line of standard error:
 //   "„x“ ist kein gültiger Betrag …\n\nBitte …" -> "„x“ ist kein gültiger Betrag … Bitte …"
-std::string OneLine(std::string message) {
-    for (std::size_t at; (at = message.find("\n\n")) != std::string::npos;) message.replace(at, 2, " ");
-    std::ranges::replace(message, '\n', ' ');
-    return message;
+std::string OneLine(std::string_view message) {
+    std::string line;
+    for (std::size_t k = 0; k < message.size(); ++k) {
+        if (message[k] != '\n') {
+            line += message[k];
+        } else if (k == 0 || message[k - 1] != '\n') {
+            line += ' ';
+        }
+    }
+    return line;
 }
 
 }  // namespace
@@ -129,7 +135,7 @@ int RunTable(const TableRequest& request, const NumberFormat& format, std::FILE*
             status = kBadLine;
             continue;
         }
-        const LineValues& answered = std::get<LineValues>(values);
+        const auto& answered = std::get<LineValues>(values);
         if (!out.Add(Joined(answered.cells))) break;
         // What a line's answer assumes is said once, where it first holds.
         if (!answered.note.empty() && !noted) {

@@ -201,7 +201,7 @@ std::vector<std::string> AnswerCellsOfLine(const ShownAnswer& shown, const Answe
     std::vector<std::string> line;
     for (const AnswerRow& row : kRows) {
         if ((row.places & kTableColumn) == 0 || !AnswerShown(row, asked)) continue;
-        AnswerCells cells = row.cells(row, shown, format);
+        const AnswerCells cells = row.cells(row, shown, format);
         line.push_back(CellText(cells.amount));
         if (!row.shareColumn.empty()) line.push_back(CellText(cells.share));
     }

@@ -31,6 +31,10 @@
 
 namespace quotello {
 
+// The empty initializers below are GCC's wish: it warns of members left
+// out of a designated initializer that have none.
+// NOLINTBEGIN(readability-redundant-member-init)
+
 // What is asked for beside the salary's rows: the same for every line of
 // a table.
 struct AnswerAsked {
@@ -80,6 +84,8 @@ struct AnswerRow {
     int figure = 0;                // its place among the dialog's figures, from 1
     std::size_t field = kNoField;  // the salary calculator's field it shows, where it shows one
 };
+
+// NOLINTEND(readability-redundant-member-init)
 
 // Every row, in the order of the command line's answer and a table's columns.
 std::span<const AnswerRow> AnswerRows();

@@ -161,7 +161,7 @@ std::string MarchClauseNote(const StatutoryPay& pay, const NumberFormat& format,
         percent.replace(point, 1, format.decimal);
     }
     const std::string december = "Dezember " + std::to_string(a.yearBefore);
-    std::string note = "Die Einmalzahlung gehört für die Sozialversicherung zum " + december +
+    const std::string note = "Die Einmalzahlung gehört für die Sozialversicherung zum " + december +
                        " (Märzklausel). Ihren Beitrag zur Krankenversicherung rechnet Quotello dort mit dem ";
     if (pay.settings.previousRate) return note + "Zusatzbeitrag von " + percent + " %, wie angegeben.";
     const StatutorySetting& setting = *SettingOf(StatutoryProblem::PreviousRate);
