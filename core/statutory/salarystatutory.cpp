@@ -162,7 +162,7 @@ std::string MarchClauseNote(const StatutoryPay& pay, const NumberFormat& format,
     }
     const std::string december = "Dezember " + std::to_string(a.yearBefore);
     const std::string note = "Die Einmalzahlung gehört für die Sozialversicherung zum " + december +
-                       " (Märzklausel). Ihren Beitrag zur Krankenversicherung rechnet Quotello dort mit dem ";
+                             " (Märzklausel). Ihren Beitrag zur Krankenversicherung rechnet Quotello dort mit dem ";
     if (pay.settings.previousRate) return note + "Zusatzbeitrag von " + percent + " %, wie angegeben.";
     const StatutorySetting& setting = *SettingOf(StatutoryProblem::PreviousRate);
     return note + "durchschnittlichen Zusatzbeitrag von " + std::to_string(a.yearBefore) + ", " + percent +
