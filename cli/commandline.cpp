@@ -142,7 +142,7 @@ std::string Usage(const NumberFormat& format) {
            "                        Versicherungen, die Umlagen und die Gesamtkosten;\n"
            "                        --umlage1 und --umlage2 gelten nur damit\n" +
            StatutoryOptionsHelp(format) +
-           "Angenommen: keine Einmalzahlung außer --einmalzahlung, keine\n"
+           "Angenommen: keine Einmalzahlung außer --einmalzahlung und --abfindung, keine\n"
            "Versorgungsbezüge, jünger als 64;\n"
            "ohne --pkv-kranken und --pkv-pflege gesetzlich kranken- und\n"
            "pflegeversichert, ohne --ohne-rv und --ohne-av renten- und\n"
@@ -391,7 +391,8 @@ StatutoryTexts StatutoryTextsOf(const Request& request) {
 // answer, and what the employer pays where asked for.
 CommandLineOutcome Statutory(const StatutoryPay& pay, std::string_view other, std::optional<std::int64_t> raise,
                              bool employer, const NumberFormat& format) {
-    const AnswerAsked asked{.employer = employer, .raise = raise, .oneOff = pay.answer.oneOff > 0};
+    const AnswerAsked asked{
+        .employer = employer, .raise = raise, .oneOff = pay.answer.oneOff > 0, .severance = pay.answer.severance > 0};
     const auto shown = ShowAnswer(pay, other, asked, format);
     if (const auto* refusal = std::get_if<StatutoryRefusal>(&shown)) {
         return {refusal->message + "\n", true, kUsageError};
@@ -399,7 +400,7 @@ CommandLineOutcome Statutory(const StatutoryPay& pay, std::string_view other, st
     const auto& answer = std::get<ShownAnswer>(shown);
     if (raise && !answer.raiseKept) return UsageError(RaiseBeyondLimit(format));
     CommandLineOutcome outcome{RowsAsText(AnswerLines(answer, asked, format)), false, 0};
-    if (const std::string note = MarchClauseNote(pay, format, Audience::CommandLine); !note.empty()) {
+    if (const std::string note = AnswerNotes(pay, format, Audience::CommandLine); !note.empty()) {
         outcome.note = "quotello: " + note + "\n";
     }
     return outcome;

@@ -32,7 +32,8 @@ bool IsColumn(const Calculator& calculator, std::size_t field) {
 AnswerAsked AskedOf(const TableRequest& request) {
     return {.employer = request.employer,
             .raise = request.raise,
-            .oneOff = request.statutory && !TrimWhitespace(request.statutory->oneOff).empty()};
+            .oneOff = request.statutory && !TrimWhitespace(request.statutory->oneOff).empty(),
+            .severance = request.statutory && !TrimWhitespace(request.statutory->severance).empty()};
 }
 
 // One line's row, and what its answer assumes.
@@ -72,8 +73,7 @@ std::variant<LineValues, std::string> ValuesFor(const TableRequest& request, con
     if (const auto* refusal = std::get_if<StatutoryRefusal>(&shown)) return refusal->message;
     const auto& answer = std::get<ShownAnswer>(shown);
     if (asked.raise && !answer.raiseKept) return RaiseBeyondLimit(format);
-    return LineValues{AnswerCellsOfLine(answer, asked, format),
-                      MarchClauseNote(answer.pay, format, Audience::CommandLine)};
+    return LineValues{AnswerCellsOfLine(answer, asked, format), AnswerNotes(answer.pay, format, Audience::CommandLine)};
 }
 
 // Cells as a row of the table:  {"100,00", "19"} -> "100,00\t19\n"

@@ -102,7 +102,7 @@ void SalaryPanel::InsertStatutory() {
     inserted_.reset();
     FillAndCalculate(StatutoryFieldTexts(pay, typed[DeductionField(kDeductionCount - 1)], Format()),
                      QStringLiteral("„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."));
-    Inserted inserted{pay.answer.gross, {}, pay.answer.oneOff};
+    Inserted inserted{pay.answer.gross, {}, pay.answer.gross - pay.answer.Regular()};
     for (std::size_t k = 0; k < inserted.deductions.size(); ++k) inserted.deductions[k] = Deductions[k]->text();
     inserted_ = inserted;
     UpdateStaleNote();

@@ -79,7 +79,7 @@ private:
     struct Inserted {
         std::int64_t grossCents;
         std::array<QString, kDeductionCount - 1> deductions;
-        std::int64_t oneOffCents = 0;
+        std::int64_t oneOffCents = 0;  // with it, a payment and a severance
     };
     std::optional<Inserted> inserted_;
     // The insertion the note was about before the last change that Ctrl+Z

@@ -69,8 +69,8 @@ QListWidget* ListOf(QWidget* parent, const std::vector<std::pair<QString, QStrin
 
 // What the dialog's figures show beside the settings: the employer's
 // total, what remains of 100 € more, and of a payment where there is one.
-AnswerAsked DialogAsked(bool oneOff) {
-    return {.employer = true, .raise = kRaiseCents, .oneOff = oneOff};
+AnswerAsked DialogAsked(bool oneOff, bool severance) {
+    return {.employer = true, .raise = kRaiseCents, .oneOff = oneOff, .severance = severance};
 }
 
 }  // namespace
@@ -265,6 +265,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
       Remaining(new QLineEdit(this)),
       EmployerTotal(new QLineEdit(this)),
       OneOffKept(new QLineEdit(this)),
+      SeveranceKept(new QLineEdit(this)),
       Raise(new QLineEdit(this)),
       MarchNote(new QLabel(this)),
       Insert(new QPushButton(QStringLiteral("&Einsetzen"), this)),
@@ -325,6 +326,8 @@ void StatutoryDialog::NameControls() {
     Year = ControlFor<QListWidget>(&StatutoryTexts::year);
     EmployedAs = ControlFor<QListWidget>(&StatutoryTexts::employment);
     OneOff = ControlFor<NumberSpinBox>(&StatutoryTexts::oneOff);
+    Severance = ControlFor<NumberSpinBox>(&StatutoryTexts::severance);
+    EarlierPay = ControlFor<NumberSpinBox>(&StatutoryTexts::earlierPay);
     PaidMonth = ControlFor<NumberSpinBox>(&StatutoryTexts::paidMonth);
     StartMonth = ControlFor<NumberSpinBox>(&StatutoryTexts::startMonth);
     PreviousRate = ControlFor<NumberSpinBox>(&StatutoryTexts::previousRate);
@@ -461,9 +464,9 @@ QLayout* StatutoryDialog::BuildFigures() {
     // The figures, read-only, each a row of the answer's with its caption:
     // reached by Tab, and not said at each change.
     const std::vector<const AnswerRow*> rows = DialogFigures();
-    const std::array<QLineEdit*, 5> figures = Figures();
+    const std::array<QLineEdit*, 6> figures = Figures();
     for (std::size_t k = 0; k < figures.size() && k < rows.size(); ++k) {
-        const QString caption = TextOf(AnswerCaption(*rows[k], DialogAsked(true), format_));
+        const QString caption = TextOf(AnswerCaption(*rows[k], DialogAsked(true, true), format_));
         figures[k]->setReadOnly(true);
         figures[k]->setAlignment(Qt::AlignRight);
         result->addRow(caption, Spoken(figures[k], caption.chopped(1)));
@@ -620,7 +623,8 @@ void StatutoryDialog::ShowFigures() {
     answer_ = Calculate();
     ++answers_;
     const auto* pay = std::get_if<StatutoryPay>(&answer_);
-    const AnswerAsked asked = DialogAsked(pay != nullptr && pay->answer.oneOff > 0);
+    const AnswerAsked asked =
+        DialogAsked(pay != nullptr && pay->answer.oneOff > 0, pay != nullptr && pay->answer.severance > 0);
     const auto shown = pay != nullptr
                            ? ShowAnswer(*pay, Utf8Of(other_), asked, format_)
                            : std::variant<ShownAnswer, StatutoryRefusal>(std::get<StatutoryRefusal>(answer_));
@@ -629,7 +633,7 @@ void StatutoryDialog::ShowFigures() {
         return;
     }
     const std::vector<const AnswerRow*> rows = DialogFigures();
-    const std::array<QLineEdit*, 5> figures = Figures();
+    const std::array<QLineEdit*, 6> figures = Figures();
     for (std::size_t k = 0; k < figures.size() && k < rows.size(); ++k) {
         if (!AnswerShown(*rows[k], asked)) continue;
         const AnswerCells cells = rows[k]->cells(*rows[k], std::get<ShownAnswer>(shown), format_);
@@ -638,7 +642,7 @@ void StatutoryDialog::ShowFigures() {
         figures[k]->setToolTip(QString());
     }
     MarkRefused(nullptr, QString());
-    NoteMarch(TextOf(MarchClauseNote(*pay, format_, Audience::Window)));
+    NoteMarch(TextOf(AnswerNotes(*pay, format_, Audience::Window)));
 }
 
 void StatutoryDialog::ShowRefusal(const StatutoryRefusal& refusal) {
@@ -709,12 +713,13 @@ void StatutoryDialog::SettingChanged() {
         Control(setting)->setEnabled(SettingCountsWith(setting, all, format_));
     }
     figures_->setRowVisible(OneOffKept, OneOff->value() > 0);
+    figures_->setRowVisible(SeveranceKept, Severance->value() > 0);
     // What counts decides the figures, worked out once.
     ShowFigures();
 }
 
-std::array<QLineEdit*, 5> StatutoryDialog::Figures() const {
-    return {Gross, Remaining, EmployerTotal, OneOffKept, Raise};
+std::array<QLineEdit*, 6> StatutoryDialog::Figures() const {
+    return {Gross, Remaining, EmployerTotal, OneOffKept, SeveranceKept, Raise};
 }
 
 void StatutoryDialog::FocusOn(StatutoryProblem problem) {

@@ -54,6 +54,8 @@ public:
     QListWidget* EmployedAs;  // the kinds of employment, in their setting's order
     // A one-off payment with the month's pay; its months only with it.
     NumberSpinBox* OneOff;
+    NumberSpinBox* Severance;     // a severance for the loss of the job
+    NumberSpinBox* EarlierPay;    // earlier employers' pay this year
     NumberSpinBox* PaidMonth;     // 12 unless changed
     NumberSpinBox* StartMonth;    // 0: the job began before this year
     NumberSpinBox* PreviousRate;  // the additional rate of December the year before, for the March clause
@@ -87,8 +89,9 @@ public:
     QLineEdit* const Remaining;      // "Es verbleiben"
     QLineEdit* const EmployerTotal;  // "Gesamtkosten Arbeitgeber"
     QLineEdit* const OneOffKept;     // "Von der Einmalzahlung bleiben", shown with a payment
+    QLineEdit* const SeveranceKept;  // "Von der Abfindung bleiben", shown with a severance
     QLineEdit* const Raise;          // "Von 100 € mehr bleiben", what remains of a raise
-    QLabel* const MarchNote;         // the additional rate the March clause takes, where it applies
+    QLabel* const MarchNote;         // what the figures assume: the March clause's rate, no earlier employer
     QPushButton* const Insert;       // "Einsetzen"
     QPushButton* const Cancel;       // "Abbrechen"
 
@@ -184,7 +187,7 @@ private:
     [[nodiscard]] std::variant<StatutoryPay, StatutoryRefusal> Calculate() const;
     [[nodiscard]] quotello::Employment Employment() const;
     // The figures, in the order of the answer's dialog figures.
-    [[nodiscard]] std::array<QLineEdit*, 5> Figures() const;
+    [[nodiscard]] std::array<QLineEdit*, 6> Figures() const;
     // Says, once, beside the child allowances, that they do not make
     // children under 25, where there are allowances and no such children.
     void NoteChildren();

@@ -41,6 +41,9 @@ bool Employer(const AnswerAsked& asked) {
 bool OneOff(const AnswerAsked& asked) {
     return asked.oneOff;
 }
+bool Severance(const AnswerAsked& asked) {
+    return asked.severance;
+}
 bool Raise(const AnswerAsked& asked) {
     return asked.raise.has_value();
 }
@@ -53,6 +56,12 @@ AnswerCells OneOffKept(const AnswerRow& /*row*/, const ShownAnswer& shown, const
     const StatutoryAnswer& a = shown.pay.answer;
     if (a.oneOff == 0) return {CentsText(0, format)};
     return {CentsText(a.OneOffKept(), format), "Euro", ShareText(a.OneOffKept(), a.oneOff, format)};
+}
+
+AnswerCells SeveranceKept(const AnswerRow& /*row*/, const ShownAnswer& shown, const NumberFormat& format) {
+    const StatutoryAnswer& a = shown.pay.answer;
+    if (a.severance == 0) return {CentsText(0, format)};
+    return {CentsText(a.SeveranceKept(), format), "Euro", ShareText(a.SeveranceKept(), a.severance, format)};
 }
 
 AnswerCells RaiseKept(const AnswerRow& /*row*/, const ShownAnswer& shown, const NumberFormat& format) {
@@ -77,7 +86,7 @@ constexpr AnswerRow Salary(std::size_t field, unsigned places = kLine | kColumn,
             .field = field};
 }
 
-constexpr std::array<AnswerRow, 22> kRows{{
+constexpr std::array<AnswerRow, 24> kRows{{
     // The month's gross, with a one-off payment; a table starts with its
     // line's own, the payment apart from it.
     Salary(kGrossField, kLine | kDialogFigure, 1),
@@ -85,6 +94,10 @@ constexpr std::array<AnswerRow, 22> kRows{{
     {.column = "Einmalzahlung",
      .shown = OneOff,
      .cells = Euro<[](const StatutoryAnswer& a) { return a.oneOff; }>,
+     .places = kColumn},
+    {.column = "Abfindung",
+     .shown = Severance,
+     .cells = Euro<[](const StatutoryAnswer& a) { return a.severance; }>,
      .places = kColumn},
     Salary(DeductionField(0)),
     Salary(DeductionField(1)),
@@ -100,7 +113,12 @@ constexpr std::array<AnswerRow, 22> kRows{{
      .cells = OneOffKept,
      .places = kEverywhere,
      .figure = 4},
-    {.captionOf = RaiseCaptionOf, .shown = Raise, .cells = RaiseKept, .places = kEverywhere, .figure = 5},
+    {.caption = "Von der Abfindung bleiben:",
+     .shown = Severance,
+     .cells = SeveranceKept,
+     .places = kEverywhere,
+     .figure = 5},
+    {.captionOf = RaiseCaptionOf, .shown = Raise, .cells = RaiseKept, .places = kEverywhere, .figure = 6},
     {.caption = "Arbeitgeber Krankenversicherung:",
      .shown = Employer,
      .cells = Euro<[](const StatutoryAnswer& a) { return a.employer.health; }>},

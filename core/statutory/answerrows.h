@@ -41,6 +41,7 @@ struct AnswerAsked {
     bool employer = false;                             // what the employer pays
     std::optional<std::int64_t> raise = std::nullopt;  // what remains of a raise of so many cents
     bool oneOff = false;                               // a one-off payment is set
+    bool severance = false;                            // a severance is set
 };
 
 // An answer as it is shown, worked out once: the law's answer, the salary

@@ -136,11 +136,21 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
     if (s.oneOff > 0 && s.period == PayPeriod::Year) {
         return StatutoryError{StatutoryProblem::OneOffYearly, std::string(TrimWhitespace(texts.oneOff))};
     }
-    if (s.oneOff == 0 && !(TrimWhitespace(texts.paidMonth).empty() && TrimWhitespace(texts.startMonth).empty())) {
+    // A severance likewise, which may stand beside a payment or alone.
+    if (s.severance > 0 && s.period == PayPeriod::Year) {
+        return StatutoryError{StatutoryProblem::SeveranceYearly, std::string(TrimWhitespace(texts.severance))};
+    }
+    const bool paid = s.oneOff > 0 || s.severance > 0;
+    if (!paid && !(TrimWhitespace(texts.paidMonth).empty() && TrimWhitespace(texts.startMonth).empty())) {
         return StatutoryError{StatutoryProblem::OneOffMonthsWithoutOne, ""};
     }
     if (s.oneOff == 0 && !TrimWhitespace(texts.previousRate).empty()) {
         return StatutoryError{StatutoryProblem::PreviousRateWithoutOneOff, ""};
+    }
+    // Earlier employers' pay this year goes with a job begun this year, for
+    // the tax on a payment or a severance (R 39b.6 Abs. 2 LStR).
+    if (!TrimWhitespace(texts.earlierPay).empty() && (!paid || s.startMonth.value_or(1) == 1)) {
+        return StatutoryError{StatutoryProblem::EarlierPayWithoutStart, std::string(TrimWhitespace(texts.earlierPay))};
     }
     if (s.startMonth && *s.startMonth > s.paidMonth) {
         return StatutoryError{StatutoryProblem::PaidBeforeStart, std::string(TrimWhitespace(texts.paidMonth))};

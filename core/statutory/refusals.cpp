@@ -37,6 +37,27 @@ std::string Named(const StatutorySetting& setting, Audience audience) {
     return Quoted(audience == Audience::Window ? SettingName(setting) : "--" + std::string(setting.option));
 }
 
+// What is paid with a month's pay has no place beside a year's:
+//   "Eine Abfindung", "ihre Lohnsteuer ist" -> "Eine Abfindung wird mit dem
+//   Gehalt eines Monats gezahlt, und ihre Lohnsteuer ist die dieses Monats: ..."
+std::string MonthsOnly(std::string_view what, std::string_view taken, bool window) {
+    return std::string(what) + " wird mit dem Gehalt eines Monats gezahlt, und " + std::string(taken) +
+           " die dieses Monats: Bitte mit einem Monatsgehalt rechnen" +
+           (window ? "."s
+                   : ", ohne " +
+                         Quoted("--" + std::string(SettingOf(StatutoryProblem::UnknownPeriod)->option) + " " +
+                                std::string(PeriodWord(PayPeriod::Year))) +
+                         ".");
+}
+
+// Nor is a net searched with it:  "Abfindung" -> "Das Bruttogehalt zu einem
+// Netto sucht Quotello ohne Abfindung, ..."
+std::string NoNet(std::string_view what) {
+    return "Das Bruttogehalt zu einem Netto sucht Quotello ohne " + std::string(what) +
+           ", denn was von ihr bleibt, hängt vom Gehalt ab, mit dem sie gezahlt wird: Bitte erst das Bruttogehalt " +
+           "suchen, dann mit ihm die " + std::string(what) + " rechnen.";
+}
+
 }  // namespace
 
 std::string CentsText(std::int64_t cents, const NumberFormat& format) {
@@ -147,21 +168,24 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
             return (window ? "Der Monat der Zahlung und der Beginn der Arbeit zählen"s
                            : Named(*SettingOf(StatutoryProblem::PaidMonth), audience) + " und " +
                                  Named(*SettingOf(StatutoryProblem::StartMonth), audience) + " zählen") +
-                   " nur mit einer Einmalzahlung: Bitte ihren Betrag " +
+                   " nur mit einer Einmalzahlung oder Abfindung: Bitte ihren Betrag " +
                    (window ? "angeben."s
-                           : "mit " + Named(*SettingOf(StatutoryProblem::OneOff), audience) + " angeben.");
+                           : "mit " + Named(*SettingOf(StatutoryProblem::OneOff), audience) + " oder " +
+                                 Named(*SettingOf(StatutoryProblem::Severance), audience) + " angeben.");
+        case StatutoryProblem::SeveranceYearly:
+            return MonthsOnly("Eine Abfindung", "ihre Lohnsteuer ist", window);
+        case StatutoryProblem::SeveranceWithNet:
+            return NoNet("Abfindung");
+        case StatutoryProblem::EarlierPayWithoutStart:
+            return (window ? "Der Lohn früherer Arbeitgeber"s : Named(*SettingOf(error.problem), audience)) +
+                   " zählt nur, wo die Arbeit in diesem Jahr nach dem Januar begann, für die Lohnsteuer auf eine " +
+                   "Einmalzahlung oder Abfindung: Bitte " +
+                   (window ? "sie und den Monat angeben, in dem die Arbeit begann."s
+                           : "sie und " + Named(*SettingOf(StatutoryProblem::StartMonth), audience) + " angeben.");
         case StatutoryProblem::OneOffYearly:
-            return "Eine Einmalzahlung wird mit dem Gehalt eines Monats gezahlt, und ihre Abzüge sind die dieses "s +
-                   "Monats: Bitte mit einem Monatsgehalt rechnen" +
-                   (window ? "."s
-                           : ", ohne " +
-                                 Quoted("--" + std::string(SettingOf(StatutoryProblem::UnknownPeriod)->option) + " " +
-                                        std::string(PeriodWord(PayPeriod::Year))) +
-                                 ".");
+            return MonthsOnly("Eine Einmalzahlung", "ihre Abzüge sind", window);
         case StatutoryProblem::OneOffWithNet:
-            return "Das Bruttogehalt zu einem Netto sucht Quotello ohne Einmalzahlung, denn was von ihr bleibt, "s +
-                   "hängt vom Gehalt ab, mit dem sie gezahlt wird: Bitte erst das Bruttogehalt suchen, dann mit ihm " +
-                   "die Einmalzahlung rechnen.";
+            return NoNet("Einmalzahlung");
         case StatutoryProblem::PaidBeforeStart:
             return "Die Einmalzahlung im Monat "s + given + " käme vor dem Beginn der Arbeit: Der Monat der " +
                    "Zahlung liegt in diesem Jahr nach dem Monat, in dem die Arbeit begann, oder ist derselbe.";

@@ -74,7 +74,8 @@ std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view gross
 
 FieldTexts StatutoryFieldTexts(const StatutoryPay& pay, std::string_view other, const NumberFormat& format) {
     // With a one-off payment, the month's gross is the regular pay with it.
-    const std::string gross = pay.answer.oneOff > 0 ? CentsText(pay.answer.gross, format) : pay.grossText;
+    const std::string gross =
+        pay.answer.gross != pay.answer.Regular() ? CentsText(pay.answer.gross, format) : pay.grossText;
     return StatutoryFieldTexts(gross, pay.answer.deductions, other, format);
 }
 
@@ -98,6 +99,10 @@ std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netTex
 }
 
 std::optional<StatutoryRefusal> NoNetWith(const StatutorySettings& settings, const NumberFormat& format) {
+    if (settings.severance > 0) {
+        return Refused({StatutoryProblem::SeveranceWithNet, CentsText(settings.severance, format), settings.year},
+                       format, StatutoryProblem::SeveranceWithNet);
+    }
     if (settings.oneOff == 0) return std::nullopt;
     return Refused({StatutoryProblem::OneOffWithNet, CentsText(settings.oneOff, format), settings.year}, format,
                    StatutoryProblem::OneOffWithNet);
@@ -168,6 +173,29 @@ std::string MarchClauseNote(const StatutoryPay& pay, const NumberFormat& format,
     return note + "durchschnittlichen Zusatzbeitrag von " + std::to_string(a.yearBefore) + ", " + percent +
            " %; den der Krankenkasse im " + december + " nimmt " +
            Quoted(audience == Audience::Window ? SettingName(setting) : "--" + std::string(setting.option)) + " an.";
+}
+
+std::string EarlierPayNote(const StatutoryPay& pay, Audience audience) {
+    const StatutorySettings& s = pay.settings;
+    if ((s.oneOff == 0 && s.severance == 0) || s.startMonth.value_or(1) == 1 || s.earlierPay > 0) return {};
+    constexpr std::array<std::string_view, 12> kMonths{"Januar",    "Februar", "März",     "April",
+                                                       "Mai",       "Juni",    "Juli",     "August",
+                                                       "September", "Oktober", "November", "Dezember"};
+    std::string_view what = "die Einmalzahlung";
+    if (s.severance > 0) what = s.oneOff > 0 ? "Einmalzahlung und Abfindung" : "die Abfindung";
+    const StatutorySetting& setting = *SettingOf(StatutoryProblem::EarlierPay);
+    return "Angenommen: kein Lohn früherer Arbeitgeber in diesem Jahr. Die Lohnsteuer auf " + std::string(what) +
+           " rechnet Quotello mit dem Jahreslohn ab " +
+           std::string(kMonths.at(static_cast<std::size_t>(*s.startMonth - 1))) +
+           "; den Lohn früherer Arbeitgeber nimmt " +
+           Quoted(audience == Audience::Window ? SettingName(setting) : "--" + std::string(setting.option)) + " an.";
+}
+
+std::string AnswerNotes(const StatutoryPay& pay, const NumberFormat& format, Audience audience) {
+    std::string notes = MarchClauseNote(pay, format, audience);
+    const std::string earlier = EarlierPayNote(pay, audience);
+    if (!notes.empty() && !earlier.empty()) notes += " ";
+    return notes + earlier;
 }
 
 std::string RaiseBeyondLimit(const NumberFormat& format) {

@@ -106,6 +106,20 @@ std::string RaiseCaption(std::int64_t raiseCents, const NumberFormat& format);
 //      Krankenkasse im Dezember 2025 nimmt „--zusatzbeitrag-vorjahr“ an."
 std::string MarchClauseNote(const StatutoryPay& pay, const NumberFormat& format, Audience audience);
 
+// What an answer assumes where the job began this year after January and
+// no earlier employer's pay is given: that there was none, for the year's
+// pay the tax on a payment or a severance is taken on (R 39b.6 Abs. 2
+// LStR); empty where nothing is assumed.
+//   a bonus in December, the job begun in July ->
+//     "Angenommen: kein Lohn früherer Arbeitgeber in diesem Jahr. Die
+//      Lohnsteuer auf die Einmalzahlung rechnet Quotello mit dem Jahreslohn
+//      ab Juli; den Lohn früherer Arbeitgeber nimmt „--frueherer-lohn“ an."
+std::string EarlierPayNote(const StatutoryPay& pay, Audience audience);
+
+// Everything an answer assumes, one sentence after another; empty where
+// nothing is.
+std::string AnswerNotes(const StatutoryPay& pay, const NumberFormat& format, Audience audience);
+
 // Why a raise has no answer: the gross with it is larger than Quotello calculates.
 std::string RaiseBeyondLimit(const NumberFormat& format);
 

@@ -68,8 +68,10 @@ struct StatutorySettings {
     std::int64_t oneOff = 0;                           // a one-off payment with a month's pay, in cents
     int paidMonth = 12;                                // the month it is paid in, 1 to 12
     std::optional<int> startMonth;                     // the month the job began this year; none: before
-    std::optional<Decimal> previousRate;               // the additional rate of December the year before, in percent;
-                                                       // that year's average where none
+    std::int64_t severance = 0;           // a severance for the loss of the job, paid in that month, in cents
+    std::int64_t earlierPay = 0;          // what earlier employers paid this year, in cents
+    std::optional<Decimal> previousRate;  // the additional rate of December the year before, in percent;
+                                          // that year's average where none
 };
 
 // The care insurance's facts of the settings.
@@ -107,6 +109,8 @@ struct StatutoryTexts {
     std::string paidMonth;        // 1 to 12: the month it is paid in
     std::string startMonth;       // 1 to 12: the month the job began, this year; 0: before
     std::string previousRate;     // percent: December of the year before's additional rate
+    std::string severance;        // euro, paid with the month's pay
+    std::string earlierPay;       // euro: earlier employers' pay this year
 
     bool operator==(const StatutoryTexts&) const = default;
 };
@@ -146,6 +150,11 @@ enum class StatutoryProblem {
     PreviousYearUnknown,        // the payment belongs to a year before the ones Quotello knows
     PreviousRate,               // December of the year before's rate: not 0 to 10 % with at most two decimals
     PreviousRateWithoutOneOff,  // that rate, but no payment
+    Severance,                  // a severance that is not an amount from 0
+    SeveranceYearly,            // a severance with a year's gross
+    SeveranceWithNet,           // a severance with a wanted net
+    EarlierPay,                 // earlier employers' pay that is not an amount from 0
+    EarlierPayWithoutStart,     // earlier pay, but no job begun this year with a payment or severance
     GrossNegative,
     GrossZero,
     GrossCents,     // more than two decimals

@@ -142,9 +142,21 @@ bool AboveZero(std::string_view text, const NumberFormat& format) {
     return read.ok() && !read.digits.zero() && !read.digits.negative;
 }
 
-// The payment's months, and December's rate, only with a payment.
+// December's rate only with a payment, the March clause's alone.
 bool WithOneOff(const T& t, const NumberFormat& format) {
     return AboveZero(t.oneOff, format);
+}
+
+// The month of the payment or the severance, and of the job's start, with one.
+bool WithPaymentOrSeverance(const T& t, const NumberFormat& format) {
+    return AboveZero(t.oneOff, format) || AboveZero(t.severance, format);
+}
+
+// Earlier employers' pay this year: with a payment or a severance, where
+// the job began this year.
+bool WithEarlierEmployers(const T& t, const NumberFormat& format) {
+    const std::optional<int> start = TaxClassNumber(t.startMonth, format);
+    return WithPaymentOrSeverance(t, format) && start.value_or(0) > 1;
 }
 
 // A factor below 1, its none.
@@ -156,7 +168,7 @@ void StoreNoSubsidy(S& s, const V& v) {
     if (v.flag) PrivateOf(s).subsidy = false;
 }
 
-constexpr std::array<StatutorySetting, 25> kSettings{{
+constexpr std::array<StatutorySetting, 27> kSettings{{
     {.group = G::Pay,
      .option = "jahr",
      .argument = "JAHR",
@@ -216,6 +228,22 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .text = &T::oneOff,
      .store = [](S& s, const V& v) { s.oneOff = AmountInCents(v); }},
     {.group = G::Pay,
+     .option = "abfindung",
+     .argument = "BETRAG",
+     .needs = "einen Betrag",
+     .label = "Abfindung für den Verlust der Arbeit:",
+     .explanation = "Eine Abfindung für den Verlust des Arbeitsplatzes, mit dem Gehalt eines Monats gezahlt: Sie wird "
+                    "als sonstiger Bezug versteuert, trägt aber keine Beiträge zur Sozialversicherung.",
+     .help = "Abfindung für den Verlust der Arbeit, gezahlt im\nMonat von --im-monat: Lohnsteuer, keine Beiträge",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kAmount,
+     .refusal = {"Die Abfindung", "", false, "", "20000"},
+     .problem = P::Severance,
+     .mending = {P::SeveranceYearly, P::SeveranceWithNet},
+     .text = &T::severance,
+     .store = [](S& s, const V& v) { s.severance = AmountInCents(v); }},
+    {.group = G::Pay,
      .option = "im-monat",
      .argument = "1..12",
      .needs = "einen Monat",
@@ -230,7 +258,7 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .refusal = {"Der Monat der Einmalzahlung", "", false, "", "11 für November"},
      .problem = P::PaidMonth,
      .mending = {P::OneOffMonthsWithoutOne, P::PreviousYearUnknown},
-     .countsWhen = WithOneOff,
+     .countsWhen = WithPaymentOrSeverance,
      .text = &T::paidMonth,
      .store = [](S& s, const V& v) { s.paidMonth = Whole(v); }},
     {.group = G::Pay,
@@ -248,12 +276,31 @@ constexpr std::array<StatutorySetting, 25> kSettings{{
      .refusal = {"Der Monat", ", in dem die Arbeit begann,", false, "", "4 für April; 0 heißt: schon vor diesem Jahr"},
      .problem = P::StartMonth,
      .mending = {P::PaidBeforeStart},
-     .countsWhen = WithOneOff,
+     .countsWhen = WithPaymentOrSeverance,
      .text = &T::startMonth,
      .store =
          [](S& s, const V& v) {
              if (Whole(v) > 0) s.startMonth = Whole(v);
          }},
+    {.group = G::Pay,
+     .option = "frueherer-lohn",
+     .argument = "BETRAG",
+     .needs = "einen Betrag",
+     .label = "Lohn fr&üherer Arbeitgeber dieses Jahres:",
+     .explanation = "Was frühere Arbeitgeber in diesem Jahr gezahlt haben, wie ihre Lohnsteuerbescheinigungen es "
+                    "nennen: Es gehört zum Jahreslohn, mit dem die Lohnsteuer auf eine Einmalzahlung oder Abfindung "
+                    "gerechnet wird (R 39b.6 LStR). Es zählt, wo die Arbeit in diesem Jahr begann.",
+     .help = "Lohn früherer Arbeitgeber in diesem Jahr, für die\nLohnsteuer auf Einmalzahlung und Abfindung (sonst 0)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kAmount,
+     .refusal = {"Der Lohn früherer Arbeitgeber", "", false, ", wie ihn ihre Lohnsteuerbescheinigungen nennen",
+                 "24000"},
+     .problem = P::EarlierPay,
+     .mending = {P::EarlierPayWithoutStart},
+     .countsWhen = WithEarlierEmployers,
+     .text = &T::earlierPay,
+     .store = [](S& s, const V& v) { s.earlierPay = AmountInCents(v); }},
     {.group = G::Pay,
      .option = "zusatzbeitrag-vorjahr",
      .argument = "PROZENT",

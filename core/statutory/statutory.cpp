@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statutory/statutory.h"
 
+#include <numeric>
+
 #include "statutory/oneoff.h"
 #include "statutory/wagetax.h"
 #include "statutory/wagetaxinputs.h"
@@ -150,14 +152,31 @@ std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t gr
     const StatutoryYear& year = *FindStatutoryYear(settings.year);
     const auto assigned = Answerable(year, grossCents, settings);
     if (const auto* error = std::get_if<StatutoryError>(&assigned)) return *error;
-    const Deducted d = Deduct(year, grossCents, settings, std::get<OneOffAssignment>(assigned), true);
-    return StatutoryAnswer{grossCents + settings.oneOff,
+    const auto& assignment = std::get<OneOffAssignment>(assigned);
+    const Deducted d = Deduct(year, grossCents, settings, assignment, true);
+    StatutoryAnswer answer{grossCents + settings.oneOff + settings.severance,
                            d.deductions,
                            d.employer,
                            settings.oneOff,
                            d.oneOffTaken,
                            d.yearBefore,
-                           d.rateBefore};
+                           d.rateBefore,
+                           settings.severance,
+                           0};
+    if (settings.severance > 0) {
+        // What the severance adds to the deductions: the answer's less the
+        // same month's without it, a payment beside it taken first.
+        StatutorySettings without = settings;
+        without.severance = 0;
+        const Deducted rest = Deduct(year, grossCents, without, assignment, false);
+        answer.oneOffTaken = rest.oneOffTaken;
+        const auto total = [](const StatutoryDeductions& x) {
+            const std::array<std::int64_t, 7> each = x.InOrder();
+            return std::accumulate(each.begin(), each.end(), std::int64_t{0});
+        };
+        answer.severanceTaken = total(d.deductions) - total(rest.deductions);
+    }
+    return answer;
 }
 
 std::optional<std::int64_t> StatutoryRemaining(std::int64_t grossCents, const StatutorySettings& settings) {
@@ -165,7 +184,7 @@ std::optional<std::int64_t> StatutoryRemaining(std::int64_t grossCents, const St
     const auto assigned = Answerable(year, grossCents, settings);
     if (!std::holds_alternative<OneOffAssignment>(assigned)) return std::nullopt;
     const Deducted d = Deduct(year, grossCents, settings, std::get<OneOffAssignment>(assigned), false);
-    return StatutoryAnswer{grossCents + settings.oneOff, d.deductions, {}, 0, 0, 0, std::nullopt}.Remaining();
+    return StatutoryAnswer{grossCents + settings.oneOff + settings.severance, d.deductions, {}}.Remaining();
 }
 
 }  // namespace quotello

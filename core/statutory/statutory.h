@@ -60,12 +60,16 @@ struct StatutoryAnswer {
     // clause), that year, and the additional rate its health contribution
     // is taken at there, where it bears one.
     int yearBefore = 0;
-    std::optional<Decimal> rateBefore;
+    std::optional<Decimal> rateBefore = std::nullopt;
+    std::int64_t severance = 0;       // a severance in the gross
+    std::int64_t severanceTaken = 0;  // what it adds to the deductions, on top of a payment's
 
-    // The regular pay, without the payment.
-    [[nodiscard]] std::int64_t Regular() const { return gross - oneOff; }
+    // The regular pay, without the payment and the severance.
+    [[nodiscard]] std::int64_t Regular() const { return gross - oneOff - severance; }
     // What remains of the payment: it less what it adds to the deductions.
     [[nodiscard]] std::int64_t OneOffKept() const { return oneOff - oneOffTaken; }
+    // What remains of the severance, likewise.
+    [[nodiscard]] std::int64_t SeveranceKept() const { return severance - severanceTaken; }
 
     // The gross less the seven deductions.
     [[nodiscard]] std::int64_t Remaining() const;

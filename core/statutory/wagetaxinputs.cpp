@@ -36,12 +36,18 @@ plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t
         in.af = 1;
         in.f = *settings.factor;
     }
-    if (settings.oneOff > 0) {
-        // A one-off payment: the year's expected regular pay from the month
-        // the job began, and the tax office's amounts for the year.
+    if (settings.oneOff > 0 || settings.severance > 0) {
+        // A one-off payment and a severance, both other pay (sonstige
+        // Bezüge, § 39b Abs. 3 EStG), the severance a compensation of § 24
+        // Nr. 1 EStG (SONSTENT), which bears no contributions and so
+        // leaves the provision allowance; the year's expected regular pay
+        // from the month the job began, with what earlier employers paid
+        // this year (R 39b.6 Abs. 2 LStR), and the tax office's amounts
+        // for the year.
         const int months = 13 - settings.startMonth.value_or(1);
-        in.SONSTB = Decimal::Whole(settings.oneOff);
-        in.JRE4 = Decimal::Whole(grossCents * months);
+        in.SONSTB = Decimal::Whole(settings.oneOff + settings.severance);
+        in.SONSTENT = Decimal::Whole(settings.severance);
+        in.JRE4 = Decimal::Whole((grossCents * months) + settings.earlierPay);
         in.JFREIB = settings.allowance * Decimal::Whole(1200);
         in.JHINZU = settings.addition * Decimal::Whole(1200);
     }

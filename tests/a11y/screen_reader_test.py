@@ -124,11 +124,14 @@ STATUTORY = [
     (["Tab"], ["Beschäftigt als", "Angestellter"]),
     (["Down"], ["Auszubildender"], ["Es verbleiben", "Gesamtkosten"]),
     (["Up"], ["Angestellter"]),
-    # A one-off payment; its months wait for one, and Tab passes them.
+    # A one-off payment and a severance; their months wait for one, and
+    # Tab passes them.
     (["Tab"], ["Einmalzahlung (Weihnachtsgeld, Bonus)", "0,00"]),
-    # Each group's name once as the focus enters it, and not again at the
-    # group's next setting.
-    (["Tab"], ["Lohnsteuer", "Steuerklasse"], [], ["Lohnsteuer"]),
+    (["Tab"], ["Abfindung für den Verlust der Arbeit", "0,00"]),
+    # Each group's name once as the focus enters it (once with each report
+    # of the focus: Orca 48 under Qt 6.8 reports it twice, the setting's
+    # description too), and not again at the group's next setting.
+    (["Tab"], ["Lohnsteuer", "Steuerklasse"], [], [("Lohnsteuer", "Die Steuerklasse, wie sie")]),
     # A spin box's text is selected as the focus comes: typed over. The
     # figures below the settings change without a word. Class III has no
     # factor: Tab passes it.
@@ -141,7 +144,8 @@ STATUTORY = [
     (["type:2", "Tab"], ["Freibetrag des Finanzamts"]),
     # The premiums first (the subsidy's choice is off without them), then
     # the statutory insurance's settings they would take the place of.
-    (["Tab", "Tab"], ["Sozialversicherung", "Private Krankenversicherung im Monat"], [], ["Sozialversicherung"]),
+    (["Tab", "Tab"], ["Sozialversicherung", "Private Krankenversicherung im Monat"], [],
+     [("Sozialversicherung", "Der Monatsbeitrag zur privaten Krankenversicherung")]),
     (["Tab"], ["Private Pflegeversicherung im Monat"], ["Sozialversicherung"]),
     (["Tab"], ["Kinder unter 25"]),
     (["type:2", "Tab"], ["Eltern, auch von Kindern ab 25"]),
@@ -153,7 +157,7 @@ STATUTORY = [
     (["type:2,9", "Tab"], ["Nicht in der gesetzlichen Rentenversicherung"]),
     (["Tab"], ["Nicht in der Arbeitslosenversicherung"]),
     (["Tab"], ["Nur für die Kosten des Arbeitgebers", "Umlage U1 (Krankheit)"], [],
-     ["Nur für die Kosten des Arbeitgebers"]),
+     [("Nur für die Kosten des Arbeitgebers", "Die Umlage U1 für die Lohnfortzahlung")]),
     (["Tab"], ["Umlage U2 (Mutterschaft)"], ["Nur für die Kosten des Arbeitgebers"]),
     # The figures, each heard by its name: the gross "Einsetzen" fills in
     # first.
@@ -283,7 +287,10 @@ def run_scenario(name, steps, program, orca, env):
             if stale:
                 raise Failure(f"{name}, step {number} ({' '.join(keys)}): heard {stale}, which no longer "
                               f"stands; Orca said: {said}")
-            repeated = [p for p in once if said.count(p) != 1]
+            # A phrase heard once, or, where a pair names the focused
+            # setting's own words, once with each report of the focus.
+            repeated = [p for p in once if (said.count(p[0]) != max(1, said.count(p[1])) if isinstance(p, tuple)
+                                            else said.count(p) != 1)]
             if repeated:
                 raise Failure(f"{name}, step {number} ({' '.join(keys)}): heard {repeated} other than once; "
                               f"Orca said: {said}")

@@ -361,8 +361,44 @@ TABLE = [
            "rechnen."), 2),
     ("a month of payment without one", "de_DE.UTF-8",
      ["--gehalt", "4000", "--gesetzlich", "--jahr", "2026", "--im-monat", "6"], "",
-     usage("„--im-monat“ und „--beschaeftigt-seit“ zählen nur mit einer Einmalzahlung: Bitte ihren Betrag mit "
-           "„--einmalzahlung“ angeben."), 2),
+     usage("„--im-monat“ und „--beschaeftigt-seit“ zählen nur mit einer Einmalzahlung oder Abfindung: Bitte ihren "
+           "Betrag mit „--einmalzahlung“ oder „--abfindung“ angeben."), 2),
+    # A severance in June beside 4.500 € a month: taxed as other pay, no
+    # contributions and no levies on it (the month's own are 4.500 €'s:
+    # 8,75 %, 9,3 %, 1,3 %, 2,4 %; the insolvency levy 0,15 % of 4.500 €).
+    # Its wage tax is the plan's, 7.802,16 less the month's own 650,16:
+    # 7.152,00 €, and 20.000 − 7.152 = 12.848,00 € of it remain.
+    ("a severance bears tax alone", "de_DE.UTF-8",
+     ["--gehalt", "4500", "--gesetzlich", "--jahr", "2026", "--abfindung", "20000", "--im-monat", "6",
+      "--arbeitgeber"],
+     salary("24500,00", ["7802,16", "393,75", "418,50", "58,50", "108,00", "0,00", "0,00", "0,00"],
+            ["31,85", "1,61", "1,71", "0,24", "0,44", "0,00", "0,00", "0,00"], "15719,09", "64,16")
+     + "Von der Abfindung bleiben:\t12848,00\tEuro\t64,24\t%\n"
+       "Arbeitgeber Krankenversicherung:\t393,75\tEuro\nArbeitgeber Rentenversicherung:\t418,50\tEuro\n"
+       "Arbeitgeber Arbeitslosenvers:\t58,50\tEuro\nArbeitgeber Pflegeversicherung:\t81,00\tEuro\n"
+       "Insolvenzgeldumlage:\t6,75\tEuro\nUmlage U1:\t0,00\tEuro\nUmlage U2:\t0,00\tEuro\n"
+       "Gesamtkosten Arbeitgeber:\t25458,50\tEuro\n", "", 0),
+    ("a severance with a year's gross", "de_DE.UTF-8",
+     ["--gehalt", "54000", "--gesetzlich", "--jahr", "2026", "--zeitraum", "jahr", "--abfindung", "20000"], "",
+     usage("Eine Abfindung wird mit dem Gehalt eines Monats gezahlt, und ihre Lohnsteuer ist die dieses Monats: "
+           "Bitte mit einem Monatsgehalt rechnen, ohne „--zeitraum jahr“."), 2),
+    ("a severance with a wanted net", "de_DE.UTF-8",
+     ["--netto", "3000", "--gesetzlich", "--jahr", "2026", "--abfindung", "20000"], "",
+     usage("Das Bruttogehalt zu einem Netto sucht Quotello ohne Abfindung, denn was von ihr bleibt, hängt vom "
+           "Gehalt ab, mit dem sie gezahlt wird: Bitte erst das Bruttogehalt suchen, dann mit ihm die Abfindung "
+           "rechnen."), 2),
+    # A job begun in July: without earlier pay, standard error says what is
+    # assumed; earlier pay where the job began in January is refused.
+    ("a bonus in a job begun in July, no earlier pay said", "de_DE.UTF-8",
+     ["--gehalt", "4000", "--gesetzlich", "--jahr", "2026", "--einmalzahlung", "10000", "--beschaeftigt-seit", "7"],
+     None,
+     "quotello: Angenommen: kein Lohn früherer Arbeitgeber in diesem Jahr. Die Lohnsteuer auf die Einmalzahlung "
+     "rechnet Quotello mit dem Jahreslohn ab Juli; den Lohn früherer Arbeitgeber nimmt „--frueherer-lohn“ an.\n", 0),
+    ("earlier pay for a job of all the year", "de_DE.UTF-8",
+     ["--gehalt", "4000", "--gesetzlich", "--jahr", "2026", "--einmalzahlung", "10000", "--frueherer-lohn", "24000"],
+     "",
+     usage("„--frueherer-lohn“ zählt nur, wo die Arbeit in diesem Jahr nach dem Januar begann, für die Lohnsteuer auf "
+           "eine Einmalzahlung oder Abfindung: Bitte sie und „--beschaeftigt-seit“ angeben."), 2),
     ("a raise needs the statutory deductions", "de_DE.UTF-8", ["--gehalt", "4000", "--mehr", "100"], "",
      usage("„--mehr“ gilt nur mit „--gesetzlich“: Was von mehr Brutto bleibt, folgt aus den gesetzlichen Abzügen."),
      2),
@@ -502,6 +538,8 @@ def check(tag, locale, arguments, given, stdout, stderr_line, status):
     err = done.stderr.decode()
     if not stderr_line.endswith("\n"):
         err = err.split("\n")[0]
+    if stdout is None:  # only what standard error says matters here
+        out = None
     if (out, err, done.returncode) != (stdout, stderr_line, status):
         failures += 1
         print(f"FAIL: {tag}: quotello {arguments} in {locale} with {given!r}\n  status {done.returncode}, expected "

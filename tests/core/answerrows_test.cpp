@@ -17,21 +17,22 @@ namespace {
 
 using formats::kGerman;
 
-// 4.000 € with 4.000 € in February 2026, class I, childless, U1 1,6 %:
-// every row, what remains of 100 € more too.
+// 4.000 € with 4.000 € and a severance of 5.000 € in February 2026, class
+// I, childless, U1 1,6 %: every row, what remains of 100 € more too.
 struct EveryRow : testing::Test {
-    const AnswerAsked asked{.employer = true, .raise = 10000, .oneOff = true};
+    const AnswerAsked asked{.employer = true, .raise = 10000, .oneOff = true, .severance = true};
     ShownAnswer shown = Shown();
 
     static ShownAnswer Shown() {
         StatutoryTexts t;
         t.year = "2026";
         t.oneOff = "4000";
+        t.severance = "5000";
         t.paidMonth = "2";
         t.levy1 = "1,6";
         const auto pay = StatutoryFor("4000", t, 2026, kGerman);
-        return std::get<ShownAnswer>(ShowAnswer(std::get<StatutoryPay>(pay), "0,00",
-                                                {.employer = true, .raise = 10000, .oneOff = true}, kGerman));
+        const AnswerAsked all{.employer = true, .raise = 10000, .oneOff = true, .severance = true};
+        return std::get<ShownAnswer>(ShowAnswer(std::get<StatutoryPay>(pay), "0,00", all, kGerman));
     }
 };
 
@@ -76,27 +77,30 @@ TEST_F(EveryRow, TheSameInTheAnswerItsTableAndTheDialog) {
         EXPECT_EQ(figure->cells(*figure, shown, kGerman).amount, amounts.at(caption)) << caption;
     }
     EXPECT_EQ(captions, (std::vector<std::string>{"Bruttogehalt:", "Es verbleiben:", "Gesamtkosten Arbeitgeber:",
-                                                  "Von der Einmalzahlung bleiben:", "Von 100 € mehr bleiben:"}));
+                                                  "Von der Einmalzahlung bleiben:", "Von der Abfindung bleiben:",
+                                                  "Von 100 € mehr bleiben:"}));
 }
 
 // The figures as the law has them: health 350,00 of February 2026 (8,75 %)
-// and 342,00 of December 2025 (8,55 %), 692,00; what remains of the
-// payment 4.000 − 996,00 of wage tax − 862,00 of contributions; the
-// employer's total 8.000 + 692 + 744 + 104 + 144 + 12 + 64 = 9.760,00.
+// and 342,00 of December 2025 (8,55 %), 692,00, none on the severance;
+// what remains of the payment, taken before the severance, 4.000 − 996,00
+// of wage tax − 862,00 of contributions; the employer's total 13.000 +
+// 692 + 744 + 104 + 144 + 12 + 64 = 14.760,00, no levy on the severance.
 TEST_F(EveryRow, FiguresOfTheLaw) {
     const std::map<std::string, std::string> amounts = ByCaption(AnswerLines(shown, asked, kGerman));
-    EXPECT_EQ(amounts.at("Bruttogehalt:"), "8000,00");
+    EXPECT_EQ(amounts.at("Bruttogehalt:"), "13000,00");
     EXPECT_EQ(amounts.at("Krankenversicherung:"), "692,00");
     EXPECT_EQ(amounts.at("Von der Einmalzahlung bleiben:"), "2142,00");
     EXPECT_EQ(amounts.at("Umlage U1:"), "64,00");
-    EXPECT_EQ(amounts.at("Gesamtkosten Arbeitgeber:"), "9760,00");
-    // A table starts with the line's gross, and the payment stands apart.
+    EXPECT_EQ(amounts.at("Gesamtkosten Arbeitgeber:"), "14760,00");
+    // A table starts with the line's gross, and the payment and the
+    // severance stand apart.
     const std::vector<std::string> columns = AnswerColumns(asked, kGerman);
     const std::vector<std::string> cells = AnswerCellsOfLine(shown, asked, kGerman);
-    EXPECT_EQ(std::vector<std::string>(columns.begin(), columns.begin() + 2),
-              (std::vector<std::string>{"Bruttogehalt", "Einmalzahlung"}));
-    EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 2),
-              (std::vector<std::string>{"4000,00", "4000,00"}));
+    EXPECT_EQ(std::vector<std::string>(columns.begin(), columns.begin() + 3),
+              (std::vector<std::string>{"Bruttogehalt", "Einmalzahlung", "Abfindung"}));
+    EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 3),
+              (std::vector<std::string>{"4000,00", "4000,00", "5000,00"}));
 }
 
 // Without a payment, a raise or the employer, the salary's rows alone.

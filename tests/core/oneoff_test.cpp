@@ -202,5 +202,34 @@ TEST(OneOff, NotWithAWantedNet) {
     EXPECT_EQ(std::get<StatutoryRefusal>(pay).setting, StatutoryProblem::OneOffWithNet);
 }
 
+// A severance for the loss of the job bears no contributions and no
+// levies (the Federal Social Court's settled case law: it is no pay for
+// work done), only wage tax: the month's contributions are its regular
+// pay's alone, 4.500 € in June 2026, U1 1,6 %; with a bonus beside it, the
+// bonus's as they are without the severance.
+TEST(OneOff, ASeveranceBearsNoContributions) {
+    StatutorySettings s;
+    s.year = 2026;
+    s.levies = {Decimal(16, 1), Decimal(0, 0)};
+    s.paidMonth = 6;
+    const StatutoryAnswer plain = std::get<StatutoryAnswer>(CalculateStatutory(450000, s));
+    s.severance = 2000000;
+    const StatutoryAnswer severed = std::get<StatutoryAnswer>(CalculateStatutory(450000, s));
+    EXPECT_EQ(severed.gross, 2450000);
+    EXPECT_EQ(severed.employer, plain.employer);
+    EXPECT_EQ((Contributions{severed.deductions.health, severed.deductions.pension, severed.deductions.unemployment,
+                             severed.deductions.care}),
+              (Contributions{39375, 41850, 5850, 10800}));
+    EXPECT_GT(severed.deductions.wageTax, plain.deductions.wageTax);
+    EXPECT_EQ(severed.SeveranceKept(), 2000000 - (severed.deductions.wageTax - plain.deductions.wageTax));
+    // Beside a bonus of 3.000 €, what remains of the bonus is as without the severance.
+    s.oneOff = 300000;
+    const StatutoryAnswer both = std::get<StatutoryAnswer>(CalculateStatutory(450000, s));
+    s.severance = 0;
+    const StatutoryAnswer bonus = std::get<StatutoryAnswer>(CalculateStatutory(450000, s));
+    EXPECT_EQ(both.OneOffKept(), bonus.OneOffKept());
+    EXPECT_EQ(both.employer, bonus.employer);
+}
+
 }  // namespace
 }  // namespace quotello

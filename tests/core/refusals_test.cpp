@@ -22,6 +22,11 @@ namespace {
 const std::map<std::string, std::string> kGermanRefusals{
     {"einmalzahlung",
      "Die Einmalzahlung „x“ ist kein Betrag in Euro von 0 an mit höchstens zwei Nachkommastellen, etwa 1500,50."},
+    {"abfindung",
+     "Die Abfindung „x“ ist kein Betrag in Euro von 0 an mit höchstens zwei Nachkommastellen, etwa 20000."},
+    {"frueherer-lohn",
+     "Der Lohn früherer Arbeitgeber „x“ ist kein Betrag in Euro von 0 an mit höchstens zwei Nachkommastellen, wie "
+     "ihn ihre Lohnsteuerbescheinigungen nennen, etwa 24000."},
     {"im-monat", "Der Monat der Einmalzahlung „x“ ist keine ganze Zahl von 1 bis 12, etwa 11 für November."},
     {"beschaeftigt-seit",
      "Der Monat „x“, in dem die Arbeit begann, ist keine ganze Zahl von 0 bis 12, etwa 4 für April; 0 heißt: schon "

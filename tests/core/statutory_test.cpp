@@ -151,6 +151,7 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
     std::map<std::string, int> skipped;
     int run = 0;
     int withOneOff = 0;
+    int withEarlierPay = 0;
     for (const CaseLine& line : ReadCases("lohnsteuer-cases-extended.tsv")) {
         // Each cell by its column's name, as the header names the plan's inputs.
         ASSERT_EQ(line.cells.size(), columns.names.size());
@@ -172,9 +173,16 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
         }
         // A one-off payment with a month's pay, its yearly pay that month's
         // times the months from the job's start, the tax office's amounts
-        // twelve months'.
-        const std::int64_t monthsPaid = CentsCell(at("RE4")) > 0 ? CentsCell(at("JRE4")) / CentsCell(at("RE4")) : 0;
-        if (oneOff && (period != 2 || CentsCell(at("JRE4")) != monthsPaid * CentsCell(at("RE4")) || monthsPaid < 1 ||
+        // twelve months'; a yearly pay beyond whole months of it, a job
+        // begun in February after another one's pay of this year.
+        const std::int64_t monthly = CentsCell(at("RE4"));
+        std::int64_t monthsPaid = monthly > 0 ? CentsCell(at("JRE4")) / monthly : 0;
+        std::int64_t earlier = 0;
+        if (oneOff && period == 2 && CentsCell(at("JRE4")) != monthsPaid * monthly && monthsPaid >= 1) {
+            monthsPaid = std::min<std::int64_t>(monthsPaid, 11);
+            earlier = CentsCell(at("JRE4")) - (monthsPaid * monthly);
+        }
+        if (oneOff && (period != 2 || CentsCell(at("JRE4")) != (monthsPaid * monthly) + earlier || monthsPaid < 1 ||
                        monthsPaid > 12 || CentsCell(at("JFREIB")) != 12 * CentsCell(at("LZZFREIB")) ||
                        CentsCell(at("JHINZU")) != 12 * CentsCell(at("LZZHINZU")))) {
             ++skipped[period == 2 ? "a one-off payment with a yearly pay other than months of the month's"
@@ -200,6 +208,7 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
         if (oneOff) {
             t.oneOff = euro(at("SONSTB"));
             if (monthsPaid < 12) t.startMonth = std::to_string(13 - monthsPaid);
+            if (earlier > 0) t.earlierPay = euro(std::to_string(earlier));
         }
         if (pkv == 0) {
             t.additionalRate = comma(at("KVZ"));
@@ -244,13 +253,15 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
             << line.tag;
         ++run;
         if (oneOff) ++withOneOff;
+        if (earlier > 0) ++withEarlierPay;
     }
     std::string why;
     for (const auto& [reason, count] : skipped) why += reason + ": " + std::to_string(count) + "; ";
-    std::cout << run << " of the extended cases through the settings, " << withOneOff
-              << " with a one-off payment; not expressible: " << why << "\n";
+    std::cout << run << " of the extended cases through the settings, " << withOneOff << " with a one-off payment, "
+              << withEarlierPay << " of them after an earlier employer's pay; not expressible: " << why << "\n";
     EXPECT_GE(run, 200) << why;
     EXPECT_GE(withOneOff, 30) << why;
+    EXPECT_GE(withEarlierPay, 3) << why;
 }
 
 // Every year of the table has a plan and cases, and every plan a year.
