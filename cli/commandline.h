@@ -26,7 +26,10 @@ struct CommandLineOutcome {
     std::string text;  // UTF-8
     bool toStandardError = false;
     int status = 0;
-    std::string note = {};  // what the answer assumes, said on standard error after it
+    // What the answer assumes, said on standard error after it. The empty
+    // initializer is GCC's wish: it warns of a member left out of a brace
+    // initializer that has none.
+    std::string note = {};  // NOLINT(readability-redundant-member-init)
 };
 
 // A table to calculate, one row for each line of standard input: the texts

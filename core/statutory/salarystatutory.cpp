@@ -186,7 +186,7 @@ std::string EarlierPayNote(const StatutoryPay& pay, Audience audience) {
     const StatutorySetting& setting = *SettingOf(StatutoryProblem::EarlierPay);
     return "Angenommen: kein Lohn früherer Arbeitgeber in diesem Jahr. Die Lohnsteuer auf " + std::string(what) +
            " rechnet Quotello mit dem Jahreslohn ab " +
-           std::string(kMonths.at(static_cast<std::size_t>(*s.startMonth - 1))) +
+           std::string(kMonths.at(static_cast<std::size_t>(s.startMonth.value_or(1) - 1))) +
            "; den Lohn früherer Arbeitgeber nimmt " +
            Quoted(audience == Audience::Window ? SettingName(setting) : "--" + std::string(setting.option)) + " an.";
 }
