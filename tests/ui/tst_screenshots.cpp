@@ -67,6 +67,13 @@ private Q_SLOTS:
                                                          d->OneOff->setText(QStringLiteral("4000"));
                                                          d->PaidMonth->setText(QStringLiteral("2"));
                                                          Save(d, "statutory-dialog-one-off.png");
+                                                         d->Severance->setFocus();
+                                                         d->Severance->setText(QStringLiteral("20000"));
+                                                         d->PaidMonth->setText(QStringLiteral("12"));
+                                                         d->StartMonth->setText(QStringLiteral("7"));
+                                                         Save(d, "statutory-dialog-severance.png");
+                                                         d->Severance->setText(QStringLiteral("0"));
+                                                         d->StartMonth->setText(QStringLiteral("0"));
                                                          d->OneOff->setText(QStringLiteral("0"));
                                                          d->Insert->click();
                                                      }));
