@@ -467,6 +467,32 @@ INSTANTIATE_TEST_SUITE_P(Rows, EmployerRows,
                                          {.children = 5},
                                          {Number("0"), Number("0")},
                                          {7715, 8200, 1146, 1587, 77, 0, 0}},
+                             // The range's ends: 603,01 €, total base 0,6619 x 603 + 1,145933 x
+                             // 0,01 = 399,137 €, the employee's 0,014 €, nothing of his shares:
+                             // insolvency 0,60, U1 6,386; at 2.000 € both bases 2.000 €.
+                             EmployerRow{"transition_range_lowest",
+                                         2026,
+                                         kMonth,
+                                         60301,
+                                         kChildless,
+                                         {Number("1.6"), Number("0.44")},
+                                         {6985, 7424, 1038, 1437, 60, 639, 176}},
+                             EmployerRow{"transition_range_top",
+                                         2026,
+                                         kMonth,
+                                         200000,
+                                         kChildless,
+                                         {Number("1.6"), Number("0.44")},
+                                         {17500, 18600, 2600, 3600, 300, 3200, 880}},
+                             // 2025, 1.000 €, two children: 614,96 € and 872,28 €; care 3,6 % 31,40
+                             // less the plain 1,8 % 11,07 = 20,33; the levies of 872,28 €.
+                             EmployerRow{"transition_range_2025_two_children",
+                                         2025,
+                                         kMonth,
+                                         100000,
+                                         {.children = 2},
+                                         {Number("1.6"), Number("0.44")},
+                                         {9658, 10505, 1469, 2033, 131, 1396, 384}},
                              // A year of 14.400 € is twelve months of 1.200 €.
                              EmployerRow{"transition_range_a_year",
                                          2026,
