@@ -33,7 +33,8 @@ AnswerAsked AskedOf(const TableRequest& request) {
     return {.employer = request.employer,
             .raise = request.raise,
             .oneOff = request.statutory && !TrimWhitespace(request.statutory->oneOff).empty(),
-            .severance = request.statutory && !TrimWhitespace(request.statutory->severance).empty()};
+            .severance = request.statutory && !TrimWhitespace(request.statutory->severance).empty(),
+            .car = request.statutory && !TrimWhitespace(request.statutory->carPrice).empty()};
 }
 
 // One line's row, and what its answer assumes.

@@ -44,6 +44,9 @@ bool OneOff(const AnswerAsked& asked) {
 bool Severance(const AnswerAsked& asked) {
     return asked.severance;
 }
+bool Car(const AnswerAsked& asked) {
+    return asked.car;
+}
 bool Raise(const AnswerAsked& asked) {
     return asked.raise.has_value();
 }
@@ -86,7 +89,7 @@ constexpr AnswerRow Salary(std::size_t field, unsigned places = kLine | kColumn,
             .field = field};
 }
 
-constexpr std::array<AnswerRow, 24> kRows{{
+constexpr std::array<AnswerRow, 25> kRows{{
     // The month's gross, with a one-off payment; a table starts with its
     // line's own, the payment apart from it.
     Salary(kGrossField, kLine | kDialogFigure, 1),
@@ -108,6 +111,10 @@ constexpr std::array<AnswerRow, 24> kRows{{
     Salary(DeductionField(6)),
     Salary(DeductionField(7)),
     Salary(kRemainingField, kEverywhere, 2, kSalaryTable[kRemainingShareField].name),
+    // Paid as the car's private use, not in money: in "Sonstiges" above.
+    {.caption = "Geldwerter Vorteil Dienstwagen:",
+     .shown = Car,
+     .cells = Euro<[](const StatutoryAnswer& a) { return a.benefit; }>},
     {.caption = "Von der Einmalzahlung bleiben:",
      .shown = OneOff,
      .cells = OneOffKept,

@@ -42,6 +42,7 @@ struct AnswerAsked {
     std::optional<std::int64_t> raise = std::nullopt;  // what remains of a raise of so many cents
     bool oneOff = false;                               // a one-off payment is set
     bool severance = false;                            // a severance is set
+    bool car = false;                                  // a company car is set
 };
 
 // An answer as it is shown, worked out once: the law's answer, the salary

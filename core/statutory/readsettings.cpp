@@ -147,6 +147,16 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
     if (s.oneOff == 0 && !TrimWhitespace(texts.previousRate).empty()) {
         return StatutoryError{StatutoryProblem::PreviousRateWithoutOneOff, ""};
     }
+    // A company car's kilometres, share and payment go with a car; its
+    // share is the whole list price's, or the half or the quarter the law
+    // gives electric cars and hybrids (§ 6 Abs. 1 Nr. 4 S. 2 EStG).
+    if (s.carPrice == 0 && !(TrimWhitespace(texts.carKilometres).empty() && TrimWhitespace(texts.carShare).empty() &&
+                             TrimWhitespace(texts.carPayment).empty())) {
+        return StatutoryError{StatutoryProblem::CarWithoutOne, ""};
+    }
+    if (s.carShare == Decimal(75, 2)) {
+        return StatutoryError{StatutoryProblem::CarShare, std::string(TrimWhitespace(texts.carShare))};
+    }
     // Earlier employers' pay this year goes with a job begun this year, for
     // the tax on a payment or a severance (R 39b.6 Abs. 2 LStR).
     if (!TrimWhitespace(texts.earlierPay).empty() && (!paid || s.startMonth.value_or(1) == 1)) {

@@ -172,6 +172,14 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
                    (window ? "angeben."s
                            : "mit " + Named(*SettingOf(StatutoryProblem::OneOff), audience) + " oder " +
                                  Named(*SettingOf(StatutoryProblem::Severance), audience) + " angeben.");
+        case StatutoryProblem::CarWithoutOne:
+            return (window ? "Kilometer, Satz und Zuzahlung eines Dienstwagens zählen"s
+                           : Named(*SettingOf(StatutoryProblem::CarKilometres), audience) + ", " +
+                                 Named(*SettingOf(StatutoryProblem::CarShare), audience) + " und " +
+                                 Named(*SettingOf(StatutoryProblem::CarPayment), audience) + " zählen") +
+                   " nur mit einem Dienstwagen: Bitte seinen Bruttolistenpreis " +
+                   (window ? "angeben."s
+                           : "mit " + Named(*SettingOf(StatutoryProblem::CarPrice), audience) + " angeben.");
         case StatutoryProblem::SeveranceYearly:
             return MonthsOnly("Eine Abfindung", "ihre Lohnsteuer ist", window);
         case StatutoryProblem::SeveranceWithNet:

@@ -76,7 +76,23 @@ FieldTexts StatutoryFieldTexts(const StatutoryPay& pay, std::string_view other, 
     // With a one-off payment, the month's gross is the regular pay with it.
     const std::string gross =
         pay.answer.gross != pay.answer.Regular() ? CentsText(pay.answer.gross, format) : pay.grossText;
-    return StatutoryFieldTexts(gross, pay.answer.deductions, other, format);
+    return StatutoryFieldTexts(gross, pay.answer.deductions, WithBenefit(other, pay.answer.benefit, format), format);
+}
+
+std::string WithBenefit(std::string_view other, std::int64_t benefit, const NumberFormat& format) {
+    if (benefit == 0) return std::string(other);
+    const ReadResult read = ReadInput(other, format, Unit::Euro);
+    if (!read.ok()) return std::string(other);
+    const NumberDigits& n = read.digits;
+    const std::int64_t scale = std::max<std::int64_t>(2, static_cast<std::int64_t>(n.digits.size()) - n.point);
+    const std::optional<Decimal> typed =
+        n.zero() ? Decimal::Whole(0)
+                 : Decimal::FromDigits(n.negative, n.digits, n.point,
+                                       static_cast<int>(std::min<std::int64_t>(scale, 30)), Rounding::HalfUp);
+    if (!typed) return std::string(other);
+    std::string text = (*typed + Decimal(benefit, 2)).Text();
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, format.decimal);
+    return text;
 }
 
 std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutoryTexts& settings,

@@ -63,6 +63,10 @@ std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view gross
                                                           const StatutorySettings& settings,
                                                           const NumberFormat& format);
 
+// "Sonstiges" with a company car's benefit, which is gross pay not paid out:
+//   "40,00", 69300 -> "733,00";  "0,00", 0 -> "0,00";  "x", 100 -> "x"
+std::string WithBenefit(std::string_view other, std::int64_t benefit, const NumberFormat& format);
+
 // The calculator's texts with the gross, the seven deductions filled in
 // and "Sonstiges" as `other`, ready to be calculated.
 FieldTexts StatutoryFieldTexts(const StatutoryPay& pay, std::string_view other, const NumberFormat& format);

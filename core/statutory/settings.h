@@ -68,10 +68,14 @@ struct StatutorySettings {
     std::int64_t oneOff = 0;                           // a one-off payment with a month's pay, in cents
     int paidMonth = 12;                                // the month it is paid in, 1 to 12
     std::optional<int> startMonth;                     // the month the job began this year; none: before
-    std::int64_t severance = 0;           // a severance for the loss of the job, paid in that month, in cents
-    std::int64_t earlierPay = 0;          // what earlier employers paid this year, in cents
-    std::optional<Decimal> previousRate;  // the additional rate of December the year before, in percent;
-                                          // that year's average where none
+    std::int64_t severance = 0;            // a severance for the loss of the job, paid in that month, in cents
+    std::int64_t earlierPay = 0;           // what earlier employers paid this year, in cents
+    std::int64_t carPrice = 0;             // a company car's gross list price, in cents; 0: none
+    int carKilometres = 0;                 // from home to the first place of work
+    Decimal carShare = Decimal::Whole(1);  // of the list price taxed: 1, 0.5 or 0.25
+    std::int64_t carPayment = 0;           // what the employee pays for its use each month, in cents
+    std::optional<Decimal> previousRate;   // the additional rate of December the year before, in percent;
+                                           // that year's average where none
 };
 
 // The care insurance's facts of the settings.
@@ -111,6 +115,10 @@ struct StatutoryTexts {
     std::string previousRate;     // percent: December of the year before's additional rate
     std::string severance;        // euro, paid with the month's pay
     std::string earlierPay;       // euro: earlier employers' pay this year
+    std::string carPrice;         // euro: a company car's gross list price
+    std::string carKilometres;    // whole kilometres
+    std::string carShare;         // 1, 0,5 or 0,25
+    std::string carPayment;       // euro a month
 
     bool operator==(const StatutoryTexts&) const = default;
 };
@@ -155,6 +163,11 @@ enum class StatutoryProblem {
     SeveranceWithNet,           // a severance with a wanted net
     EarlierPay,                 // earlier employers' pay that is not an amount from 0
     EarlierPayWithoutStart,     // earlier pay, but no job begun this year with a payment or severance
+    CarPrice,                   // a list price that is not an amount from 0
+    CarKilometres,              // not a whole number from 0 to 999
+    CarShare,                   // not 1, 0,5 or 0,25
+    CarPayment,                 // not an amount from 0
+    CarWithoutOne,              // the car's kilometres, share or payment, but no car
     GrossNegative,
     GrossZero,
     GrossCents,     // more than two decimals

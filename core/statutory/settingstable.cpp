@@ -152,6 +152,11 @@ bool WithPaymentOrSeverance(const T& t, const NumberFormat& format) {
     return AboveZero(t.oneOff, format) || AboveZero(t.severance, format);
 }
 
+// The car's kilometres, share and payment, with a car.
+bool WithCar(const T& t, const NumberFormat& format) {
+    return AboveZero(t.carPrice, format);
+}
+
 // Earlier employers' pay this year: with a payment or a severance, where
 // the job began this year.
 bool WithEarlierEmployers(const T& t, const NumberFormat& format) {
@@ -168,7 +173,7 @@ void StoreNoSubsidy(S& s, const V& v) {
     if (v.flag) PrivateOf(s).subsidy = false;
 }
 
-constexpr std::array<StatutorySetting, 27> kSettings{{
+constexpr std::array<StatutorySetting, 31> kSettings{{
     {.group = G::Pay,
      .option = "jahr",
      .argument = "JAHR",
@@ -325,6 +330,81 @@ constexpr std::array<StatutorySetting, 27> kSettings{{
          [](S& s, const V& v) {
              if (Decimal::Whole(0) < v.number) s.previousRate = v.number;
          }},
+    {.group = G::Pay,
+     .option = "dienstwagen",
+     .argument = "LISTENPREIS",
+     .needs = "einen Listenpreis",
+     .label = "Dienstwagen, Bruttolistenpreis:",
+     .explanation = "Der inländische Bruttolistenpreis eines Dienstwagens, der auch privat genutzt wird: Sein "
+                    "geldwerter Vorteil, 1 % des auf volle hundert Euro abgerundeten Preises im Monat und 0,03 % je "
+                    "Kilometer zur ersten Tätigkeitsstätte, wird versteuert und trägt Beiträge, wird aber nicht "
+                    "ausgezahlt.",
+     .help =
+         "Bruttolistenpreis eines privat genutzten Dienstwagens:\nsein geldwerter Vorteil wird versteuert und trägt\n"
+         "Beiträge, wird aber nicht ausgezahlt (sonst keiner)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kAmount,
+     .refusal = {"Der Listenpreis des Dienstwagens", "", false, "", "45000"},
+     .problem = P::CarPrice,
+     .mending = {P::CarWithoutOne},
+     .text = &T::carPrice,
+     .store = [](S& s, const V& v) { s.carPrice = AmountInCents(v); }},
+    {.group = G::Pay,
+     .option = "dienstwagen-km",
+     .argument = "KM",
+     .needs = "eine Zahl von Kilometern",
+     .label = "Dienstwagen, Kilometer zur Arbeit:",
+     .explanation = "Die Entfernung von der Wohnung zur ersten Tätigkeitsstätte in ganzen Kilometern: Je Kilometer "
+                    "kommen 0,03 % des Listenpreises zum geldwerten Vorteil.",
+     .help = "Kilometer von der Wohnung zur ersten Tätigkeitsstätte\n(sonst 0)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = {.max = Decimal::Whole(999)},
+     .refusal = {"Die Entfernung zur ersten Tätigkeitsstätte", "", false, " in Kilometern", "18"},
+     .problem = P::CarKilometres,
+     .countsWhen = WithCar,
+     .text = &T::carKilometres,
+     .store = [](S& s, const V& v) { s.carKilometres = Whole(v); }},
+    {.group = G::Pay,
+     .option = "dienstwagen-satz",
+     .argument = "1|0,5|0,25",
+     .needs = "einen Satz",
+     .label = "Dienstwagen, versteuerter Teil des Preises:",
+     .explanation = "Welcher Teil des Listenpreises versteuert wird: 1 für einen Verbrenner, 0,5 für einen "
+                    "Plug-in-Hybrid und manche Elektroautos, 0,25 für ein Elektroauto bis zur Preisgrenze des "
+                    "Gesetzes (§ 6 Abs. 1 Nr. 4 Satz 2 EStG).",
+     .help = "versteuerter Teil des Listenpreises: 1 (sonst), 0,5 oder\n0,25 für die Elektro- und Hybridautos des "
+             "Gesetzes",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = {.decimals = 2,
+              .min = Decimal(25, 2),
+              .max = Decimal::Whole(1),
+              .step = Decimal(25, 2),
+              .multiple = Decimal(25, 2),
+              .none = Decimal::Whole(1)},
+     .refusal = {"Der Satz des Dienstwagens", "", false, "", "0.5", ", nur 1, 0.5 oder 0.25"},
+     .problem = P::CarShare,
+     .countsWhen = WithCar,
+     .text = &T::carShare,
+     .store = [](S& s, const V& v) { s.carShare = v.number; }},
+    {.group = G::Pay,
+     .option = "dienstwagen-zuzahlung",
+     .argument = "BETRAG",
+     .needs = "einen Betrag",
+     .label = "Dienstwagen, Zuzahlung im Monat:",
+     .explanation = "Was der Arbeitnehmer im Monat für die Nutzung des Dienstwagens zahlt: Es mindert den geldwerten "
+                    "Vorteil, höchstens bis auf 0.",
+     .help = "Zuzahlung des Arbeitnehmers für den Dienstwagen im\nMonat (sonst 0)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kAmount,
+     .refusal = {"Die Zuzahlung für den Dienstwagen", "", false, "", "100"},
+     .problem = P::CarPayment,
+     .countsWhen = WithCar,
+     .text = &T::carPayment,
+     .store = [](S& s, const V& v) { s.carPayment = AmountInCents(v); }},
     {.group = G::Tax,
      .option = "steuerklasse",
      .argument = "1..6",
@@ -397,7 +477,7 @@ constexpr std::array<StatutorySetting, 27> kSettings{{
      .control = C::Number,
      .kind = K::Number,
      .rule = {.decimals = 1, .max = Decimal::Whole(99), .step = Decimal(5, 1), .multiple = Decimal(5, 1)},
-     .refusal = {"Die Kinderfreibeträge", "", true, "", "1 oder 1.5"},
+     .refusal = {"Die Kinderfreibeträge", "", true, "", "1 oder 1.5", " in halben Schritten"},
      .problem = P::ChildAllowances,
      .text = &T::childAllowances,
      .store = [](S& s, const V& v) { s.childAllowances = v.number; }},
@@ -684,7 +764,8 @@ std::string RefusalOfNumber(const StatutorySetting& setting, std::string_view gi
         for (const char c : text) out += c == '.' ? format.decimal : std::string(1, c);
         return out;
     };
-    const bool amount = rule.unit == Unit::Euro && rule.decimals == 2;
+    // An amount goes as far as any gross.
+    const bool amount = rule.unit == Unit::Euro && rule.max == kAmount.max;
     std::string_view what = "keine Zahl";
     if (rule.unit == Unit::Percent) {
         what = "kein Prozentsatz";
@@ -700,7 +781,7 @@ std::string RefusalOfNumber(const StatutorySetting& setting, std::string_view gi
     text += amount ? std::string(" an") : " bis " + local(largest.Text());
     constexpr std::array<std::string_view, 4> kCount{"keinen", "einer", "zwei", "drei"};
     if (!(rule.multiple == Decimal())) {
-        text += " in halben Schritten";
+        text += local(r.steps);
     } else if (rule.decimals > 0) {
         text += " mit höchstens " + std::string(kCount.at(static_cast<std::size_t>(rule.decimals))) +
                 (rule.decimals == 1 ? " Nachkommastelle" : " Nachkommastellen");

@@ -79,6 +79,7 @@ struct NumberRefusal {
     bool plural = false;            // "sind", not "ist"
     std::string_view source{};      // who names the number
     std::string_view example{};     // what to type, a point for the decimal separator
+    std::string_view steps{};       // the steps of a rule's multiple, a point likewise
 };
 
 // What a setting's text reads as, for its row's store.

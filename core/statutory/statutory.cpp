@@ -10,7 +10,7 @@
 namespace quotello {
 
 std::int64_t StatutoryAnswer::Remaining() const {
-    std::int64_t left = gross;
+    std::int64_t left = gross - benefit;
     for (const std::int64_t d : deductions.InOrder()) left -= d;
     return left;
 }
@@ -143,13 +143,27 @@ std::variant<OneOffAssignment, StatutoryError> Answerable(const StatutoryYear& y
 
 }  // namespace
 
+std::int64_t CarBenefit(const StatutorySettings& settings) {
+    if (settings.carPrice == 0) return 0;
+    // The list price rounded down to full hundred euros (R 8.1 Abs. 9 Nr. 1
+    // LStR), its share, 1 % a month and 0,03 % a kilometre of it.
+    const Decimal price = Decimal::Whole(settings.carPrice / 10000 * 100) * settings.carShare;
+    const Decimal rate = Decimal(1, 2) + (Decimal(3, 4) * Decimal::Whole(settings.carKilometres));
+    const auto cents =
+        static_cast<std::int64_t>((price * rate * Decimal::Whole(100)).Scaled(0, Rounding::HalfUp).WholeValue());
+    return ForPeriod(std::max<std::int64_t>(0, cents - settings.carPayment), settings.period);
+}
+
 bool Minijob(const StatutoryYear& year, std::int64_t grossCents, const StatutorySettings& settings) {
     return CoverageOf(settings).minijob && grossCents <= MinijobLimitCents(year, settings.period);
 }
 
-std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t grossCents,
+std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t payCents,
                                                                  const StatutorySettings& settings) {
     const StatutoryYear& year = *FindStatutoryYear(settings.year);
+    // A company car's benefit is pay for the tax and the contributions.
+    const std::int64_t benefit = CarBenefit(settings);
+    const std::int64_t grossCents = payCents + benefit;
     const auto assigned = Answerable(year, grossCents, settings);
     if (const auto* error = std::get_if<StatutoryError>(&assigned)) return *error;
     const auto& assignment = std::get<OneOffAssignment>(assigned);
@@ -162,7 +176,8 @@ std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t gr
                            d.yearBefore,
                            d.rateBefore,
                            settings.severance,
-                           0};
+                           0,
+                           benefit};
     if (settings.severance > 0) {
         // What the severance adds to the deductions: the answer's less the
         // same month's without it, a payment beside it taken first.
@@ -179,12 +194,16 @@ std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t gr
     return answer;
 }
 
-std::optional<std::int64_t> StatutoryRemaining(std::int64_t grossCents, const StatutorySettings& settings) {
+std::optional<std::int64_t> StatutoryRemaining(std::int64_t payCents, const StatutorySettings& settings) {
     const StatutoryYear& year = *FindStatutoryYear(settings.year);
+    const std::int64_t benefit = CarBenefit(settings);
+    const std::int64_t grossCents = payCents + benefit;
     const auto assigned = Answerable(year, grossCents, settings);
     if (!std::holds_alternative<OneOffAssignment>(assigned)) return std::nullopt;
     const Deducted d = Deduct(year, grossCents, settings, std::get<OneOffAssignment>(assigned), false);
-    return StatutoryAnswer{grossCents + settings.oneOff + settings.severance, d.deductions, {}}.Remaining();
+    StatutoryAnswer answer{grossCents + settings.oneOff + settings.severance, d.deductions, {}};
+    answer.benefit = benefit;
+    return answer.Remaining();
 }
 
 }  // namespace quotello

@@ -63,15 +63,16 @@ struct StatutoryAnswer {
     std::optional<Decimal> rateBefore = std::nullopt;
     std::int64_t severance = 0;       // a severance in the gross
     std::int64_t severanceTaken = 0;  // what it adds to the deductions, on top of a payment's
+    std::int64_t benefit = 0;         // a company car's benefit in the gross, not paid out
 
-    // The regular pay, without the payment and the severance.
-    [[nodiscard]] std::int64_t Regular() const { return gross - oneOff - severance; }
+    // The regular pay, without the payment, the severance and the benefit.
+    [[nodiscard]] std::int64_t Regular() const { return gross - oneOff - severance - benefit; }
     // What remains of the payment: it less what it adds to the deductions.
     [[nodiscard]] std::int64_t OneOffKept() const { return oneOff - oneOffTaken; }
     // What remains of the severance, likewise.
     [[nodiscard]] std::int64_t SeveranceKept() const { return severance - severanceTaken; }
 
-    // The gross less the seven deductions.
+    // What is paid out: the gross less the seven deductions and the benefit.
     [[nodiscard]] std::int64_t Remaining() const;
     // The gross with all the employer pays besides.
     [[nodiscard]] std::int64_t EmployerTotal() const;
@@ -82,6 +83,16 @@ struct StatutoryAnswer {
 // year before the ones Quotello knows.
 std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t grossCents,
                                                                  const StatutorySettings& settings);
+
+// A company car's benefit for the period, in cents (§ 8 Abs. 2 S. 2 to 5
+// EStG, § 6 Abs. 1 Nr. 4 S. 2): the gross list price rounded down to full
+// hundred euros, its share (1, or 0,5 or 0,25 for the electric cars and
+// hybrids the law names), 1 % of it a month and 0,03 % a kilometre to the
+// first place of work, less what the employee pays, never below 0; pay
+// for the tax and the contributions (§ 14 SGB IV, § 3 SvEV), not paid out.
+//   45.000 €, 18 km -> 450 + 243 = 693,00;  the quarter -> 112,50 + 60,75 = 173,25
+//   45.678 €, 1 km, the quarter -> 114,00 + 3,42 = 117,42
+std::int64_t CarBenefit(const StatutorySettings& settings);
 
 // Whether a gross is a Minijob's, not calculated: at or below the limit,
 // unless the kind of employment has none.

@@ -124,10 +124,11 @@ STATUTORY = [
     (["Tab"], ["Beschäftigt als", "Angestellter"]),
     (["Down"], ["Auszubildender"], ["Es verbleiben", "Gesamtkosten"]),
     (["Up"], ["Angestellter"]),
-    # A one-off payment and a severance; their months wait for one, and
-    # Tab passes them.
+    # A one-off payment, a severance and a company car; their months and
+    # the car's kilometres wait for them, and Tab passes them.
     (["Tab"], ["Einmalzahlung (Weihnachtsgeld, Bonus)", "0,00"]),
     (["Tab"], ["Abfindung für den Verlust der Arbeit", "0,00"]),
+    (["Tab"], ["Dienstwagen, Bruttolistenpreis", "0,00"]),
     # Each group's name once as the focus enters it (once with each report
     # of the focus: Orca 48 under Qt 6.8 reports it twice, the setting's
     # description too), and not again at the group's next setting.

@@ -378,6 +378,18 @@ TABLE = [
        "Arbeitgeber Arbeitslosenvers:\t58,50\tEuro\nArbeitgeber Pflegeversicherung:\t81,00\tEuro\n"
        "Insolvenzgeldumlage:\t6,75\tEuro\nUmlage U1:\t0,00\tEuro\nUmlage U2:\t0,00\tEuro\n"
        "Gesamtkosten Arbeitgeber:\t25458,50\tEuro\n", "", 0),
+    # A company car of 45.000 € and 18 km beside 4.500 €: 693 € of benefit,
+    # taxed and insured as 5.193 € (8,75 %, 9,3 %, 1,3 %, 2,4 % of it), the
+    # wage tax that of 5.193 €; "Sonstiges" takes the 693 € off, and 4.500 €
+    # less the deductions, 2.535,27 €, are paid out.
+    ("a company car's benefit, taxed and insured, not paid out", "de_DE.UTF-8",
+     ["--gehalt", "4500", "--gesetzlich", "--jahr", "2026", "--dienstwagen", "45000", "--dienstwagen-km", "18"],
+     salary("5193,00", ["835,25", "454,39", "482,95", "67,51", "124,63", "0,00", "0,00", "693,00"],
+            ["16,08", "8,75", "9,30", "1,30", "2,40", "0,00", "0,00", "13,34"], "2535,27", "48,82")
+     + "Geldwerter Vorteil Dienstwagen:\t693,00\tEuro\n", "", 0),
+    ("a car's share the law does not name", "de_DE.UTF-8",
+     ["--gehalt", "4500", "--gesetzlich", "--jahr", "2026", "--dienstwagen", "45000", "--dienstwagen-satz", "0,75"],
+     "", usage("Der Satz des Dienstwagens „0,75“ ist keine Zahl von 0,25 bis 1, nur 1, 0,5 oder 0,25, etwa 0,5."), 2),
     ("a severance with a year's gross", "de_DE.UTF-8",
      ["--gehalt", "54000", "--gesetzlich", "--jahr", "2026", "--zeitraum", "jahr", "--abfindung", "20000"], "",
      usage("Eine Abfindung wird mit dem Gehalt eines Monats gezahlt, und ihre Lohnsteuer ist die dieses Monats: "

@@ -231,5 +231,80 @@ TEST(OneOff, ASeveranceBearsNoContributions) {
     EXPECT_EQ(both.employer, bonus.employer);
 }
 
+// A company car's benefit, from the list price rounded down to full
+// hundred euros: 1 % a month and 0,03 % a kilometre of its share, less the
+// employee's payment, never below 0; a year's, twelve months'.
+struct CarRow {
+    const char* tag;
+    std::int64_t price;  // cents
+    int kilometres;
+    Decimal share;
+    std::int64_t payment;
+    PayPeriod period;
+    std::int64_t benefit;
+};
+
+class CarBenefits : public testing::TestWithParam<CarRow> {};
+
+TEST_P(CarBenefits, AsTheLawHasIt) {
+    const CarRow& r = GetParam();
+    StatutorySettings s;
+    s.year = 2026;
+    s.period = r.period;
+    s.carPrice = r.price;
+    s.carKilometres = r.kilometres;
+    s.carShare = r.share;
+    s.carPayment = r.payment;
+    EXPECT_EQ(CarBenefit(s), r.benefit);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CarBenefits,
+    testing::Values(
+        // 45.000 € x 1 % = 450,00 and x 0,03 % x 18 = 243,00.
+        CarRow{"combustion_18_km", 4500000, 18, Decimal::Whole(1), 0, PayPeriod::Month, 69300},
+        // The half: 22.500 € -> 225,00 + 121,50; the quarter: 11.250 € -> 112,50 + 60,75.
+        CarRow{"hybrid_half", 4500000, 18, Decimal(5, 1), 0, PayPeriod::Month, 34650},
+        CarRow{"electric_quarter", 4500000, 18, Decimal(25, 2), 0, PayPeriod::Month, 17325},
+        // 45.678 € count as 45.600 €: the quarter 11.400 € -> 114,00 + 3,42.
+        CarRow{"rounded_down_to_hundreds", 4567800, 1, Decimal(25, 2), 0, PayPeriod::Month, 11742},
+        // 7 km of a quarter of 45.500 €: 11.375 x 0,03 % x 7 = 23,8875, and
+        // 113,75 with it, 137,6375 -> 137,64.
+        CarRow{"half_a_cent_up", 4550000, 7, Decimal(25, 2), 0, PayPeriod::Month, 13764},
+        // The employee's 100 € a month less, and never below nothing.
+        CarRow{"with_payment", 4500000, 18, Decimal(25, 2), 10000, PayPeriod::Month, 7325},
+        CarRow{"payment_above_it", 2000000, 0, Decimal(25, 2), 10000, PayPeriod::Month, 0},
+        CarRow{"a_year", 4500000, 18, Decimal::Whole(1), 0, PayPeriod::Year, 831600}),
+    RowTag);
+// clang-format on
+
+// The benefit is pay for the tax and the contributions, not paid out: 4.500 €
+// with a car of 45.000 € and 18 km are taxed and insured as 5.193 € (8,75 %,
+// 9,3 %, 1,3 %, 2,4 % of it: 454,39, 482,95, 67,51, 124,63; the insolvency
+// levy 0,15 % of 5.193 € = 7,79), and what is paid out is 4.500 € less the
+// deductions.
+TEST(CompanyCar, IsPayNotPaidOut) {
+    StatutorySettings s;
+    s.year = 2026;
+    const StatutoryAnswer plain = std::get<StatutoryAnswer>(CalculateStatutory(519300, s));
+    s.carPrice = 4500000;
+    s.carKilometres = 18;
+    const StatutoryAnswer car = std::get<StatutoryAnswer>(CalculateStatutory(450000, s));
+    EXPECT_EQ(car.gross, 519300);
+    EXPECT_EQ(car.benefit, 69300);
+    EXPECT_EQ(car.deductions, plain.deductions);
+    EXPECT_EQ((Contributions{car.deductions.health, car.deductions.pension, car.deductions.unemployment,
+                             car.deductions.care}),
+              (Contributions{45439, 48295, 6751, 12463}));
+    EXPECT_EQ(car.employer.insolvency, 779);
+    EXPECT_EQ(car.Remaining(), plain.Remaining() - 69300);
+    // "Einsetzen" puts the benefit into "Sonstiges", so that the panel's
+    // remainder is what is paid out, less what "Sonstiges" held.
+    const FieldTexts texts = StatutoryFieldTexts(StatutoryPay{"4500", s, car}, "40,00", kGerman);
+    EXPECT_EQ(texts[0], "5193,00");
+    EXPECT_EQ(texts[8], "733,00");
+}
+
 }  // namespace
 }  // namespace quotello

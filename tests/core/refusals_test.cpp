@@ -27,6 +27,17 @@ const std::map<std::string, std::string> kGermanRefusals{
     {"frueherer-lohn",
      "Der Lohn früherer Arbeitgeber „x“ ist kein Betrag in Euro von 0 an mit höchstens zwei Nachkommastellen, wie "
      "ihn ihre Lohnsteuerbescheinigungen nennen, etwa 24000."},
+    {"dienstwagen",
+     "Der Listenpreis des Dienstwagens „x“ ist kein Betrag in Euro von 0 an mit höchstens zwei Nachkommastellen, "
+     "etwa 45000."},
+    {"dienstwagen-km",
+     "Die Entfernung zur ersten Tätigkeitsstätte „x“ ist keine ganze Zahl von 0 bis 999 in "
+     "Kilometern, etwa 18."},
+    {"dienstwagen-satz",
+     "Der Satz des Dienstwagens „x“ ist keine Zahl von 0,25 bis 1, nur 1, 0,5 oder 0,25, etwa 0,5."},
+    {"dienstwagen-zuzahlung",
+     "Die Zuzahlung für den Dienstwagen „x“ ist kein Betrag in Euro von 0 an mit höchstens zwei Nachkommastellen, "
+     "etwa 100."},
     {"im-monat", "Der Monat der Einmalzahlung „x“ ist keine ganze Zahl von 1 bis 12, etwa 11 für November."},
     {"beschaeftigt-seit",
      "Der Monat „x“, in dem die Arbeit begann, ist keine ganze Zahl von 0 bis 12, etwa 4 für April; 0 heißt: schon "
@@ -70,6 +81,7 @@ std::string Refused(const StatutorySetting& setting, const NumberFormat& format)
     StatutoryTexts t;
     t.oneOff = "1000";
     t.taxClass = "4";
+    t.carPrice = "45000";
     t.*setting.text = "x";
     const auto read = ReadStatutorySettings(t, 2026, format);
     const auto* error = std::get_if<StatutoryError>(&read);
