@@ -78,10 +78,11 @@ struct StatutoryAnswer {
     [[nodiscard]] std::int64_t EmployerTotal() const;
 };
 
-// The answer for a regular gross in cents for the period and the settings
-// as read; a Minijob is refused, and a one-off payment that belongs to a
-// year before the ones Quotello knows.
-std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t grossCents,
+// The answer for the regular pay in cents for the period (a company car's
+// benefit comes on top of it) and the settings as read; a Minijob is
+// refused, and a one-off payment that belongs to a year before the ones
+// Quotello knows.
+std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t payCents,
                                                                  const StatutorySettings& settings);
 
 // A company car's benefit for the period, in cents (§ 8 Abs. 2 S. 2 to 5
@@ -100,6 +101,6 @@ bool Minijob(const StatutoryYear& year, std::int64_t grossCents, const Statutory
 
 // What the answer's Remaining() is, without the employer's side, for the
 // search for a gross; nothing where there is no answer.
-std::optional<std::int64_t> StatutoryRemaining(std::int64_t grossCents, const StatutorySettings& settings);
+std::optional<std::int64_t> StatutoryRemaining(std::int64_t payCents, const StatutorySettings& settings);
 
 }  // namespace quotello
