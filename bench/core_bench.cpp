@@ -92,6 +92,25 @@ void BM_ChristmasPayment(benchmark::State& state) {
 }
 BENCHMARK(BM_ChristmasPayment)->Arg(12)->Arg(2);
 
+// Every extra of a payslip at once: 4.500 € with 200 € converted into a
+// company pension, a car of 45.000 € and 18 km, a bonus of 3.000 € and a
+// severance of 20.000 € in June, the job begun in March after 8.000 € of
+// earlier pay: the severance's share worked out apart.
+void BM_EveryExtra(benchmark::State& state) {
+    StatutorySettings settings;
+    settings.year = 2026;
+    settings.converted = 20000;
+    settings.carPrice = 4500000;
+    settings.carKilometres = 18;
+    settings.oneOff = 300000;
+    settings.severance = 2000000;
+    settings.paidMonth = 6;
+    settings.startMonth = 3;
+    settings.earlierPay = 800000;
+    for (auto _ : state) benchmark::DoNotOptimize(CalculateStatutory(450000, settings));
+}
+BENCHMARK(BM_EveryExtra);
+
 // A table of 10.000 gross salaries from 2.000,00 € up, each as the command
 // line does it: the gross and the settings read from their texts, the
 // deductions calculated, the salary calculator run over them, and its rows

@@ -395,7 +395,8 @@ CommandLineOutcome Statutory(const StatutoryPay& pay, std::string_view other, st
                             .raise = raise,
                             .oneOff = pay.answer.oneOff > 0,
                             .severance = pay.answer.severance > 0,
-                            .car = pay.settings.carPrice > 0};
+                            .car = pay.settings.carPrice > 0,
+                            .conversion = pay.settings.converted > 0};
     const auto shown = ShowAnswer(pay, other, asked, format);
     if (const auto* refusal = std::get_if<StatutoryRefusal>(&shown)) {
         return {refusal->message + "\n", true, kUsageError};

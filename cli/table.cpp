@@ -34,7 +34,8 @@ AnswerAsked AskedOf(const TableRequest& request) {
             .raise = request.raise,
             .oneOff = request.statutory && !TrimWhitespace(request.statutory->oneOff).empty(),
             .severance = request.statutory && !TrimWhitespace(request.statutory->severance).empty(),
-            .car = request.statutory && !TrimWhitespace(request.statutory->carPrice).empty()};
+            .car = request.statutory && !TrimWhitespace(request.statutory->carPrice).empty(),
+            .conversion = request.statutory && !TrimWhitespace(request.statutory->converted).empty()};
 }
 
 // One line's row, and what its answer assumes.

@@ -47,6 +47,9 @@ bool Severance(const AnswerAsked& asked) {
 bool Car(const AnswerAsked& asked) {
     return asked.car;
 }
+bool Conversion(const AnswerAsked& asked) {
+    return asked.conversion;
+}
 bool Raise(const AnswerAsked& asked) {
     return asked.raise.has_value();
 }
@@ -89,7 +92,7 @@ constexpr AnswerRow Salary(std::size_t field, unsigned places = kLine | kColumn,
             .field = field};
 }
 
-constexpr std::array<AnswerRow, 25> kRows{{
+constexpr std::array<AnswerRow, 27> kRows{{
     // The month's gross, with a one-off payment; a table starts with its
     // line's own, the payment apart from it.
     Salary(kGrossField, kLine | kDialogFigure, 1),
@@ -115,6 +118,13 @@ constexpr std::array<AnswerRow, 25> kRows{{
     {.caption = "Geldwerter Vorteil Dienstwagen:",
      .shown = Car,
      .cells = Euro<[](const StatutoryAnswer& a) { return a.benefit; }>},
+    // Paid into the company pension: in "Sonstiges" above too.
+    {.caption = "Entgeltumwandlung Betriebsrente:",
+     .shown = Conversion,
+     .cells = Euro<[](const StatutoryAnswer& a) { return a.converted; }>},
+    {.caption = "Zuschuss des Arbeitgebers zur Betriebsrente:",
+     .shown = Conversion,
+     .cells = Euro<[](const StatutoryAnswer& a) { return a.pensionSubsidy; }>},
     {.caption = "Von der Einmalzahlung bleiben:",
      .shown = OneOff,
      .cells = OneOffKept,

@@ -43,6 +43,7 @@ struct AnswerAsked {
     bool oneOff = false;                               // a one-off payment is set
     bool severance = false;                            // a severance is set
     bool car = false;                                  // a company car is set
+    bool conversion = false;                           // pay is converted into a company pension
 };
 
 // An answer as it is shown, worked out once: the law's answer, the salary

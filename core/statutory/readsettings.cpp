@@ -147,6 +147,9 @@ std::variant<StatutorySettings, StatutoryError> ReadStatutorySettings(const Stat
     if (s.oneOff == 0 && !TrimWhitespace(texts.previousRate).empty()) {
         return StatutoryError{StatutoryProblem::PreviousRateWithoutOneOff, ""};
     }
+    if (s.converted == 0 && !TrimWhitespace(texts.pensionSubsidy).empty()) {
+        return StatutoryError{StatutoryProblem::PensionSubsidyWithoutOne, ""};
+    }
     // A company car's kilometres, share and payment go with a car; its
     // share is the whole list price's, or the half or the quarter the law
     // gives electric cars and hybrids (§ 6 Abs. 1 Nr. 4 S. 2 EStG).

@@ -172,6 +172,15 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
                    (window ? "angeben."s
                            : "mit " + Named(*SettingOf(StatutoryProblem::OneOff), audience) + " oder " +
                                  Named(*SettingOf(StatutoryProblem::Severance), audience) + " angeben.");
+        case StatutoryProblem::PensionSubsidyWithoutOne:
+            return (window ? "Der Zuschuss zur Betriebsrente"s
+                           : Named(*SettingOf(StatutoryProblem::PensionSubsidy), audience)) +
+                   " zählt nur mit einer Entgeltumwandlung: Bitte ihren Betrag " +
+                   (window ? "angeben."s
+                           : "mit " + Named(*SettingOf(StatutoryProblem::Converted), audience) + " angeben.");
+        case StatutoryProblem::ConvertedTooLarge:
+            return "Die Entgeltumwandlung ist größer als das Gehalt: Umgewandelt wird ein Teil des Gehalts, "s +
+                   "höchstens das ganze.";
         case StatutoryProblem::CarWithoutOne:
             return (window ? "Kilometer, Satz und Zuzahlung eines Dienstwagens zählen"s
                            : Named(*SettingOf(StatutoryProblem::CarKilometres), audience) + ", " +

@@ -76,7 +76,8 @@ FieldTexts StatutoryFieldTexts(const StatutoryPay& pay, std::string_view other, 
     // With a one-off payment, the month's gross is the regular pay with it.
     const std::string gross =
         pay.answer.gross != pay.answer.Regular() ? CentsText(pay.answer.gross, format) : pay.grossText;
-    return StatutoryFieldTexts(gross, pay.answer.deductions, WithBenefit(other, pay.answer.benefit, format), format);
+    return StatutoryFieldTexts(gross, pay.answer.deductions, WithBenefit(other, pay.answer.NotPaidOut(), format),
+                               format);
 }
 
 std::string WithBenefit(std::string_view other, std::int64_t benefit, const NumberFormat& format) {

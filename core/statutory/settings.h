@@ -68,14 +68,16 @@ struct StatutorySettings {
     std::int64_t oneOff = 0;                           // a one-off payment with a month's pay, in cents
     int paidMonth = 12;                                // the month it is paid in, 1 to 12
     std::optional<int> startMonth;                     // the month the job began this year; none: before
-    std::int64_t severance = 0;            // a severance for the loss of the job, paid in that month, in cents
-    std::int64_t earlierPay = 0;           // what earlier employers paid this year, in cents
-    std::int64_t carPrice = 0;             // a company car's gross list price, in cents; 0: none
-    int carKilometres = 0;                 // from home to the first place of work
-    Decimal carShare = Decimal::Whole(1);  // of the list price taxed: 1, 0.5 or 0.25
-    std::int64_t carPayment = 0;           // what the employee pays for its use each month, in cents
-    std::optional<Decimal> previousRate;   // the additional rate of December the year before, in percent;
-                                           // that year's average where none
+    std::int64_t severance = 0;                 // a severance for the loss of the job, paid in that month, in cents
+    std::int64_t earlierPay = 0;                // what earlier employers paid this year, in cents
+    std::int64_t carPrice = 0;                  // a company car's gross list price, in cents; 0: none
+    int carKilometres = 0;                      // from home to the first place of work
+    Decimal carShare = Decimal::Whole(1);       // of the list price taxed: 1, 0.5 or 0.25
+    std::int64_t carPayment = 0;                // what the employee pays for its use each month, in cents
+    std::int64_t converted = 0;                 // pay converted into a company pension, for the period, in cents
+    std::optional<Decimal> pensionSubsidyRate;  // the employer's subsidy on it, percent; the law's where none
+    std::optional<Decimal> previousRate;        // the additional rate of December the year before, in percent;
+                                                // that year's average where none
 };
 
 // The care insurance's facts of the settings.
@@ -119,6 +121,8 @@ struct StatutoryTexts {
     std::string carKilometres;    // whole kilometres
     std::string carShare;         // 1, 0,5 or 0,25
     std::string carPayment;       // euro a month
+    std::string converted;        // euro for the period, into a company pension
+    std::string pensionSubsidy;   // percent of it, the employer's subsidy
 
     bool operator==(const StatutoryTexts&) const = default;
 };
@@ -168,6 +172,10 @@ enum class StatutoryProblem {
     CarShare,                   // not 1, 0,5 or 0,25
     CarPayment,                 // not an amount from 0
     CarWithoutOne,              // the car's kilometres, share or payment, but no car
+    Converted,                  // converted pay that is not an amount from 0
+    ConvertedTooLarge,          // more converted than the pay
+    PensionSubsidy,             // not a percentage from 0 to 100
+    PensionSubsidyWithoutOne,   // a subsidy, but no converted pay
     GrossNegative,
     GrossZero,
     GrossCents,     // more than two decimals

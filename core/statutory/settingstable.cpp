@@ -152,6 +152,11 @@ bool WithPaymentOrSeverance(const T& t, const NumberFormat& format) {
     return AboveZero(t.oneOff, format) || AboveZero(t.severance, format);
 }
 
+// The employer's subsidy with converted pay.
+bool WithConversion(const T& t, const NumberFormat& format) {
+    return AboveZero(t.converted, format);
+}
+
 // The car's kilometres, share and payment, with a car.
 bool WithCar(const T& t, const NumberFormat& format) {
     return AboveZero(t.carPrice, format);
@@ -173,7 +178,7 @@ void StoreNoSubsidy(S& s, const V& v) {
     if (v.flag) PrivateOf(s).subsidy = false;
 }
 
-constexpr std::array<StatutorySetting, 31> kSettings{{
+constexpr std::array<StatutorySetting, 33> kSettings{{
     {.group = G::Pay,
      .option = "jahr",
      .argument = "JAHR",
@@ -330,6 +335,41 @@ constexpr std::array<StatutorySetting, 31> kSettings{{
          [](S& s, const V& v) {
              if (Decimal::Whole(0) < v.number) s.previousRate = v.number;
          }},
+    {.group = G::Pay,
+     .option = "entgeltumwandlung",
+     .argument = "BETRAG",
+     .needs = "einen Betrag",
+     .label = "Entgeltumwandlung in die Betriebsrente:",
+     .explanation = "Was vom Gehalt in eine Direktversicherung, Pensionskasse oder einen Pensionsfonds umgewandelt "
+                    "wird, für den Monat oder das Jahr wie das Bruttogehalt: steuerfrei bis 8 %, beitragsfrei bis 4 % "
+                    "der Beitragsbemessungsgrenze der Rentenversicherung, der Zuschuss des Arbeitgebers eingerechnet.",
+     .help = "Gehalt, das in eine Betriebsrente umgewandelt wird, im\nZeitraum des Gehalts (sonst keines)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = kAmount,
+     .refusal = {"Die Entgeltumwandlung", "", false, "", "200"},
+     .problem = P::Converted,
+     .mending = {P::ConvertedTooLarge, P::PensionSubsidyWithoutOne},
+     .kinds = kButCivilServants,
+     .text = &T::converted,
+     .store = [](S& s, const V& v) { s.converted = AmountInCents(v); }},
+    {.group = G::Pay,
+     .option = "bav-zuschuss",
+     .argument = "PROZENT",
+     .needs = "einen Prozentsatz",
+     .label = "Zuschuss des Arbeitgebers zur Betriebsrente:",
+     .explanation = "Der Zuschuss des Arbeitgebers zur umgewandelten Summe, wie der Vertrag ihn nennt; ohne ihn der "
+                    "des Gesetzes: 15 %, soweit der Arbeitgeber Beiträge spart (§ 1a Abs. 1a BetrAVG).",
+     .help = "Zuschuss des Arbeitgebers zur Entgeltumwandlung (sonst\n15 %, soweit er Beiträge spart)",
+     .control = C::Number,
+     .kind = K::Number,
+     .rule = {.unit = Unit::Percent, .decimals = 2, .max = Decimal::Whole(100), .step = Decimal::Whole(1)},
+     .refusal = {"Der Zuschuss zur Betriebsrente", "", false, ", wie ihn der Vertrag nennt", "15"},
+     .problem = P::PensionSubsidy,
+     .kinds = kButCivilServants,
+     .countsWhen = WithConversion,
+     .text = &T::pensionSubsidy,
+     .store = [](S& s, const V& v) { s.pensionSubsidyRate = v.number; }},
     {.group = G::Pay,
      .option = "dienstwagen",
      .argument = "LISTENPREIS",

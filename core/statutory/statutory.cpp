@@ -10,7 +10,7 @@
 namespace quotello {
 
 std::int64_t StatutoryAnswer::Remaining() const {
-    std::int64_t left = gross - benefit;
+    std::int64_t left = gross - benefit - converted - pensionSubsidy;
     for (const std::int64_t d : deductions.InOrder()) left -= d;
     return left;
 }
@@ -67,13 +67,21 @@ Decimal RateBefore(const StatutoryYear& before, const StatutorySettings& setting
     return settings.previousRate.value_or(before.averageAdditionalRate);
 }
 
+// What of a month's pay the tax and the contributions are taken of, in
+// cents for the period.
+struct Pays {
+    std::int64_t taxed;
+    std::int64_t insured;
+};
+
 // The month's deductions; the employer's side too where `employer`.
-Deducted Deduct(const StatutoryYear& year, std::int64_t grossCents, const StatutorySettings& settings,
+Deducted Deduct(const StatutoryYear& year, const Pays& pays, const StatutorySettings& settings,
                 const OneOffAssignment& oneOff, bool employer) {
+    const std::int64_t grossCents = pays.insured;
     Deducted out{{}, 0, SubsidyOf(settings, grossCents), {}, 0, std::nullopt};
     const CareInsurance care = CareOf(settings);
     const Coverage coverage = CoverageOf(settings);
-    const plan::WageTaxPlanInput in = PlanInput(settings, grossCents, out.subsidy);
+    const plan::WageTaxPlanInput in = PlanInput(settings, pays.taxed, out.subsidy);
     const Decimal additionalRate = in.KVZ.value();
     const WageTaxResult tax = CalculateWageTax(settings.year, in);
     const auto contributions = [&](const StatutoryYear& y, const Decimal& rate, const OneOffCounted& counted) {
@@ -141,6 +149,68 @@ std::variant<OneOffAssignment, StatutoryError> Answerable(const StatutoryYear& y
     return AssignOneOff(year, grossCents, settings);
 }
 
+// The shares of the pension insurance's ceiling that a company pension
+// takes free of tax (§ 3 Nr. 63 S. 1 EStG) and of contributions (§ 1 Abs. 1
+// S. 1 Nr. 9 SvEV), and the subsidy the law gives converted pay (§ 1a
+// Abs. 1a BetrAVG).
+constexpr Decimal kTaxFreeShare(8, 2);
+constexpr Decimal kInsuranceFreeShare(4, 2);
+constexpr Decimal kLawsSubsidyPercent = Decimal::Whole(15);
+
+// A limit, a share of the pension's ceiling, for the period in cents: a
+// month's a twelfth of the year's, the same each month.
+//   2026, 8 % -> 8.112 € a year, 676,00 a month;  4 % -> 338,00 a month
+std::int64_t LimitOf(const StatutoryYear& year, const Decimal& share, PayPeriod period) {
+    const auto yearly = static_cast<std::int64_t>(
+        (year.pensionCeiling * share * Decimal::Whole(100)).Scaled(0, Rounding::Down).WholeValue());
+    return period == PayPeriod::Year ? yearly : yearly / 12;
+}
+
+// Cents at a rate in percent, rounded half up:  20000 at 15 -> 3000
+std::int64_t AtPercent(std::int64_t cents, const Decimal& percent) {
+    return static_cast<std::int64_t>(
+        (Decimal::Whole(cents) * percent).Divided(Decimal::Whole(100), 0, Rounding::HalfUp).WholeValue());
+}
+
+// What the employer saves of its shares of the four insurances, in cents,
+// where `free` of the pay bears no contributions.
+std::int64_t EmployerSaves(const StatutoryYear& year, const StatutorySettings& settings, std::int64_t pay,
+                           std::int64_t free) {
+    const Decimal rate = settings.additionalRate.value_or(year.averageAdditionalRate);
+    const auto shares = [&](std::int64_t cents) {
+        const EmployerContributions e = CalculateEmployerContributions(year, settings.period, cents, rate,
+                                                                       CareOf(settings), {}, CoverageOf(settings));
+        // Beside a private insurance the employer pays a subsidy, no share.
+        return e.pension + e.unemployment + (settings.privateInsurance ? 0 : e.health + e.care);
+    };
+    return shares(pay) - shares(pay - free);
+}
+
+// Converted pay and the employer's subsidy on it, and what of the two the
+// tax and the contributions leave free, in cents for the period.
+struct Conversion {
+    std::int64_t subsidy = 0;
+    std::int64_t taxFree = 0;
+    std::int64_t insuranceFree = 0;
+};
+Conversion ConversionOf(const StatutoryYear& year, const StatutorySettings& settings, std::int64_t pay) {
+    Conversion c;
+    if (settings.converted == 0) return c;
+    const std::int64_t insuranceLimit = LimitOf(year, kInsuranceFreeShare, settings.period);
+    // The contract's subsidy; else the law's 15 %, as far as the employer
+    // saves contributions by the conversion: none above the ceilings.
+    if (settings.pensionSubsidyRate) {
+        c.subsidy = AtPercent(settings.converted, *settings.pensionSubsidyRate);
+    } else {
+        const std::int64_t saved = EmployerSaves(year, settings, pay, std::min(settings.converted, insuranceLimit));
+        c.subsidy = std::min(AtPercent(settings.converted, kLawsSubsidyPercent), saved);
+    }
+    const std::int64_t paidIn = settings.converted + c.subsidy;
+    c.taxFree = std::min(paidIn, LimitOf(year, kTaxFreeShare, settings.period));
+    c.insuranceFree = std::min(paidIn, insuranceLimit);
+    return c;
+}
+
 }  // namespace
 
 std::int64_t CarBenefit(const StatutorySettings& settings) {
@@ -158,17 +228,37 @@ bool Minijob(const StatutoryYear& year, std::int64_t grossCents, const Statutory
     return CoverageOf(settings).minijob && grossCents <= MinijobLimitCents(year, settings.period);
 }
 
+namespace {
+
+// A month's pays: the regular pay with a car's benefit and the subsidy to
+// a company pension, and what of it the tax and the contributions take.
+struct MonthPays {
+    std::int64_t earned;  // the gross of the month's regular pay
+    std::int64_t benefit;
+    std::int64_t subsidy;
+    Pays pays;
+};
+MonthPays PaysOf(const StatutoryYear& year, std::int64_t payCents, const StatutorySettings& settings) {
+    // A company car's benefit is pay for the tax and the contributions;
+    // converted pay and the subsidy on it are free of each up to its limit.
+    const std::int64_t benefit = CarBenefit(settings);
+    const Conversion conversion = ConversionOf(year, settings, payCents + benefit);
+    const std::int64_t earned = payCents + benefit + conversion.subsidy;
+    return {earned, benefit, conversion.subsidy, Pays{earned - conversion.taxFree, earned - conversion.insuranceFree}};
+}
+
+}  // namespace
+
 std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t payCents,
                                                                  const StatutorySettings& settings) {
     const StatutoryYear& year = *FindStatutoryYear(settings.year);
-    // A company car's benefit is pay for the tax and the contributions.
-    const std::int64_t benefit = CarBenefit(settings);
-    const std::int64_t grossCents = payCents + benefit;
-    const auto assigned = Answerable(year, grossCents, settings);
+    if (settings.converted > payCents) return StatutoryError{StatutoryProblem::ConvertedTooLarge, ""};
+    const MonthPays month = PaysOf(year, payCents, settings);
+    const auto assigned = Answerable(year, month.pays.insured, settings);
     if (const auto* error = std::get_if<StatutoryError>(&assigned)) return *error;
     const auto& assignment = std::get<OneOffAssignment>(assigned);
-    const Deducted d = Deduct(year, grossCents, settings, assignment, true);
-    StatutoryAnswer answer{grossCents + settings.oneOff + settings.severance,
+    const Deducted d = Deduct(year, month.pays, settings, assignment, true);
+    StatutoryAnswer answer{month.earned + settings.oneOff + settings.severance,
                            d.deductions,
                            d.employer,
                            settings.oneOff,
@@ -177,13 +267,15 @@ std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t pa
                            d.rateBefore,
                            settings.severance,
                            0,
-                           benefit};
+                           month.benefit,
+                           settings.converted,
+                           month.subsidy};
     if (settings.severance > 0) {
         // What the severance adds to the deductions: the answer's less the
         // same month's without it, a payment beside it taken first.
         StatutorySettings without = settings;
         without.severance = 0;
-        const Deducted rest = Deduct(year, grossCents, without, assignment, false);
+        const Deducted rest = Deduct(year, month.pays, without, assignment, false);
         answer.oneOffTaken = rest.oneOffTaken;
         const auto total = [](const StatutoryDeductions& x) {
             const std::array<std::int64_t, 7> each = x.InOrder();
@@ -196,13 +288,15 @@ std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t pa
 
 std::optional<std::int64_t> StatutoryRemaining(std::int64_t payCents, const StatutorySettings& settings) {
     const StatutoryYear& year = *FindStatutoryYear(settings.year);
-    const std::int64_t benefit = CarBenefit(settings);
-    const std::int64_t grossCents = payCents + benefit;
-    const auto assigned = Answerable(year, grossCents, settings);
+    if (settings.converted > payCents) return std::nullopt;
+    const MonthPays month = PaysOf(year, payCents, settings);
+    const auto assigned = Answerable(year, month.pays.insured, settings);
     if (!std::holds_alternative<OneOffAssignment>(assigned)) return std::nullopt;
-    const Deducted d = Deduct(year, grossCents, settings, std::get<OneOffAssignment>(assigned), false);
-    StatutoryAnswer answer{grossCents + settings.oneOff + settings.severance, d.deductions, {}};
-    answer.benefit = benefit;
+    const Deducted d = Deduct(year, month.pays, settings, std::get<OneOffAssignment>(assigned), false);
+    StatutoryAnswer answer{month.earned + settings.oneOff + settings.severance, d.deductions, {}};
+    answer.benefit = month.benefit;
+    answer.converted = settings.converted;
+    answer.pensionSubsidy = month.subsidy;
     return answer.Remaining();
 }
 

@@ -64,15 +64,21 @@ struct StatutoryAnswer {
     std::int64_t severance = 0;       // a severance in the gross
     std::int64_t severanceTaken = 0;  // what it adds to the deductions, on top of a payment's
     std::int64_t benefit = 0;         // a company car's benefit in the gross, not paid out
+    std::int64_t converted = 0;       // pay converted into a company pension, not paid out
+    std::int64_t pensionSubsidy = 0;  // the employer's subsidy on it, in the gross, paid into the pension
 
     // The regular pay, without the payment, the severance and the benefit.
-    [[nodiscard]] std::int64_t Regular() const { return gross - oneOff - severance - benefit; }
+    [[nodiscard]] std::int64_t Regular() const { return gross - oneOff - severance - benefit - pensionSubsidy; }
+    // What goes into "Sonstiges" besides what is typed there, not paid out
+    // in money: the car's benefit, the converted pay and its subsidy.
+    [[nodiscard]] std::int64_t NotPaidOut() const { return benefit + converted + pensionSubsidy; }
     // What remains of the payment: it less what it adds to the deductions.
     [[nodiscard]] std::int64_t OneOffKept() const { return oneOff - oneOffTaken; }
     // What remains of the severance, likewise.
     [[nodiscard]] std::int64_t SeveranceKept() const { return severance - severanceTaken; }
 
-    // What is paid out: the gross less the seven deductions and the benefit.
+    // What is paid out: the gross less the seven deductions and what is
+    // not paid out in money.
     [[nodiscard]] std::int64_t Remaining() const;
     // The gross with all the employer pays besides.
     [[nodiscard]] std::int64_t EmployerTotal() const;

@@ -124,10 +124,12 @@ STATUTORY = [
     (["Tab"], ["Beschäftigt als", "Angestellter"]),
     (["Down"], ["Auszubildender"], ["Es verbleiben", "Gesamtkosten"]),
     (["Up"], ["Angestellter"]),
-    # A one-off payment, a severance and a company car; their months and
-    # the car's kilometres wait for them, and Tab passes them.
+    # A one-off payment, a severance, converted pay and a company car;
+    # their months, the subsidy and the car's kilometres wait for them, and
+    # Tab passes them.
     (["Tab"], ["Einmalzahlung (Weihnachtsgeld, Bonus)", "0,00"]),
     (["Tab"], ["Abfindung für den Verlust der Arbeit", "0,00"]),
+    (["Tab"], ["Entgeltumwandlung in die Betriebsrente", "0,00"]),
     (["Tab"], ["Dienstwagen, Bruttolistenpreis", "0,00"]),
     # Each group's name once as the focus enters it (once with each report
     # of the focus: Orca 48 under Qt 6.8 reports it twice, the setting's

@@ -387,6 +387,18 @@ TABLE = [
      salary("5193,00", ["835,25", "454,39", "482,95", "67,51", "124,63", "0,00", "0,00", "693,00"],
             ["16,08", "8,75", "9,30", "1,30", "2,40", "0,00", "0,00", "13,34"], "2535,27", "48,82")
      + "Geldwerter Vorteil Dienstwagen:\t693,00\tEuro\n", "", 0),
+    # 200 € of 4.500 € into a company pension: the employer saves 21,15 %
+    # of it and adds the law's 15 %, 30 €; 230 € go in, free of tax and of
+    # contributions, so the month is taxed and insured as 4.300 € (8,75 %
+    # 376,25, 9,3 % 399,90, 1,3 % 55,90, 2,4 % 103,20, the wage tax 4.300 €'s);
+    # "Sonstiges" takes off the 230 € that go into the pension, and 4.500 −
+    # 200 − the deductions, 2.765,67 €, are paid out.
+    ("deferred compensation with the law's subsidy", "de_DE.UTF-8",
+     ["--gehalt", "4500", "--gesetzlich", "--jahr", "2026", "--entgeltumwandlung", "200"],
+     salary("4530,00", ["599,08", "376,25", "399,90", "55,90", "103,20", "0,00", "0,00", "230,00"],
+            ["13,22", "8,31", "8,83", "1,23", "2,28", "0,00", "0,00", "5,08"], "2765,67", "61,05")
+     + "Entgeltumwandlung Betriebsrente:\t200,00\tEuro\nZuschuss des Arbeitgebers zur Betriebsrente:\t30,00\tEuro\n",
+     "", 0),
     ("a car's share the law does not name", "de_DE.UTF-8",
      ["--gehalt", "4500", "--gesetzlich", "--jahr", "2026", "--dienstwagen", "45000", "--dienstwagen-satz", "0,75"],
      "", usage("Der Satz des Dienstwagens „0,75“ ist keine Zahl von 0,25 bis 1, nur 1, 0,5 oder 0,25, etwa 0,5."), 2),

@@ -19,7 +19,7 @@ using formats::kGerman;
 
 // 4.000 € with 4.000 € and a severance of 5.000 € in February 2026, class
 // I, childless, U1 1,6 %: every row, what remains of 100 € more too; with
-// a company car where every row is to show.
+// a company car and converted pay where every row is to show.
 struct EveryRow : testing::Test {
     const AnswerAsked asked{.employer = true, .raise = 10000, .oneOff = true, .severance = true};
     ShownAnswer shown = Shown(false);
@@ -31,9 +31,13 @@ struct EveryRow : testing::Test {
         t.severance = "5000";
         t.paidMonth = "2";
         t.levy1 = "1,6";
-        if (car) t.carPrice = "30000";
+        if (car) {
+            t.carPrice = "30000";
+            t.converted = "100";
+        }
         const auto pay = StatutoryFor("4000", t, 2026, kGerman);
-        const AnswerAsked all{.employer = true, .raise = 10000, .oneOff = true, .severance = true, .car = car};
+        const AnswerAsked all{
+            .employer = true, .raise = 10000, .oneOff = true, .severance = true, .car = car, .conversion = car};
         return std::get<ShownAnswer>(ShowAnswer(std::get<StatutoryPay>(pay), "0,00", all, kGerman));
     }
 };
@@ -49,7 +53,8 @@ std::map<std::string, std::string> ByCaption(const std::vector<CalculationRow>& 
 // and the same cents; the columns one more, the line's regular gross with
 // the payment beside it, and one fewer, the share of what remains.
 TEST_F(EveryRow, TheSameInTheAnswerItsTableAndTheDialog) {
-    const AnswerAsked asked{.employer = true, .raise = 10000, .oneOff = true, .severance = true, .car = true};
+    const AnswerAsked asked{
+        .employer = true, .raise = 10000, .oneOff = true, .severance = true, .car = true, .conversion = true};
     const ShownAnswer shown = Shown(true);
     const std::vector<CalculationRow> lines = AnswerLines(shown, asked, kGerman);
     const std::vector<std::string> columns = AnswerColumns(asked, kGerman);

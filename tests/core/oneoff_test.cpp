@@ -306,5 +306,80 @@ TEST(CompanyCar, IsPayNotPaidOut) {
     EXPECT_EQ(texts[8], "733,00");
 }
 
+// Deferred compensation: the converted pay and the employer's subsidy on it
+// free of tax up to 8 % and of contributions up to 4 % of the pension's
+// ceiling (2026: 676,00 and 338,00 a month; 2025: 644,00 and 322,00), the
+// subsidy 15 % of it as far as the employer saves contributions, or the
+// contract's. Where both limits take all, the month is taxed and insured as
+// the pay less the conversion, whatever the subsidy.
+struct ConversionRow {
+    const char* tag;
+    int year;
+    PayPeriod period;
+    std::int64_t pay;
+    std::int64_t converted;
+    std::optional<Decimal> rate;
+    std::int64_t subsidy;
+    std::int64_t taxedAs;  // the plain gross taxed and insured alike
+};
+
+class Conversions : public testing::TestWithParam<ConversionRow> {};
+
+TEST_P(Conversions, FreeUpToTheirLimits) {
+    const ConversionRow& r = GetParam();
+    StatutorySettings s;
+    s.year = r.year;
+    s.period = r.period;
+    const StatutoryAnswer plain = std::get<StatutoryAnswer>(CalculateStatutory(r.taxedAs, s));
+    s.converted = r.converted;
+    s.pensionSubsidyRate = r.rate;
+    const StatutoryAnswer a = std::get<StatutoryAnswer>(CalculateStatutory(r.pay, s));
+    EXPECT_EQ(a.pensionSubsidy, r.subsidy);
+    EXPECT_EQ(a.gross, r.pay + r.subsidy);
+    EXPECT_EQ(a.deductions, plain.deductions);
+    // Paid out: the pay less the conversion and the deductions.
+    EXPECT_EQ(a.Remaining(), plain.Remaining() + (r.pay - r.converted - r.taxedAs));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Conversions,
+    testing::Values(
+        // 200 € of 4.500 €: the employer saves 21,15 % of it, so the law's
+        // 15 %, 30,00; 230 € go in, within both limits: 4.300 €.
+        ConversionRow{"within_the_limits", 2026, PayPeriod::Month, 450000, 20000, std::nullopt, 3000, 430000},
+        ConversionRow{"within_the_limits_2025", 2025, PayPeriod::Month, 450000, 20000, std::nullopt, 3000, 430000},
+        // The contract's 20 %, 40,00: 240 € go in, within both limits.
+        ConversionRow{"the_contract_s_subsidy", 2026, PayPeriod::Month, 450000, 20000, Decimal::Whole(20), 4000, 430000},
+        // Above every ceiling the employer saves nothing: no subsidy by law.
+        ConversionRow{"above_the_ceilings", 2026, PayPeriod::Month, 900000, 20000, std::nullopt, 0, 880000},
+        // The transition range: the employer's shares of 1.500 € less those
+        // of 1.400 €, 332,02 - 313,84 = 18,18, take 15 % of 100 €.
+        ConversionRow{"transition_range", 2026, PayPeriod::Month, 150000, 10000, std::nullopt, 1500, 140000},
+        // A year is twelve months: 2.400 € of 54.000 €, 360 € of subsidy.
+        ConversionRow{"a_year", 2026, PayPeriod::Year, 5400000, 240000, std::nullopt, 36000, 5160000}),
+    RowTag);
+// clang-format on
+
+// Beyond the contributions' limit: 500 € of 4.500 € in 2026. The employer
+// saves its shares of 338 € (951,75 at 4.500 € less 880,28 at 4.162 €:
+// 71,47), less than 15 % of 500 €; 571,47 € go in: all free of tax (up to
+// 676 €), so taxed as 4.000 €; 338 € free of contributions, so insured as
+// 4.571,47 - 338 = 4.233,47 €: 8,75 % 370,43, 9,3 % 393,71.
+TEST(Conversion, BeyondTheContributionsLimit) {
+    StatutorySettings s;
+    s.year = 2026;
+    const StatutoryAnswer taxedAs = std::get<StatutoryAnswer>(CalculateStatutory(400000, s));
+    s.converted = 50000;
+    const StatutoryAnswer a = std::get<StatutoryAnswer>(CalculateStatutory(450000, s));
+    EXPECT_EQ(a.pensionSubsidy, 7147);
+    EXPECT_EQ(a.deductions.wageTax, taxedAs.deductions.wageTax);
+    EXPECT_EQ(a.deductions.health, 37043);
+    EXPECT_EQ(a.deductions.pension, 39371);
+    // More than the pay is no conversion.
+    s.converted = 450001;
+    EXPECT_EQ(std::get<StatutoryError>(CalculateStatutory(450000, s)).problem, StatutoryProblem::ConvertedTooLarge);
+}
+
 }  // namespace
 }  // namespace quotello

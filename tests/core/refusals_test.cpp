@@ -27,6 +27,11 @@ const std::map<std::string, std::string> kGermanRefusals{
     {"frueherer-lohn",
      "Der Lohn früherer Arbeitgeber „x“ ist kein Betrag in Euro von 0 an mit höchstens zwei Nachkommastellen, wie "
      "ihn ihre Lohnsteuerbescheinigungen nennen, etwa 24000."},
+    {"entgeltumwandlung",
+     "Die Entgeltumwandlung „x“ ist kein Betrag in Euro von 0 an mit höchstens zwei Nachkommastellen, etwa 200."},
+    {"bav-zuschuss",
+     "Der Zuschuss zur Betriebsrente „x“ ist kein Prozentsatz von 0 bis 100 mit höchstens zwei Nachkommastellen, wie "
+     "ihn der Vertrag nennt, etwa 15."},
     {"dienstwagen",
      "Der Listenpreis des Dienstwagens „x“ ist kein Betrag in Euro von 0 an mit höchstens zwei Nachkommastellen, "
      "etwa 45000."},
@@ -82,6 +87,7 @@ std::string Refused(const StatutorySetting& setting, const NumberFormat& format)
     t.oneOff = "1000";
     t.taxClass = "4";
     t.carPrice = "45000";
+    t.converted = "200";
     t.*setting.text = "x";
     const auto read = ReadStatutorySettings(t, 2026, format);
     const auto* error = std::get_if<StatutoryError>(&read);

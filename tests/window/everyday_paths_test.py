@@ -267,10 +267,10 @@ def statutory_deductions(program, env, shots):
         s.save(s.settled(dialog_open()[0]), "statutory-dialog")
         # The focus starts on the year; Tab passes the period, the net
         # wanted, the kind of employment, the one-off payment, the
-        # severance and the company car, whose months and kilometres wait
-        # for them; class III has no factor; the tax office's amounts after
-        # the allowances, then the premiums.
-        s.do("key", "Tab Tab Tab Tab Tab Tab Tab")
+        # severance, the converted pay and the company car, whose months,
+        # subsidy and kilometres wait for them; class III has no factor; the
+        # tax office's amounts after the allowances, then the premiums.
+        s.do("key", "Tab Tab Tab Tab Tab Tab Tab Tab")
         s.xdotool("type", "--delay", "20", "3")
         s.do("key", "Tab Down Down Tab space Tab")
         s.xdotool("type", "--delay", "20", "2")
