@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) return 0;
     const NumberFormat format = fuzz::FormatFrom(data[0]);
     const std::uint8_t flags = data[1];
-    const std::vector<std::string> in = fuzz::Fields(data + 2, size - 2, 18);
+    const std::vector<std::string> in = fuzz::Fields(data + 2, size - 2, 25);
     StatutoryTexts texts;
     texts.year = in[1];
     texts.period = in[2];
@@ -46,6 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     texts.paidMonth = in[15];
     texts.startMonth = in[16];
     texts.previousRate = in[17];  // December's of the year before, for the March clause
+    // The payslip's extras: a severance, earlier pay, converted pay with a
+    // subsidy, a company car.
+    texts.severance = in[18];
+    texts.earlierPay = in[19];
+    texts.converted = in[20];
+    texts.pensionSubsidy = in[21];
+    texts.carPrice = in[22];
+    texts.carKilometres = in[23];
+    texts.carShare = in[24];
     // Each kind of employment, and a regular employee outside the pension
     // or the unemployment insurance.
     constexpr std::array<const char*, 4> kKinds{"angestellt", "azubi", "werkstudent", "beamter"};
@@ -71,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Private premiums may well exceed a small gross; the law's own deductions never do.
     const bool statutory = !std::get<StatutorySettings>(settings).privateInsurance;
     if (statutory && total >= answer.gross) fuzz::Fail("the deductions take the whole gross", in[0]);
+    // What is not paid out in money is part of the gross.
+    if (answer.NotPaidOut() < 0 || answer.NotPaidOut() > answer.gross) fuzz::Fail("more kept back than paid", in[0]);
     // The tax on a payment is the difference of two years' taxes, each in
     // whole euros: on a euro or two it can take a little more than the
     // payment, never more than that by 2 €, nor can more than it remain.
