@@ -84,7 +84,10 @@ NET_PRICE = [
 SALARY = [
     ([], ["Nettopreis button"]),
     (["Tab"], ["Gehaltsabzüge button"]),
-    (["space"], [("Gehaltsabzüge panel", "Gehaltsabzüge Lohnsteuer in Prozent"), "Bruttogehalt text",
+    # Orca 48 names the panel with the captions in it, from whichever of
+    # them it has read by then, the last one always.
+    (["space"], [("Gehaltsabzüge panel", "Gehaltsabzüge Lohnsteuer in Prozent", "Es verbleiben in Prozent panel"),
+                 "Bruttogehalt text",
                  "0,00 selected"]),
     (["type:1000", "Tab"], ["Lohnsteuer text", "0,00 selected"]),
     (["type:600"] + ["Tab"] * 8, ["Berechnen button"]),
