@@ -391,12 +391,7 @@ StatutoryTexts StatutoryTextsOf(const Request& request) {
 // answer, and what the employer pays where asked for.
 CommandLineOutcome Statutory(const StatutoryPay& pay, std::string_view other, std::optional<std::int64_t> raise,
                              bool employer, const NumberFormat& format) {
-    const AnswerAsked asked{.employer = employer,
-                            .raise = raise,
-                            .oneOff = pay.answer.oneOff > 0,
-                            .severance = pay.answer.severance > 0,
-                            .car = pay.settings.carPrice > 0,
-                            .conversion = pay.settings.converted > 0};
+    const AnswerAsked asked = AskedFor(pay, employer, raise);
     const auto shown = ShowAnswer(pay, other, asked, format);
     if (const auto* refusal = std::get_if<StatutoryRefusal>(&shown)) {
         return {refusal->message + "\n", true, kUsageError};

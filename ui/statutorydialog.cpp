@@ -69,10 +69,6 @@ QListWidget* ListOf(QWidget* parent, const std::vector<std::pair<QString, QStrin
 
 // What the dialog's figures show beside the settings: the employer's
 // total, what remains of 100 € more, and of a payment where there is one.
-AnswerAsked DialogAsked(bool oneOff, bool severance) {
-    return {.employer = true, .raise = kRaiseCents, .oneOff = oneOff, .severance = severance};
-}
-
 }  // namespace
 
 // The rows of a group's grid, as the settings fill them.
@@ -466,7 +462,8 @@ QLayout* StatutoryDialog::BuildFigures() {
     const std::vector<const AnswerRow*> rows = DialogFigures();
     const std::array<QLineEdit*, 6> figures = Figures();
     for (std::size_t k = 0; k < figures.size() && k < rows.size(); ++k) {
-        const QString caption = TextOf(AnswerCaption(*rows[k], DialogAsked(true, true), format_));
+        const QString caption =
+            TextOf(AnswerCaption(*rows[k], AnswerAsked{.employer = true, .raise = kRaiseCents}, format_));
         figures[k]->setReadOnly(true);
         figures[k]->setAlignment(Qt::AlignRight);
         result->addRow(caption, Spoken(figures[k], caption.chopped(1)));
@@ -623,8 +620,9 @@ void StatutoryDialog::ShowFigures() {
     answer_ = Calculate();
     ++answers_;
     const auto* pay = std::get_if<StatutoryPay>(&answer_);
-    const AnswerAsked asked =
-        DialogAsked(pay != nullptr && pay->answer.oneOff > 0, pay != nullptr && pay->answer.severance > 0);
+    // What the figures show beside the settings: the employer's total, what
+    // remains of 100 € more, and of a payment or severance where there is one.
+    const AnswerAsked asked = pay != nullptr ? AskedFor(*pay, true, kRaiseCents) : AnswerAsked{};
     const auto shown = pay != nullptr
                            ? ShowAnswer(*pay, Utf8Of(other_), asked, format_)
                            : std::variant<ShownAnswer, StatutoryRefusal>(std::get<StatutoryRefusal>(answer_));
@@ -700,10 +698,6 @@ StatutoryTexts StatutoryDialog::Texts() const {
     // The year's average, as preset, is the core's own default: left to it.
     if (AdditionalRate->text() == presetRate_) texts.additionalRate.clear();
     return texts;
-}
-
-quotello::Employment StatutoryDialog::Employment() const {
-    return static_cast<quotello::Employment>(std::max(0, EmployedAs->currentRow()));
 }
 
 void StatutoryDialog::SettingChanged() {

@@ -185,7 +185,6 @@ private:
     void ShowFigures();
     void ShowRefusal(const StatutoryRefusal& refusal);
     [[nodiscard]] std::variant<StatutoryPay, StatutoryRefusal> Calculate() const;
-    [[nodiscard]] quotello::Employment Employment() const;
     // The figures, in the order of the answer's dialog figures.
     [[nodiscard]] std::array<QLineEdit*, 6> Figures() const;
     // Says, once, beside the child allowances, that they do not make

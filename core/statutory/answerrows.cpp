@@ -180,6 +180,16 @@ std::variant<ShownAnswer, StatutoryRefusal> ShowAnswer(StatutoryPay pay, std::st
     return ShownAnswer{std::move(pay), std::move(salary.values), asked.raise.value_or(0), kept};
 }
 
+AnswerAsked AskedFor(const StatutoryPay& pay, bool employer, std::optional<std::int64_t> raise) {
+    const StatutorySettings& s = pay.settings;
+    return {.employer = employer,
+            .raise = raise,
+            .oneOff = s.oneOff > 0,
+            .severance = s.severance > 0,
+            .car = s.carPrice > 0,
+            .conversion = s.converted > 0};
+}
+
 std::span<const AnswerRow> AnswerRows() {
     return kRows;
 }

@@ -46,6 +46,10 @@ struct AnswerAsked {
     bool conversion = false;                           // pay is converted into a company pension
 };
 
+// What an answer shows beside the salary's rows for its own settings:
+// each extra they set, with the employer's rows and a raise as asked.
+AnswerAsked AskedFor(const StatutoryPay& pay, bool employer, std::optional<std::int64_t> raise);
+
 // An answer as it is shown, worked out once: the law's answer, the salary
 // calculator's values for its texts (the panel's own arithmetic, which the
 // copy and the command line show alike), and what remains of the raise

@@ -11,10 +11,6 @@
 
 namespace quotello {
 
-namespace {
-
-// A number as the field reads it, exactly as its digits write it:
-//   "2,5 %" -> 2.5;  "2,50" -> 2.5;  "abc", "1E+400" -> nullopt
 std::optional<Decimal> ExactNumber(std::string_view text, const NumberFormat& format, Unit unit) {
     const ReadResult read = ReadInput(text, format, unit);
     if (!read.ok()) return std::nullopt;
@@ -25,6 +21,8 @@ std::optional<Decimal> ExactNumber(std::string_view text, const NumberFormat& fo
     if (decimals > Decimal::kMaxScale) return std::nullopt;
     return Decimal::FromDigits(n.negative, digits, n.point, static_cast<int>(decimals), Rounding::Down);
 }
+
+namespace {
 
 // The decimals a number really has:  2.50 -> 1;  3 -> 0
 int Decimals(Decimal d) {
@@ -44,16 +42,14 @@ std::optional<Decimal> RuledNumber(std::string_view text, const NumberRule& rule
     return n;
 }
 
-// A whole number as the fields read it, up to a billion:
-//   "2026", " 2026 " -> 2026;  "2,5", "", "x" -> nullopt
+}  // namespace
+
 std::optional<int> WholeNumber(std::string_view text, const NumberFormat& format) {
     const NumberRule whole{.min = Decimal::Whole(-1'000'000'000), .max = Decimal::Whole(1'000'000'000)};
     const std::optional<Decimal> n = RuledNumber(text, whole, format);
     if (!n) return std::nullopt;
     return static_cast<int>(n->WholeValue());
 }
-
-}  // namespace
 
 std::optional<int> TaxClassNumber(std::string_view text, const NumberFormat& format) {
     constexpr std::array<std::string_view, 6> kRoman{"I", "II", "III", "IV", "V", "VI"};

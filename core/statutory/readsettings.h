@@ -14,10 +14,20 @@
 #include <string_view>
 #include <variant>
 
+#include "decimal.h"
+#include "inputtext.h"
 #include "numbertext.h"
 #include "statutory/settings.h"
 
 namespace quotello {
+
+// A number as a field reads it, exactly as its digits write it:
+//   "2,5 %" -> 2.5;  "2,50" -> 2.5;  "abc", "1E+400" -> nullopt
+std::optional<Decimal> ExactNumber(std::string_view text, const NumberFormat& format, Unit unit);
+
+// A whole number as the fields read it, up to a billion:
+//   "2026", " 2026 " -> 2026;  "2,5", "", "x" -> nullopt
+std::optional<int> WholeNumber(std::string_view text, const NumberFormat& format);
 
 // A tax class as payslips write it, in Roman numerals, or as a number:
 //   "III", "iii" -> 3;  "3" -> 3;  "VII" -> 7, which the settings refuse;  "x" -> nullopt

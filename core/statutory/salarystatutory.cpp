@@ -34,16 +34,36 @@ StatutoryRefusal Refused(const StatutoryError& error, const NumberFormat& format
 
 }  // namespace
 
-std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view grossText, const StatutoryTexts& settings,
-                                                          int currentYear, const NumberFormat& format) {
+namespace {
+
+// The gross's cents, or its refusal, with the messages "Berechnen" gives.
+std::variant<std::int64_t, StatutoryRefusal> GrossOf(std::string_view grossText, const NumberFormat& format) {
     const std::variant<std::int64_t, FieldError, StatutoryError> cents = ReadGrossCents(grossText, format);
     if (const auto* error = std::get_if<FieldError>(&cents)) {
         const Field& field = kSalaryTable[error->field];
         return StatutoryRefusal{InputErrorMessage(field.name, field.unit, grossText, error->problem, format), {}};
     }
-    if (const auto* error = std::get_if<StatutoryError>(&cents)) {
-        return Refused(*error, format);
-    }
+    if (const auto* error = std::get_if<StatutoryError>(&cents)) return Refused(*error, format);
+    return std::get<std::int64_t>(cents);
+}
+
+// A wanted net's cents, or its refusal.
+std::variant<std::int64_t, StatutoryRefusal> NetOf(std::string_view netText, const NumberFormat& format) {
+    const auto wanted = ReadGrossCents(netText, format);
+    if (const auto* cents = std::get_if<std::int64_t>(&wanted)) return *cents;
+    const auto* error = std::get_if<StatutoryError>(&wanted);
+    const bool tooLarge = error != nullptr && error->problem == StatutoryProblem::GrossTooLarge;
+    return Refused(
+        {tooLarge ? StatutoryProblem::NetTooLarge : StatutoryProblem::NetInvalid, std::string(TrimWhitespace(netText))},
+        format);
+}
+
+}  // namespace
+
+std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view grossText, const StatutoryTexts& settings,
+                                                          int currentYear, const NumberFormat& format) {
+    const auto cents = GrossOf(grossText, format);
+    if (const auto* refusal = std::get_if<StatutoryRefusal>(&cents)) return *refusal;
     auto read = ReadStatutorySettings(settings, currentYear, format);
     if (const auto* error = std::get_if<StatutoryError>(&read)) {
         return Refused(*error, format, error->problem);
@@ -53,12 +73,8 @@ std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view gross
 
 std::variant<StatutoryPay, StatutoryRefusal> StatutoryFor(std::string_view grossText, const StatutorySettings& settings,
                                                           const NumberFormat& format) {
-    const std::variant<std::int64_t, FieldError, StatutoryError> cents = ReadGrossCents(grossText, format);
-    if (const auto* error = std::get_if<FieldError>(&cents)) {
-        const Field& field = kSalaryTable[error->field];
-        return StatutoryRefusal{InputErrorMessage(field.name, field.unit, grossText, error->problem, format), {}};
-    }
-    if (const auto* error = std::get_if<StatutoryError>(&cents)) return Refused(*error, format);
+    const auto cents = GrossOf(grossText, format);
+    if (const auto* refusal = std::get_if<StatutoryRefusal>(&cents)) return *refusal;
     return StatutoryFor(grossText, std::get<std::int64_t>(cents), settings, format);
 }
 
@@ -82,14 +98,7 @@ FieldTexts StatutoryFieldTexts(const StatutoryPay& pay, std::string_view other, 
 
 std::string WithBenefit(std::string_view other, std::int64_t benefit, const NumberFormat& format) {
     if (benefit == 0) return std::string(other);
-    const ReadResult read = ReadInput(other, format, Unit::Euro);
-    if (!read.ok()) return std::string(other);
-    const NumberDigits& n = read.digits;
-    const std::int64_t scale = std::max<std::int64_t>(2, static_cast<std::int64_t>(n.digits.size()) - n.point);
-    const std::optional<Decimal> typed =
-        n.zero() ? Decimal::Whole(0)
-                 : Decimal::FromDigits(n.negative, n.digits, n.point,
-                                       static_cast<int>(std::min<std::int64_t>(scale, 30)), Rounding::HalfUp);
+    const std::optional<Decimal> typed = ExactNumber(other, format, Unit::Euro);
     if (!typed) return std::string(other);
     std::string text = (*typed + Decimal(benefit, 2)).Text();
     if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, format.decimal);
@@ -98,12 +107,9 @@ std::string WithBenefit(std::string_view other, std::int64_t benefit, const Numb
 
 std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netText, const StatutoryTexts& settings,
                                                          int currentYear, const NumberFormat& format) {
-    const std::string given(TrimWhitespace(netText));
-    const auto wanted = ReadGrossCents(netText, format);
-    const bool tooLarge = std::holds_alternative<StatutoryError>(wanted) &&
-                          std::get<StatutoryError>(wanted).problem == StatutoryProblem::GrossTooLarge;
-    if (!std::holds_alternative<std::int64_t>(wanted)) {
-        return Refused({tooLarge ? StatutoryProblem::NetTooLarge : StatutoryProblem::NetInvalid, given}, format);
+    // The net is told of before the settings.
+    if (const auto wanted = NetOf(netText, format); std::holds_alternative<StatutoryRefusal>(wanted)) {
+        return std::get<StatutoryRefusal>(wanted);
     }
     auto read = ReadStatutorySettings(settings, currentYear, format);
     if (const auto* error = std::get_if<StatutoryError>(&read)) {
@@ -129,12 +135,8 @@ std::variant<StatutoryPay, StatutoryRefusal> GrossForNet(std::string_view netTex
                                                          const NumberFormat& format) {
     const std::string given(TrimWhitespace(netText));
     const auto refused = [&](StatutoryProblem problem, int year) { return Refused({problem, given, year}, format); };
-    const auto wanted = ReadGrossCents(netText, format);
-    if (const auto* error = std::get_if<StatutoryError>(&wanted);
-        error != nullptr && error->problem == StatutoryProblem::GrossTooLarge) {
-        return refused(StatutoryProblem::NetTooLarge, 0);
-    }
-    if (!std::holds_alternative<std::int64_t>(wanted)) return refused(StatutoryProblem::NetInvalid, 0);
+    const auto wanted = NetOf(netText, format);
+    if (const auto* refusal = std::get_if<StatutoryRefusal>(&wanted)) return *refusal;
     // Nothing remains of a Minijob's gross, which is not calculated.
     const auto remaining = [&s](std::int64_t gross) { return StatutoryRemaining(gross, s); };
     const std::int64_t net = std::get<std::int64_t>(wanted);
@@ -176,12 +178,7 @@ std::string RaiseCaption(std::int64_t raiseCents, const NumberFormat& format) {
 std::string MarchClauseNote(const StatutoryPay& pay, const NumberFormat& format, Audience audience) {
     const StatutoryAnswer& a = pay.answer;
     if (a.yearBefore == 0 || !a.rateBefore) return {};
-    Decimal rate = *a.rateBefore;
-    while (rate.scale() > 0 && rate.unscaled() % 10 == 0) rate = rate.Scaled(rate.scale() - 1, Rounding::Down);
-    std::string percent = rate.Text();
-    if (const std::size_t point = percent.find('.'); point != std::string::npos) {
-        percent.replace(point, 1, format.decimal);
-    }
+    const std::string percent = FigureText(*a.rateBefore, format);
     const std::string december = "Dezember " + std::to_string(a.yearBefore);
     const std::string note = "Die Einmalzahlung gehört für die Sozialversicherung zum " + december +
                              " (Märzklausel). Ihren Beitrag zur Krankenversicherung rechnet Quotello dort mit dem ";

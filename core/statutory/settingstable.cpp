@@ -33,15 +33,6 @@ std::string ByYear(Figure figure) {
     return text;
 }
 
-// A figure as few decimals as it has, with the format's separator:
-//   2.90 -> "2,9";  603 -> "603"
-std::string Written(Decimal d, const NumberFormat& format) {
-    while (d.scale() > 0 && d.unscaled() % 10 == 0) d = d.Scaled(d.scale() - 1, Rounding::Down);
-    std::string text = d.Text();
-    if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, format.decimal);
-    return text;
-}
-
 std::string YearsHelp(const NumberFormat& /*format*/) {
     std::string text;
     const std::span<const StatutoryYear> years = StatutoryYears();
@@ -94,8 +85,8 @@ std::string EmploymentHelp(const NumberFormat& format) {
     const bool same = std::ranges::all_of(
         years, [&years](const StatutoryYear& y) { return y.traineeLowPayLimit == years.back().traineeLowPayLimit; });
     const std::string limit =
-        same ? Written(years.back().traineeLowPayLimit, format) + " Euro"
-             : ByYear([&format](const StatutoryYear& y) { return Written(y.traineeLowPayLimit, format) + " Euro"; });
+        same ? FigureText(years.back().traineeLowPayLimit, format) + " Euro"
+             : ByYear([&format](const StatutoryYear& y) { return FigureText(y.traineeLowPayLimit, format) + " Euro"; });
     return "angestellt (sonst); azubi: kein Übergangsbereich, bis\n" + limit +
            " im Monat zahlt der Arbeitgeber alle Beiträge;\nwerkstudent: nur Rentenversicherung; beamter: keine\n"
            "Sozialversicherung, privat versichert ohne Zuschuss";
@@ -103,7 +94,8 @@ std::string EmploymentHelp(const NumberFormat& format) {
 
 std::string AdditionalRateHelp(const NumberFormat& format) {
     return "ganzer Zusatzbeitrag der Krankenkasse (sonst der\nDurchschnitt: " +
-           ByYear([&format](const StatutoryYear& y) { return Written(y.averageAdditionalRate, format) + " %"; }) + ")";
+           ByYear([&format](const StatutoryYear& y) { return FigureText(y.averageAdditionalRate, format) + " %"; }) +
+           ")";
 }
 
 // The kinds of employment a setting counts for.
@@ -165,7 +157,7 @@ bool WithCar(const T& t, const NumberFormat& format) {
 // Earlier employers' pay this year: with a payment or a severance, where
 // the job began this year.
 bool WithEarlierEmployers(const T& t, const NumberFormat& format) {
-    const std::optional<int> start = TaxClassNumber(t.startMonth, format);
+    const std::optional<int> start = WholeNumber(t.startMonth, format);
     return WithPaymentOrSeverance(t, format) && start.value_or(0) > 1;
 }
 
@@ -795,6 +787,13 @@ std::string SettingHelp(const StatutorySetting& setting, const NumberFormat& for
     return setting.helpOf != nullptr ? setting.helpOf(format) : std::string(setting.help);
 }
 
+std::string FigureText(Decimal d, const NumberFormat& format) {
+    while (d.scale() > 0 && d.unscaled() % 10 == 0) d = d.Scaled(d.scale() - 1, Rounding::Down);
+    std::string text = d.Text();
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, format.decimal);
+    return text;
+}
+
 std::string RefusalOfNumber(const StatutorySetting& setting, std::string_view given, const NumberFormat& format) {
     const NumberRule& rule = setting.rule;
     const NumberRefusal& r = setting.refusal;
@@ -832,7 +831,7 @@ std::string RefusalOfNumber(const StatutorySetting& setting, std::string_view gi
 std::string MinijobHelp() {
     bool newest = true;
     const std::string figures = ByYear([&newest](const StatutoryYear& y) {
-        std::string figure = Written(y.minijobLimit, NumberFormat::German()) + " Euro";
+        std::string figure = FigureText(y.minijobLimit, NumberFormat::German()) + " Euro";
         if (std::exchange(newest, false)) figure += " im Monat";
         return figure;
     });

@@ -186,6 +186,10 @@ bool SettingCountsWith(const StatutorySetting& setting, const StatutoryTexts& te
 //   CivilServant -> "Beamte"
 std::string_view EmploymentPlural(Employment employment);
 
+// A figure with as few decimals as it has, with the format's separator:
+//   2.90 -> "2,9";  603 -> "603"
+std::string FigureText(Decimal d, const NumberFormat& format);
+
 // The refusal of a number setting's text, from its row: what is wrong, in
 // the format, with an example typed as the format reads it (see
 // NumberRefusal).

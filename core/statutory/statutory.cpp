@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statutory/statutory.h"
 
-#include <numeric>
-
 #include "statutory/oneoff.h"
 #include "statutory/wagetax.h"
 #include "statutory/wagetaxinputs.h"
@@ -10,9 +8,7 @@
 namespace quotello {
 
 std::int64_t StatutoryAnswer::Remaining() const {
-    std::int64_t left = gross - benefit - converted - pensionSubsidy;
-    for (const std::int64_t d : deductions.InOrder()) left -= d;
-    return left;
+    return gross - NotPaidOut() - deductions.Total();
 }
 
 std::int64_t StatutoryAnswer::EmployerTotal() const {
@@ -247,6 +243,23 @@ MonthPays PaysOf(const StatutoryYear& year, std::int64_t payCents, const Statuto
     return {earned, benefit, conversion.subsidy, Pays{earned - conversion.taxFree, earned - conversion.insuranceFree}};
 }
 
+// The answer of a month's pays and deductions: its gross with the payment
+// and the severance, and what of it is not paid out in money.
+StatutoryAnswer AnswerOf(const MonthPays& month, const Deducted& d, const StatutorySettings& settings) {
+    return {month.earned + settings.oneOff + settings.severance,
+            d.deductions,
+            d.employer,
+            settings.oneOff,
+            d.oneOffTaken,
+            d.yearBefore,
+            d.rateBefore,
+            settings.severance,
+            0,
+            month.benefit,
+            settings.converted,
+            month.subsidy};
+}
+
 }  // namespace
 
 std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t payCents,
@@ -257,19 +270,7 @@ std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t pa
     const auto assigned = Answerable(year, month.pays.insured, settings);
     if (const auto* error = std::get_if<StatutoryError>(&assigned)) return *error;
     const auto& assignment = std::get<OneOffAssignment>(assigned);
-    const Deducted d = Deduct(year, month.pays, settings, assignment, true);
-    StatutoryAnswer answer{month.earned + settings.oneOff + settings.severance,
-                           d.deductions,
-                           d.employer,
-                           settings.oneOff,
-                           d.oneOffTaken,
-                           d.yearBefore,
-                           d.rateBefore,
-                           settings.severance,
-                           0,
-                           month.benefit,
-                           settings.converted,
-                           month.subsidy};
+    StatutoryAnswer answer = AnswerOf(month, Deduct(year, month.pays, settings, assignment, true), settings);
     if (settings.severance > 0) {
         // What the severance adds to the deductions: the answer's less the
         // same month's without it, a payment beside it taken first.
@@ -277,11 +278,7 @@ std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t pa
         without.severance = 0;
         const Deducted rest = Deduct(year, month.pays, without, assignment, false);
         answer.oneOffTaken = rest.oneOffTaken;
-        const auto total = [](const StatutoryDeductions& x) {
-            const std::array<std::int64_t, 7> each = x.InOrder();
-            return std::accumulate(each.begin(), each.end(), std::int64_t{0});
-        };
-        answer.severanceTaken = total(d.deductions) - total(rest.deductions);
+        answer.severanceTaken = answer.deductions.Total() - rest.deductions.Total();
     }
     return answer;
 }
@@ -292,12 +289,8 @@ std::optional<std::int64_t> StatutoryRemaining(std::int64_t payCents, const Stat
     const MonthPays month = PaysOf(year, payCents, settings);
     const auto assigned = Answerable(year, month.pays.insured, settings);
     if (!std::holds_alternative<OneOffAssignment>(assigned)) return std::nullopt;
-    const Deducted d = Deduct(year, month.pays, settings, std::get<OneOffAssignment>(assigned), false);
-    StatutoryAnswer answer{month.earned + settings.oneOff + settings.severance, d.deductions, {}};
-    answer.benefit = month.benefit;
-    answer.converted = settings.converted;
-    answer.pensionSubsidy = month.subsidy;
-    return answer.Remaining();
+    return AnswerOf(month, Deduct(year, month.pays, settings, std::get<OneOffAssignment>(assigned), false), settings)
+        .Remaining();
 }
 
 }  // namespace quotello

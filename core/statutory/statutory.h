@@ -46,6 +46,10 @@ struct StatutoryDeductions {
     [[nodiscard]] std::array<std::int64_t, 7> InOrder() const {
         return {wageTax, health, pension, unemployment, care, churchTax, solidarity};
     }
+    // All seven together.
+    [[nodiscard]] std::int64_t Total() const {
+        return wageTax + health + pension + unemployment + care + churchTax + solidarity;
+    }
     bool operator==(const StatutoryDeductions&) const = default;
 };
 
