@@ -16,6 +16,7 @@
 #include "statutory/answerrows.h"
 #include "statutory/readsettings.h"
 #include "statutory/settingstable.h"
+#include "statutory/yearcatalog.h"
 
 namespace quotello::app {
 
@@ -111,6 +112,9 @@ std::string Usage(const NumberFormat& format) {
            "Optionen:\n"
            "  -h, --help            zeigt diese Hilfe an\n"
            "  -v, --version         zeigt die Version an\n"
+           "  --jahre               zeigt je Jahr der gesetzlichen Abzüge seinen Ordner,\n"
+           "                        den Stand seines Lohnsteuerplans und ob es\n"
+           "                        mitgeliefert oder ein eigenes ist\n"
            "  --nettopreis PREIS    Nettopreis und Mehrwertsteuer eines Kaufpreises\n"
            "  --satz SATZ           Mehrwertsteuersatz in Prozent (sonst 19)\n"
            "  --gehalt BRUTTO       jeder Abzug als Anteil am Bruttogehalt\n"
@@ -343,11 +347,13 @@ std::variant<Request, std::string> Parse(const std::vector<std::string>& argumen
 
         const bool help = name == "-h" || name == "--help";
         const bool version = name == "-v" || name == "--version";
-        if (help || version || IsFlag(bare)) {
+        const bool years = name == "--jahre";
+        if (help || version || years || IsFlag(bare)) {
             if (attached) return Quoted(name) + " nimmt keinen Wert.";
             request.help = request.help || help;
             request.version = request.version || version;
-            if (!help && !version) request.values[bare].emplace_back();
+            request.years = request.years || years;
+            if (!help && !version && !years) request.values[bare].emplace_back();
             continue;
         }
         if (const std::optional<std::string_view> needs = ValueNeeds(bare)) {
@@ -465,6 +471,9 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
     }
     if (request.version && (isSet("nettopreis") || isSet("gehalt") || isSet("netto"))) {
         return UsageError("Entweder „--version“ oder eine Rechnung, nicht beide.");
+    }
+    if (request.years && (request.version || isSet("nettopreis") || isSet("gehalt") || isSet("netto"))) {
+        return UsageError("Entweder „--jahre“ oder eine Rechnung, nicht beide.");
     }
     if (isSet("satz") && !isSet("nettopreis")) return UsageError("„--satz“ gilt nur mit „--nettopreis“.");
     if (isSet("abzug") && !isSet("gehalt")) return UsageError("„--abzug“ gilt nur mit „--gehalt“.");
@@ -588,6 +597,7 @@ Action CommandLine::Read(const NumberFormat& format, int currentYear) const {
         }
         return Calculated(kSalary, texts, format);
     }
+    if (request.years) return CommandLineOutcome{YearsListing(Years()), false, 0};
     if (request.version) return CommandLineOutcome{"quotello " QUOTELLO_VERSION "\n", false, 0};
     return OpenWindow{};
 }

@@ -99,6 +99,7 @@ public:
     struct Request {
         bool help = false;
         bool version = false;
+        bool years = false;                                      // --jahre
         std::map<std::string, std::vector<std::string>> values;  // by option name without dashes
         std::string platform;                                    // Qt's -platform
         std::string display;                                     // Qt's -display

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <variant>
@@ -17,12 +18,13 @@
 #include "commandline.h"
 #include "localeformat.h"
 #include "output.h"
+#include "statutory/settings.h"
 #include "table.h"
 
 namespace {
 
 // The year the clock is in, for the statutory deductions' default.
-int CurrentYear() {
+int ClockYear() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -50,7 +52,7 @@ int main(int argc, char* argv[]) {
     using namespace quotello::app;
     const CommandLine commandLine(std::vector<std::string>(argv, argv + argc));
     const quotello::NumberFormat format = FormatFromEnvironment();
-    const Action action = commandLine.Read(format, CurrentYear());
+    const Action action = commandLine.Read(format, quotello::CurrentYear(std::getenv("QUOTELLO_TODAY"), ClockYear()));
     if (const auto* outcome = std::get_if<CommandLineOutcome>(&action)) return Print(*outcome);
     if (const auto* table = std::get_if<TableRequest>(&action)) {
         Output out(STDOUT_FILENO);

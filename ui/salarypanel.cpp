@@ -2,6 +2,7 @@
 #include "salarypanel.h"
 
 #include <QDate>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -52,7 +53,8 @@ SalaryPanel::SalaryPanel(QWidget* parent, Overlays& overlays, Announcer& announc
 void SalaryPanel::CommandStatutory_Click() {
     if (statutory_ == nullptr) {
         const Unannounced quiet;
-        statutory_ = new StatutoryDialog(this, Format(), QDate::currentDate().year());
+        statutory_ = new StatutoryDialog(this, Format(),
+                                         CurrentYear(std::getenv("QUOTELLO_TODAY"), QDate::currentDate().year()));
         connect(statutory_, &StatutoryDialog::InsertRequested, this, &SalaryPanel::InsertStatutory);
     }
     const FieldTexts typed = Typed();

@@ -100,7 +100,7 @@ Bases BasesOf(const StatutoryYear& year, PayPeriod period, std::int64_t gross, b
     const Pay minijob = PayOf(year.minijobLimit);
     const Pay top = PayOf(year.transitionTop);
     const auto upTo = [](const Pay& pay, const Pay& ceiling) { return ceiling < pay ? ceiling : pay; };
-    const Pay healthCeiling = MonthOfYear(year.healthCareCeiling);
+    const Pay healthCeiling = MonthOfYear(year.healthCeiling);
     const Pay pensionCeiling = MonthOfYear(year.pensionCeiling);
     if (transitionRange && minijob < month && !(top < month)) {
         const Reduced reduced = ReducedPays(year, month);
@@ -243,7 +243,7 @@ Subsidy PrivateSubsidy(const StatutoryYear& year, PayPeriod period, std::int64_t
                        const PrivateInsurance& insurance, bool saxony) {
     if (!insurance.subsidy) return {};
     const Pay month{gross, period == PayPeriod::Year ? 12 : 1};
-    const Pay ceiling = MonthOfYear(year.healthCareCeiling);
+    const Pay ceiling = MonthOfYear(year.healthCeiling);
     const Pay pay = ceiling < month ? ceiling : month;
     const Decimal employerCare = saxony ? year.employerCareRateSaxony : year.employerCareRate;
     const auto half = [](std::int64_t premium) {

@@ -10,7 +10,7 @@ namespace {
 // What of the payment the rooms of `months` months take, in each insurance.
 OneOffCounted Counted(const StatutoryYear& year, int months, std::int64_t regular, std::int64_t paid) {
     return {.paid = paid,
-            .health = std::min(paid, OneOffRoom(year.healthCareCeiling, months, regular)),
+            .health = std::min(paid, OneOffRoom(year.healthCeiling, months, regular)),
             .pension = std::min(paid, OneOffRoom(year.pensionCeiling, months, regular))};
 }
 

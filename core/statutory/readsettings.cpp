@@ -75,6 +75,9 @@ std::variant<std::optional<SettingValue>, StatutoryError> ReadSetting(const Stat
             if (!year || !Planned(*year)) {
                 return StatutoryError{*setting.problem, text.empty() ? std::to_string(currentYear) : std::string(text)};
             }
+            if (const std::optional<std::string> problem = YearProblem(*year)) {
+                return StatutoryError{StatutoryProblem::YearUnreadable, *problem, *year};
+            }
             return SettingValue{.number = Decimal::Whole(*year)};
         }
         case SettingKind::Period:

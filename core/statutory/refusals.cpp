@@ -2,11 +2,13 @@
 #include "statutory/refusals.h"
 
 #include <array>
+#include <charconv>
 #include <string>
 #include <vector>
 
 #include "messages.h"
 #include "statutory/settingstable.h"
+#include "statutory/yearcatalog.h"
 
 namespace quotello {
 
@@ -27,8 +29,26 @@ std::string Listed(const std::vector<std::string>& items, std::string_view last)
 
 std::string YearList(std::string_view lastJoin) {
     std::vector<std::string> years;
-    for (const StatutoryYear& year : StatutoryYears()) years.push_back(std::to_string(year.year));
+    for (const YearFolder& folder : Years().Folders()) years.push_back(std::to_string(folder.year));
     return Listed(years, lastJoin);
+}
+
+std::string UnknownYear(const StatutoryError& error, const std::string& given, Audience audience) {
+    const std::vector<StatutoryYear> years = StatutoryYears();
+    std::string text = "Für das Jahr "s + given + " kennt Quotello die gesetzlichen Abzüge nicht";
+    if (!years.empty()) text += ", nur für " + YearList(" und ");
+    if (audience == Audience::CommandLine && !years.empty()) {
+        text += ": etwa mit " + Quoted("--jahr " + std::to_string(years.back().year));
+    }
+    text += ".";
+    int year = 0;
+    const std::string_view digits = error.given;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), year).ptr == digits.data() + digits.size() &&
+        year > 0) {
+        text += " " + WhereAYearGoes(year);
+    }
+    if (audience == Audience::CommandLine) text += " " + Quoted("--jahre") + " zeigt die Jahre, die Quotello kennt.";
+    return text;
 }
 
 // A setting as its reader knows it: the dialog's name, or the option.
@@ -82,10 +102,12 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
     }
     switch (error.problem) {
         case StatutoryProblem::UnknownYear:
-            return "Für das Jahr "s + given + " kennt Quotello die gesetzlichen Abzüge nicht, nur für " +
-                   YearList(" und ") +
-                   (window ? "."
-                           : ": etwa mit " + Quoted("--jahr " + std::to_string(StatutoryYears().back().year)) + ".");
+            return UnknownYear(error, given, audience);
+        case StatutoryProblem::YearUnreadable:
+            return "Das Jahr "s + std::to_string(error.year) + " lässt sich nicht lesen: " + error.given + ".";
+        case StatutoryProblem::PlanFault:
+            return "Der Lohnsteuerplan für "s + std::to_string(error.year) + " kommt bei diesen Angaben nicht " +
+                   "zu einem Ergebnis (" + error.given + "): Bitte den Plan im Ordner des Jahres prüfen.";
         case StatutoryProblem::UnknownPeriod:
             return "Den Zeitraum "s + given + " kennt Quotello nicht: Das Bruttogehalt gilt für einen " +
                    Quoted("monat") + " oder ein " + Quoted("jahr") + ".";
@@ -259,6 +281,18 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
             break;
     }
     return {};
+}
+
+}  // namespace quotello
+
+namespace quotello {
+
+std::string WhereAYearGoes(int year) {
+    const std::string y = std::to_string(year);
+    const std::string& place = Years().UserPlace();
+    return "Ein Jahr kommt als Ordner "s + Quoted(y) +
+           " hinzu, mit dem Lohnsteuerplan des Bundesfinanzministeriums (Lohnsteuer" + y +
+           ".xml) und den Werten des Jahres (figures.toml)" + (place.empty() ? "" : ", in " + Quoted(place)) + ".";
 }
 
 }  // namespace quotello

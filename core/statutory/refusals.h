@@ -29,4 +29,10 @@ enum class Audience { Window, CommandLine };
 std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& format,
                              Audience audience = Audience::Window);
 
+// What a year needs and where it goes, for a year Quotello does not know:
+//   2027 -> "Ein Jahr kommt als Ordner „2027“ hinzu, mit dem Lohnsteuerplan des
+//            Bundesfinanzministeriums (Lohnsteuer2027.xml) und den Werten des Jahres
+//            (figures.toml), in „/home/a/.local/share/quotello/years“."
+std::string WhereAYearGoes(int year);
+
 }  // namespace quotello

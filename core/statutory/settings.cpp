@@ -1,17 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statutory/settings.h"
 
-#include "statutory/wagetax.h"
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "statutory/yearcatalog.h"
 
 namespace quotello {
 
 bool Planned(int year) {
-    return FindStatutoryYear(year) != nullptr && FindWageTaxPlan(year) != nullptr;
+    return Years().Folder(year) != nullptr;
 }
 
 DefaultYear DefaultStatutoryYear(int currentYear) {
     if (Planned(currentYear)) return {currentYear, true};
-    return {StatutoryYears().back().year, false};
+    const std::vector<YearFolder>& folders = Years().Folders();
+    // The latest year before this one, else the earliest after it.
+    const auto before = std::ranges::find_if(folders.rbegin(), folders.rend(),
+                                             [&](const YearFolder& f) { return f.year < currentYear; });
+    if (before != folders.rend()) return {before->year, false};
+    return {folders.empty() ? 0 : folders.front().year, false};
+}
+
+int CurrentYear(const char* pinnedToday, int clockYear) {
+    const std::string_view today = pinnedToday != nullptr ? pinnedToday : "";
+    int year = 0;
+    if (today.size() != 10 || today[4] != '-' || today[7] != '-') return clockYear;
+    if (std::from_chars(today.data(), today.data() + 4, year).ptr != today.data() + 4) return clockYear;
+    return year;
 }
 
 CareInsurance CareOf(const StatutorySettings& settings) {

@@ -27,7 +27,12 @@ struct DefaultYear {
 };
 DefaultYear DefaultStatutoryYear(int currentYear);
 
-// Whether Quotello has the year's figures and plan:  2026 -> true;  2024 -> false
+// The current year: the clock's, unless QUOTELLO_TODAY (YYYY-MM-DD) pins
+// the day, as the tests do, so that none reads the calendar:
+//   ("2026-03-15", 2027) -> 2026;  (nullptr, 2027) -> 2027;  ("soon", 2027) -> 2027
+int CurrentYear(const char* pinnedToday, int clockYear);
+
+// Whether Quotello finds a folder for the year:  2026 -> true;  2024 -> false
 bool Planned(int year);
 
 // The largest gross for a period that the deductions are calculated for,
@@ -129,7 +134,9 @@ struct StatutoryTexts {
 
 // Why the deductions cannot be calculated.
 enum class StatutoryProblem {
-    UnknownYear,                 // no plan for that year
+    UnknownYear,                 // no folder for that year
+    YearUnreadable,              // a year's folder that does not read; `given` says why
+    PlanFault,                   // a plan that faults as it runs; `given` says how
     UnknownPeriod,               // neither "monat" nor "jahr"
     UnknownEmployment,           // not one of the kinds of employment
     NotForEmployment,            // a setting given that the kind of employment has no place for

@@ -8,6 +8,7 @@
 
 #include "messages.h"
 #include "statutory/readsettings.h"
+#include "statutory/yearcatalog.h"
 
 namespace quotello {
 
@@ -25,7 +26,7 @@ using G = SettingGroup;
 template <typename Figure>
 std::string ByYear(Figure figure) {
     std::string text;
-    const std::span<const StatutoryYear> years = StatutoryYears();
+    const std::vector<StatutoryYear> years = StatutoryYears();
     for (std::size_t i = years.size(); i-- > 0;) {
         if (!text.empty()) text += ", ";
         text += figure(years[i]) + " " + std::to_string(years[i].year);
@@ -35,7 +36,7 @@ std::string ByYear(Figure figure) {
 
 std::string YearsHelp(const NumberFormat& /*format*/) {
     std::string text;
-    const std::span<const StatutoryYear> years = StatutoryYears();
+    const std::vector<YearFolder>& years = Years().Folders();
     for (std::size_t i = 0; i < years.size(); ++i) {
         if (i > 0) text += i + 1 == years.size() ? " oder " : ", ";
         text += std::to_string(years[i].year);
@@ -81,7 +82,8 @@ std::string FactorHelp(const NumberFormat& format) {
 
 std::string EmploymentHelp(const NumberFormat& format) {
     // The low-pay limit as one figure where every year has the same.
-    const std::span<const StatutoryYear> years = StatutoryYears();
+    const std::vector<StatutoryYear> years = StatutoryYears();
+    if (years.empty()) return "angestellt (sonst), azubi, werkstudent oder beamter";
     const bool same = std::ranges::all_of(
         years, [&years](const StatutoryYear& y) { return y.traineeLowPayLimit == years.back().traineeLowPayLimit; });
     const std::string limit =

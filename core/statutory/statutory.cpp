@@ -77,7 +77,7 @@ Deducted Deduct(const StatutoryYear& year, const Pays& pays, const StatutorySett
     Deducted out{{}, 0, SubsidyOf(settings, grossCents), {}, 0, std::nullopt};
     const CareInsurance care = CareOf(settings);
     const Coverage coverage = CoverageOf(settings);
-    const plan::WageTaxPlanInput in = PlanInput(settings, pays.taxed, out.subsidy);
+    const WageTaxInput in = PlanInput(settings, pays.taxed, out.subsidy);
     const Decimal additionalRate = in.KVZ.value();
     const WageTaxResult tax = CalculateWageTax(settings.year, in);
     const auto contributions = [&](const StatutoryYear& y, const Decimal& rate, const OneOffCounted& counted) {
@@ -262,8 +262,9 @@ StatutoryAnswer AnswerOf(const MonthPays& month, const Deducted& d, const Statut
 
 }  // namespace
 
-std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t payCents,
-                                                                 const StatutorySettings& settings) {
+namespace {
+
+std::variant<StatutoryAnswer, StatutoryError> Calculated(std::int64_t payCents, const StatutorySettings& settings) {
     const StatutoryYear& year = *FindStatutoryYear(settings.year);
     if (settings.converted > payCents) return StatutoryError{StatutoryProblem::ConvertedTooLarge, ""};
     const MonthPays month = PaysOf(year, payCents, settings);
@@ -283,14 +284,36 @@ std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t pa
     return answer;
 }
 
+}  // namespace
+
+std::variant<StatutoryAnswer, StatutoryError> CalculateStatutory(std::int64_t payCents,
+                                                                 const StatutorySettings& settings) {
+    // A year is read when it is first needed; one that does not read, or
+    // whose plan faults as it runs, is refused with the reason.
+    if (FindYearPlan(settings.year) == nullptr) {
+        return StatutoryError{StatutoryProblem::YearUnreadable, YearProblem(settings.year).value_or(""), settings.year};
+    }
+    try {
+        return Calculated(payCents, settings);
+    } catch (const plan::PlanFault& fault) {
+        return StatutoryError{StatutoryProblem::PlanFault, fault.what(), settings.year};
+    }
+}
+
 std::optional<std::int64_t> StatutoryRemaining(std::int64_t payCents, const StatutorySettings& settings) {
+    if (FindYearPlan(settings.year) == nullptr) return std::nullopt;
     const StatutoryYear& year = *FindStatutoryYear(settings.year);
     if (settings.converted > payCents) return std::nullopt;
     const MonthPays month = PaysOf(year, payCents, settings);
     const auto assigned = Answerable(year, month.pays.insured, settings);
     if (!std::holds_alternative<OneOffAssignment>(assigned)) return std::nullopt;
-    return AnswerOf(month, Deduct(year, month.pays, settings, std::get<OneOffAssignment>(assigned), false), settings)
-        .Remaining();
+    try {
+        return AnswerOf(month, Deduct(year, month.pays, settings, std::get<OneOffAssignment>(assigned), false),
+                        settings)
+            .Remaining();
+    } catch (const plan::PlanFault&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace quotello

@@ -1,27 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The wage tax, the solidarity surcharge and the church tax's base, as the
 // Federal Ministry of Finance's plan (Programmablaufplan) for the year
-// computes them. Each year's plan is generated from the ministry's own XML
-// (plan/Lohnsteuer<YEAR>.xml) when Quotello is built; its inputs and outputs
+// computes them. The plan is the ministry's own XML, read when the year's
+// first calculation needs it (plan/wagetaxplan.h); its inputs and outputs
 // carry the plan's names, and money is in cents:
 //   2026, LZZ 2 (a month), RE4 500000 (5.000 €), STKL 1, KVZ 2.5, PVZ 1, R 1
 //     -> LSTLZZ 78583, SOLZLZZ 0, BK 78583
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
-#include "statutory/years.h"
-#include "wagetaxplans.h"
+#include "decimal.h"
+#include "statutory/plan/wagetaxplan.h"
 
 namespace quotello {
 
-// The plan's LZZ for a period:  Month -> 2;  Year -> 1
-constexpr int PlanPeriod(PayPeriod period) {
-    return period == PayPeriod::Year ? 1 : 2;
-}
+// The inputs Quotello sets, by the plans' names; one left unset keeps the
+// plan's default.
+// NOLINTBEGIN(readability-identifier-naming): the plan's own names
+struct WageTaxInput {
+    std::optional<Decimal> LZZ, RE4, STKL, KVZ, PVZ, PVA, PVS, ZKF, R, KRV, ALV, LZZFREIB, LZZHINZU, af, f, SONSTB,
+        SONSTENT, JRE4, JFREIB, JHINZU, PKV, PKPV, PKPVAGZ;
+};
+// NOLINTEND(readability-identifier-naming)
 
-// The year's plan:  2026 -> its plan;  2024 -> nullptr
-plan::WageTaxPlan FindWageTaxPlan(int year);
+struct ProgramInput {
+    std::string_view name;
+    std::optional<Decimal> WageTaxInput::*member;
+    // Whether every plan must read it; one that came with a later plan
+    // (ALV in 2026's) or that an earlier plan works out itself (PKPVAGZ,
+    // which 2025's plan declares but never reads, computing the subsidy
+    // itself) may be missing or unread.
+    bool everyPlan;
+};
+extern const std::array<ProgramInput, 23> kProgramInputs;
 
 struct WageTaxResult {
     std::int64_t lstlzz = 0;   // wage tax for the period, in cents
@@ -34,7 +49,22 @@ struct WageTaxResult {
     bool operator==(const WageTaxResult&) const = default;
 };
 
-// The plan of a year that has one, run on the inputs.
-WageTaxResult CalculateWageTax(int year, const plan::WageTaxPlanInput& input);
+// A year's plan with the places of the inputs Quotello sets and of the
+// outputs it reads.
+struct YearPlan {
+    plan::WageTaxPlan plan;
+    std::array<std::optional<int>, std::tuple_size_v<decltype(kProgramInputs)>> inputs;
+    std::array<int, 6> outputs;  // LSTLZZ, SOLZLZZ, BK, STS, SOLZS, BKS
+};
+
+// Reads a plan and checks that it reads what Quotello sets and has what it
+// reads. Throws plan::PlanError.
+YearPlan ReadYearPlan(std::string_view xml, const std::string& file);
+
+// The plan run on the inputs. Throws plan::PlanFault.
+WageTaxResult RunYearPlan(const YearPlan& plan, const WageTaxInput& input);
+
+// The plan of a year whose folder reads, run on the inputs.
+WageTaxResult CalculateWageTax(int year, const WageTaxInput& input);
 
 }  // namespace quotello

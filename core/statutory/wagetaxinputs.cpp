@@ -5,35 +5,42 @@
 
 namespace quotello {
 
+namespace {
+
+Decimal Flag(bool on) {
+    return Decimal::Whole(on ? 1 : 0);
+}
+
+}  // namespace
+
 Subsidy SubsidyOf(const StatutorySettings& settings, std::int64_t grossCents) {
     if (!settings.privateInsurance) return {};
     return PrivateSubsidy(*FindStatutoryYear(settings.year), settings.period, grossCents, *settings.privateInsurance,
                           CareOf(settings).saxony);
 }
 
-plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents, const Subsidy& subsidy) {
+WageTaxInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents, const Subsidy& subsidy) {
     const StatutoryYear& year = *FindStatutoryYear(settings.year);
     const CareInsurance care = CareOf(settings);
-    plan::WageTaxPlanInput in;
-    in.LZZ = PlanPeriod(settings.period);
+    WageTaxInput in;
+    in.LZZ = Decimal::Whole(PlanPeriod(settings.period));
     in.RE4 = Decimal::Whole(grossCents);
-    in.STKL = settings.taxClass;
+    in.STKL = Decimal::Whole(settings.taxClass);
     in.KVZ = settings.additionalRate.value_or(year.averageAdditionalRate);
-    in.PVZ = ChildlessSurcharge(care) ? 1 : 0;
+    in.PVZ = Flag(ChildlessSurcharge(care));
     in.PVA = Decimal::Whole(CareDiscounts(care));
-    in.PVS = care.saxony ? 1 : 0;
+    in.PVS = Flag(care.saxony);
     in.ZKF = settings.childAllowances;
-    in.R = settings.church ? 1 : 0;
+    in.R = Flag(settings.church);
     // Outside the statutory pension insurance, and in 2026 outside the
     // unemployment insurance, the provision allowance leaves their parts out.
-    // unread in 2025: ALV
     const Coverage coverage = CoverageOf(settings);
-    in.KRV = coverage.pension ? 0 : 1;
-    in.ALV = coverage.unemployment ? 0 : 1;
+    in.KRV = Flag(!coverage.pension);
+    in.ALV = Flag(!coverage.unemployment);
     in.LZZFREIB = settings.allowance * Decimal::Whole(100);
     in.LZZHINZU = settings.addition * Decimal::Whole(100);
     if (settings.factor) {
-        in.af = 1;
+        in.af = Flag(true);
         in.f = *settings.factor;
     }
     if (settings.oneOff > 0 || settings.severance > 0) {
@@ -53,15 +60,14 @@ plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t
     }
     if (const auto& insurance = settings.privateInsurance) {
         // 2025's plan works the subsidy out itself (PKV 2), 2026's is told it.
-        // unread in 2025: PKPVAGZ
-        in.PKV = insurance->subsidy ? 2 : 1;
+        in.PKV = Decimal::Whole(insurance->subsidy ? 2 : 1);
         in.PKPV = Decimal::Whole(insurance->health + insurance->care);
         in.PKPVAGZ = Decimal::Whole(subsidy.health + subsidy.care);
     }
     return in;
 }
 
-plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents) {
+WageTaxInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents) {
     return PlanInput(settings, grossCents, SubsidyOf(settings, grossCents));
 }
 

@@ -13,7 +13,7 @@
 
 #include "statutory/contributions.h"
 #include "statutory/settings.h"
-#include "wagetaxplans.h"
+#include "statutory/wagetax.h"
 
 namespace quotello {
 
@@ -22,7 +22,7 @@ namespace quotello {
 Subsidy SubsidyOf(const StatutorySettings& settings, std::int64_t grossCents);
 
 // The plan's inputs; `subsidy` as SubsidyOf gives it.
-plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents, const Subsidy& subsidy);
-plan::WageTaxPlanInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents);
+WageTaxInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents, const Subsidy& subsidy);
+WageTaxInput PlanInput(const StatutorySettings& settings, std::int64_t grossCents);
 
 }  // namespace quotello

@@ -261,7 +261,10 @@ TABLE = [
            "hängen von Angaben ab, nach denen Quotello nicht fragt (der Pauschalsteuer des Arbeitgebers, der Befreiung "
            "von der Rentenversicherung). Die Abzüge von der Lohnabrechnung nimmt „--abzug“ an."), 2),
     ("statutory: a year without a plan", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--jahr", "2024"], "",
-     usage("Für das Jahr „2024“ kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026: etwa mit „--jahr 2026“."), 2),
+     usage("Für das Jahr „2024“ kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026: etwa mit „--jahr 2026“. "
+           "Ein Jahr kommt als Ordner „2024“ hinzu, mit dem Lohnsteuerplan des Bundesfinanzministeriums "
+           "(Lohnsteuer2024.xml) und den Werten des Jahres (figures.toml), in „"
+           + os.environ["XDG_DATA_HOME"] + "/quotello/years“. „--jahre“ zeigt die Jahre, die Quotello kennt."), 2),
     ("statutory: a tax class", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--steuerklasse", "7"], "",
      usage("Die Steuerklasse „7“ gibt es nicht: Steuerklassen sind 1 bis 6."), 2),
     ("statutory: church without a Land", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--kirche"], "",

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -25,6 +26,7 @@
 #include "statutory/settingstable.h"
 #include "statutory/wagetax.h"
 #include "statutory/wagetaxinputs.h"
+#include "statutory/yearcatalog.h"
 #include "testformats.h"
 
 namespace quotello {
@@ -89,19 +91,32 @@ PlanColumns ReadHeader(const std::string& name, const std::string& firstOutput) 
     return columns;
 }
 
+constexpr std::size_t frame_npos = static_cast<std::size_t>(-1);
+
 // Runs the year's plan on a line's inputs and compares every output column.
 void ExpectPlanOutputs(int year, const PlanColumns& columns, const std::vector<std::string>& cells,
                        std::size_t firstInput) {
     ASSERT_EQ(cells.size(), columns.names.size());
-    plan::WageTaxPlanInput in;
+    const YearPlan* loaded = FindYearPlan(year);
+    ASSERT_NE(loaded, nullptr) << year;
+    const plan::WageTaxPlan& p = loaded->plan;
+    plan::WageTaxPlan::Frame frame = p.Start();
+    const auto slot = [&p](const std::string& name, plan::VariableKind kind) {
+        const std::optional<int> s = p.Slot(name);
+        return s && p.VariableAt(*s).kind == kind ? static_cast<std::size_t>(*s) : frame_npos;
+    };
     for (std::size_t k = firstInput; k < columns.firstOutput; ++k) {
-        ASSERT_TRUE(plan::SetInput(in, columns.names[k], Number(cells[k]))) << columns.names[k];
+        // An input that came with a later plan is 0 in an earlier year's row.
+        const std::size_t s = slot(columns.names[k], plan::VariableKind::Input);
+        if (s == frame_npos && Number(cells[k]) == Decimal()) continue;
+        ASSERT_NE(s, frame_npos) << columns.names[k];
+        frame[s] = Number(cells[k]);
     }
-    const plan::WageTaxPlanOutput out = FindWageTaxPlan(year)(in);
+    p.Run(frame);
     for (std::size_t k = columns.firstOutput; k < cells.size(); ++k) {
-        const plan::BigDecimal* value = plan::Output(out, columns.names[k]);
-        ASSERT_NE(value, nullptr) << columns.names[k];
-        EXPECT_EQ(value->value(), Number(cells[k])) << columns.names[k];
+        const std::size_t s = slot(columns.names[k], plan::VariableKind::Output);
+        ASSERT_NE(s, frame_npos) << columns.names[k];
+        EXPECT_EQ(frame[s], Number(cells[k])) << columns.names[k];
     }
 }
 
@@ -264,18 +279,15 @@ TEST(ExtendedCasesThroughTheSettings, AgreeToTheCent) {
     EXPECT_GE(withEarlierPay, 3) << why;
 }
 
-// Every year of the table has a plan and cases, and every plan a year.
-TEST(StatutoryYears, EachHasItsPlanAndItsCases) {
+// Every year Quotello brings reads, and has cases with known results.
+TEST(StatutoryYears, EachReadsAndHasItsCases) {
     std::set<int> withCases;
     for (const CaseLine& c : ReadCases("lohnsteuer-cases.tsv")) withCases.insert(std::stoi(c.cells[0]));
-    std::set<int> years;
-    for (const StatutoryYear& y : StatutoryYears()) {
-        years.insert(y.year);
-        EXPECT_NE(FindWageTaxPlan(y.year), nullptr) << y.year << " has no plan in core/plan/";
+    ASSERT_FALSE(Years().Folders().empty());
+    for (const YearFolder& y : Years().Folders()) {
+        EXPECT_EQ(YearProblem(y.year), std::nullopt) << y.year;
+        EXPECT_NE(FindYearPlan(y.year), nullptr) << y.year;
         EXPECT_TRUE(withCases.contains(y.year)) << y.year << " has no cases in lohnsteuer-cases.tsv";
-    }
-    for (const plan::YearPlan& p : plan::kWageTaxPlans) {
-        EXPECT_TRUE(years.contains(p.year)) << p.year << " has a plan but no entry in the year table";
     }
 }
 
@@ -928,8 +940,9 @@ TEST(KindsOfEmployment, TellThePlanWhatTheyAreInsuredIn) {
         s.year = 2026;
         s.employment = e;
         change(s);
-        const plan::WageTaxPlanInput in = PlanInput(s, 400000);
-        return Told{in.KRV, in.ALV, in.PKV};
+        const WageTaxInput in = PlanInput(s, 400000);
+        const auto value = [](const std::optional<Decimal>& v) { return v ? static_cast<int>(v->WholeValue()) : 0; };
+        return Told{value(in.KRV), value(in.ALV), value(in.PKV)};
     };
     EXPECT_EQ(told(Employment::Regular, Childless), (Told{0, 0, 0}));
     EXPECT_EQ(told(Employment::Trainee, Childless), (Told{0, 0, 0}));
@@ -1259,11 +1272,19 @@ TEST(StatutorySalary, DefaultYear) {
     EXPECT_FALSE(DefaultStatutoryYear(2031).planned);
     const StatutoryTexts unnamed;
     const StatutoryRefusal refusal = std::get<StatutoryRefusal>(StatutorySalary("4000", unnamed, 2031, "0", kGerman));
-    EXPECT_EQ(refusal.message,
-              "Für das Jahr \u201E2031\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026.");
+    // What a year needs, and where the user puts it: the test's own data folder.
+    const std::string goes =
+        "Ein Jahr kommt als Ordner \u201E2031\u201C hinzu, mit dem Lohnsteuerplan des "
+        "Bundesfinanzministeriums (Lohnsteuer2031.xml) und den Werten des Jahres (figures.toml), "
+        "in \u201E" +
+        std::string(std::getenv("XDG_DATA_HOME")) + "/quotello/years\u201C.";
+    EXPECT_EQ(
+        refusal.message,
+        "Für das Jahr \u201E2031\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026. " + goes);
     EXPECT_EQ(CommandLineMessage(refusal, kGerman),
               "Für das Jahr \u201E2031\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026: "
-              "etwa mit \u201E--jahr 2026\u201C.");
+              "etwa mit \u201E--jahr 2026\u201C. " +
+                  goes + " \u201E--jahre\u201C zeigt die Jahre, die Quotello kennt.");
 }
 
 // Every refusal of a setting names the setting the dialog puts the focus on
@@ -1417,11 +1438,12 @@ TEST(Statutory, MessagesSayWhatIsWrong) {
     EXPECT_EQ(StatutoryMessage({StatutoryProblem::TaxClass, "7"}, kGerman),
               "Die Steuerklasse \u201E7\u201C gibt es nicht: Steuerklassen sind 1 bis 6.");
     // The window's user sees controls, the command line's types options.
-    EXPECT_EQ(StatutoryMessage({StatutoryProblem::UnknownYear, "2024"}, kGerman),
-              "Für das Jahr \u201E2024\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026.");
-    EXPECT_EQ(StatutoryMessage({StatutoryProblem::UnknownYear, "2024"}, kGerman, Audience::CommandLine),
-              "Für das Jahr \u201E2024\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026: "
-              "etwa mit \u201E--jahr 2026\u201C.");
+    EXPECT_TRUE(StatutoryMessage({StatutoryProblem::UnknownYear, "2024"}, kGerman)
+                    .starts_with("Für das Jahr \u201E2024\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur "
+                                 "für 2025 und 2026. Ein Jahr kommt"));
+    EXPECT_TRUE(StatutoryMessage({StatutoryProblem::UnknownYear, "2024"}, kGerman, Audience::CommandLine)
+                    .starts_with("Für das Jahr \u201E2024\u201C kennt Quotello die gesetzlichen Abzüge nicht, nur "
+                                 "für 2025 und 2026: etwa mit \u201E--jahr 2026\u201C. Ein Jahr kommt"));
     EXPECT_TRUE(StatutoryMessage({StatutoryProblem::Minijob, "", 2026}, kGerman)
                     .ends_with("Bitte die Abzüge von der Lohnabrechnung eintragen."));
     EXPECT_TRUE(StatutoryMessage({StatutoryProblem::Minijob, "", 2026}, kGerman, Audience::CommandLine)
