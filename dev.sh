@@ -36,7 +36,8 @@ release() {  # release [CODENAME]
 }
 
 packages() {
-    RUN_PACKAGES=(cmake ninja-build g++ pkgconf python3 libxcb1-dev libfontconfig-dev qt6-base-dev qt6-translations-l10n)
+    RUN_PACKAGES=(cmake ninja-build g++ pkgconf python3 libxcb1-dev libfontconfig-dev qt6-base-dev qt6-translations-l10n
+                  libpugixml-dev libtomlplusplus-dev)
     # What dpkg-buildpackage needs to build the package from debian/.
     PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev)
     # The test suite, the linters and the package's checks. clang's parts are

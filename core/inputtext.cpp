@@ -12,10 +12,23 @@ namespace {
 
 // Unicode's white space, and the byte order mark that some programs put in
 // front of what they copy.
+// U+2028 and U+2029, in UTF-8.
+constexpr std::string_view kLineSeparator = "\xE2\x80\xA8";
+constexpr std::string_view kParagraphSeparator = "\xE2\x80\xA9";
 constexpr std::array<std::string_view, 25> kSpaces{
-    "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00A0", "\u1680",
-    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
-    "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
+    "\t",           "\n",
+    "\v",           "\f",
+    "\r",           " ",
+    "\u0085",       "\u00A0",
+    "\u1680",       "\u2000",
+    "\u2001",       "\u2002",
+    "\u2003",       "\u2004",
+    "\u2005",       "\u2006",
+    "\u2007",       "\u2008",
+    "\u2009",       "\u200A",
+    kLineSeparator, kParagraphSeparator,
+    "\u202F",       "\u205F",
+    "\u3000",
 };
 constexpr std::string_view kByteOrderMark = "\uFEFF";
 

@@ -79,7 +79,9 @@ bool RegionalIndicator(char32_t c) {
 // Characters that would change how the rest of the message runs: explicit
 // directional embeddings, overrides and isolates; and control characters.
 bool Unsafe(char32_t c) {
-    return In(c, 0x202A, 0x202E) || In(c, 0x2066, 0x2069) || c < 0x20 || In(c, 0x7F, 0x9F);
+    // U+202A to U+202E, U+2066 to U+2069, their digits grouped as the
+    // Unicode blocks are.
+    return In(c, 0x20'2A, 0x20'2E) || In(c, 0x20'66, 0x20'69) || c < 0x20 || In(c, 0x7F, 0x9F);
 }
 
 // The text as characters, each the code points that belong together.
@@ -164,7 +166,7 @@ std::string TypedExcerpt(std::string_view text) {
     std::string excerpt;
     for (std::size_t i = 0; i < characters.size() && i < kMaxCharacters; ++i) {
         for (const char32_t c : characters[i]) {
-            if (c == U'\n' || c == U'\r' || c == U'\t' || c == 0x2028 || c == 0x2029) {
+            if (c == U'\n' || c == U'\r' || c == U'\t' || c == 0x20'28 || c == 0x20'29) {  // U+2028, U+2029
                 excerpt += ' ';
             } else {
                 Append(excerpt, Unsafe(c) ? 0xFFFD : c);

@@ -30,7 +30,7 @@ run_target() {
         return 1
     fi
 }
-targets=(read_number_fuzz format_display_fuzz net_price_fuzz salary_fuzz statutory_fuzz)
+targets=(read_number_fuzz format_display_fuzz net_price_fuzz salary_fuzz statutory_fuzz year_fuzz)
 failed=0
 for ((i = 0; i < ${#targets[@]}; i += 2)); do
     pids=()

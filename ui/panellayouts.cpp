@@ -124,7 +124,7 @@ constexpr std::array<FieldPlace, kSalaryTable.size()> kSalaryPlaces = Places();
 
 // clang-format off
 const PanelLayout kNetPricePanel{.control = "Frame2", .name = "Nettopreis",
-    .geometry = TwipsRect(1080, 2040, 6015, 4455), .places = kNetPricePlaces, .buttonsY = 3720,
+    .geometry = TwipsRect(1080, 2'040, 6015, 4455), .places = kNetPricePlaces, .buttonsY = 3720,
     .buttons = {"Command5", "Command13", "Command14", "Command8"}, .resetSaid = "Kaufpreis und Ergebnisse auf %1 gesetzt.",
     .helpControls = {"Frame4", "Text13", "Command15"}, .helpName = "Hilfe zum Nettopreis", .helpText = kNetPriceHelp,
     .helpBoxes = {TwipsRect(240, 240, 5535, 3255), TwipsRect(360, 360, 4935, 1695), TwipsRect(2160, 2280, 1335, 495)}};

@@ -25,8 +25,10 @@
 #include "look.h"
 #include "statutory/answerrows.h"
 #include "statutory/readsettings.h"
+#include "statutory/refusals.h"
 #include "statutory/salarystatutory.h"
 #include "statutory/settingstable.h"
+#include "statutory/yearcatalog.h"
 #include "utf8.h"
 
 namespace quotello::ui {
@@ -207,12 +209,31 @@ struct StatutoryDialog::Kinds {
         }
         return ListOf(&d, items, 0, 0);
     }
+    // Each year Quotello finds, as its listing on the command line shows
+    // it: the plan's "Stand", whether it came with Quotello or is the
+    // user's own, its folder; a year whose folder does not read, with why.
     static QWidget* MakeYear(Dialog& d, const StatutorySetting& /*setting*/) {
         std::vector<std::pair<QString, QString>> items;
-        for (const StatutoryYear& year : StatutoryYears()) {
-            items.emplace_back(QString::number(year.year), QString::number(year.year));
+        const std::vector<YearEntry> years = ListYears(Years());
+        for (const YearEntry& year : years) {
+            const QString whose = year.user ? QStringLiteral("eigenes") : QStringLiteral("mitgeliefert");
+            const QString stand =
+                year.stand.empty() ? QString() : QStringLiteral(", Stand ") + TextOf(year.stand).left(10);
+            items.emplace_back(QString::number(year.year) + QStringLiteral(" (") + whose + stand + QStringLiteral(")"),
+                               QString::number(year.year));
         }
-        return ListOf(&d, items, -1, 0);
+        QListWidget* list = ListOf(&d, items, -1, 0);
+        for (int row = 0; row < list->count(); ++row) {
+            const YearEntry& year = years[static_cast<std::size_t>(row)];
+            QListWidgetItem* item = list->item(row);
+            item->setData(Qt::AccessibleTextRole, QString::number(year.year));
+            const QString where =
+                TextOf(year.folder) +
+                (year.problem ? QStringLiteral(": nicht lesbar: ") + TextOf(*year.problem) : QString());
+            item->setToolTip(where);
+            item->setData(Qt::AccessibleDescriptionRole, item->text() + QStringLiteral(", ") + where);
+        }
+        return list;
     }
     // A screen reader says a list's name as the focus comes, and its items
     // only as they change: the name says the choice.
@@ -221,7 +242,9 @@ struct StatutoryDialog::Kinds {
         const QString name = TextOf(SettingName(setting));
         const auto speak = [list, name] {
             const QListWidgetItem* item = list->currentItem();
-            list->setAccessibleName(item == nullptr ? name : name + QStringLiteral(": ") + item->text());
+            const QString said = item == nullptr ? QString() : item->data(Qt::AccessibleTextRole).toString();
+            list->setAccessibleName(
+                item == nullptr ? name : name + QStringLiteral(": ") + (said.isEmpty() ? item->text() : said));
         };
         speak();
         connect(list, &QListWidget::currentRowChanged, &d, speak);
@@ -352,9 +375,10 @@ void StatutoryDialog::Preset() {
     SetYear(preset.year);
     YearNote->setWordWrap(true);
     if (!preset.planned) {
-        YearNote->setText(QStringLiteral("Für %1 kennt Quotello die Abzüge noch nicht; gerechnet wird mit %2.")
+        YearNote->setText(QStringLiteral("Für %1 kennt Quotello die Abzüge noch nicht; gerechnet wird mit %2. %3")
                               .arg(currentYear_)
-                              .arg(preset.year));
+                              .arg(preset.year)
+                              .arg(TextOf(WhereAYearGoes(currentYear_))));
     }
     YearNote->setVisible(!YearNote->text().isEmpty());
     ChildrenNote->setWordWrap(true);
@@ -543,13 +567,14 @@ void StatutoryDialog::MarkRefused(const StatutorySetting* setting, const QString
 }
 
 void StatutoryDialog::SetYear(int year) {
-    const QList<QListWidgetItem*> found = Year->findItems(QString::number(year), Qt::MatchExactly);
-    if (!found.isEmpty()) Year->setCurrentItem(found.front());
+    for (int row = 0; row < Year->count(); ++row) {
+        if (Year->item(row)->data(Qt::UserRole).toInt() == year) Year->setCurrentRow(row);
+    }
 }
 
 int StatutoryDialog::ChosenYear() const {
     const QListWidgetItem* item = Year->currentItem();
-    return item != nullptr ? item->text().toInt() : 0;
+    return item != nullptr ? item->data(Qt::UserRole).toInt() : 0;
 }
 
 void StatutoryDialog::ForgetNet() {

@@ -72,7 +72,7 @@ private:
         std::optional<YearPlan> plan;
         std::string problem;
     };
-    Loaded* Entry(int year) const;
+    [[nodiscard]] Loaded* Entry(int year) const;
 
     YearPlaces places_;
     std::vector<YearFolder> folders_;

@@ -73,14 +73,17 @@ Decimal Value(const FigureRow& row, const toml::node& node, const std::vector<st
 }
 
 void CheckKnown(const toml::table& root, const std::string& file) {
-    for (const auto& [table, node] : root) {
+    for (const auto& tableEntry : root) {
+        const toml::key& table = tableEntry.first;
+        const toml::node& node = tableEntry.second;
         const auto* entries = node.as_table();
         const bool known = std::ranges::any_of(kFigureRows, [&](const FigureRow& r) { return r.table == table.str(); });
         if (!known || entries == nullptr) {
             throw FiguresError(Where(file, table.source()) + "„" + std::string(table.str()) +
                                "“ ist keine Tabelle der Werte eines Jahres");
         }
-        for (const auto& [key, value] : *entries) {
+        for (const auto& keyEntry : *entries) {
+            const toml::key& key = keyEntry.first;
             const bool row = std::ranges::any_of(
                 kFigureRows, [&](const FigureRow& r) { return r.table == table.str() && r.key == key.str(); });
             if (!row) {

@@ -11,6 +11,12 @@ import subprocess
 import sys
 import tempfile
 
+# The user's data folder: the suite's own, else one of this run's, empty, so
+# that no year of the user's counts; and the day, the suite's, else one of
+# its own, so that no row reads the calendar.
+DATA_HOME = os.environ.get("XDG_DATA_HOME") or tempfile.mkdtemp(prefix="quotello-data-")
+TODAY = os.environ.get("QUOTELLO_TODAY") or "2026-06-15"
+
 program = sys.argv[1]
 
 
@@ -264,7 +270,7 @@ TABLE = [
      usage("Für das Jahr „2024“ kennt Quotello die gesetzlichen Abzüge nicht, nur für 2025 und 2026: etwa mit „--jahr 2026“. "
            "Ein Jahr kommt als Ordner „2024“ hinzu, mit dem Lohnsteuerplan des Bundesfinanzministeriums "
            "(Lohnsteuer2024.xml) und den Werten des Jahres (figures.toml), in „"
-           + os.environ["XDG_DATA_HOME"] + "/quotello/years“. „--jahre“ zeigt die Jahre, die Quotello kennt."), 2),
+           + DATA_HOME + "/quotello/years“. „--jahre“ zeigt die Jahre, die Quotello kennt."), 2),
     ("statutory: a tax class", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--steuerklasse", "7"], "",
      usage("Die Steuerklasse „7“ gibt es nicht: Steuerklassen sind 1 bis 6."), 2),
     ("statutory: church without a Land", "de_DE.UTF-8", ["--gehalt", "5000", "--gesetzlich", "--jahr", "2026", "--kirche"], "",
@@ -553,6 +559,7 @@ TABLES = [
 
 env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG",
                                                          "LC_NUMERIC", "LANGUAGE")}
+env.update(XDG_DATA_HOME=DATA_HOME, QUOTELLO_TODAY=TODAY)
 failures = 0
 
 

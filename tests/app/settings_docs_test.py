@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The statutory settings as the program's own table has them, in --help,
-against what the README and both manual pages say: the same options, and
-the same figures of each year (the years, the average additional rates, the
-Minijob limits) and the same Länder.
+against what the README and both manual pages say: the same options and
+the same Länder. The years and their figures the documents do not list:
+they point to --help and --jahre, which take them from the years' folders.
 
 Usage: settings_docs_test.py QUOTELLO SOURCE-DIR
 """
@@ -54,13 +54,12 @@ def main():
         plain = text.replace("\\-", "-")
         documented = set(re.findall(r"(--[a-z0-9-]+)", plain))
         missing = sorted(options - documented)
-        absent = sorted(f for f in figures if f not in plain)
         unnamed = sorted(land for land in lands if not re.search(rf"\b{land}\b", plain))
-        for what, items in (("options", missing), ("figures", absent), ("Länder", unnamed)):
+        for what, items in (("options", missing), ("Länder", unnamed)):
             if items:
                 print(f"FAIL: {name} lacks the {what} {items} that --help has")
                 failures += 1
-    print(f"{len(options)} settings, {len(figures)} figures, {len(lands)} Länder: "
+    print(f"{len(options)} settings, {len(lands)} Länder: "
           + ("each in the README and both manual pages" if failures == 0 else f"{failures} gaps"))
     return 1 if failures else 0
 

@@ -37,7 +37,9 @@ void WriteText(const fs::path& path, const std::string& text) {
 // The line of the file where `text` begins.
 int LineOf(const std::string& file, const std::string& text) {
     const std::size_t at = file.find(text);
-    return at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(file.begin(), file.begin() + at, '\n'));
+    return at == std::string::npos
+               ? 0
+               : 1 + static_cast<int>(std::count(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -121,17 +123,19 @@ protected:
         UseYears(nullptr);
         fs::remove_all(root_);
     }
-    fs::path System() const { return root_ / "system"; }
-    fs::path User() const { return root_ / "user"; }
-    YearPlaces Places() const { return {User().string(), {System().string()}}; }
+    [[nodiscard]] fs::path System() const { return root_ / "system"; }
+    [[nodiscard]] fs::path User() const { return root_ / "user"; }
+    [[nodiscard]] YearPlaces Places() const { return {User().string(), {System().string()}}; }
 
     // 2026's folder as another year's, its plan renamed and its ceilings changed.
     void AddYear(int year, const std::string& healthCeiling, const std::string& pensionCeiling) const {
         const std::string y = std::to_string(year);
-        WriteText(User() / y / ("Lohnsteuer" + y + ".xml"),
-                  Replaced(ReadText(kSource / "2026/Lohnsteuer2026.xml"), "Lohnsteuer2026", "Lohnsteuer" + y));
+        const std::string plan = "Lohnsteuer" + y;
+        WriteText(User() / y / (plan + ".xml"),
+                  Replaced(ReadText(kSource / "2026/Lohnsteuer2026.xml"), "Lohnsteuer2026", plan));
         std::string figures = ReadText(kSource / "2026/figures.toml");
-        for (int i = 0; i < 2; ++i) figures = Replaced(figures, "ceiling = 69750", "ceiling = " + healthCeiling);
+        const std::string health = "ceiling = " + healthCeiling;
+        for (int i = 0; i < 2; ++i) figures = Replaced(figures, "ceiling = 69750", health);
         figures = Replaced(figures, "ceiling = 101400", "ceiling = " + pensionCeiling);
         WriteText(User() / y / "figures.toml", figures);
     }

@@ -65,6 +65,11 @@ in_root apt-get update -qq
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "/tmp/$(basename "$deb")" \
     >"$work/install.log" 2>&1 || { tail -n 20 "$work/install.log"; fail "install"; }
 in_root quotello --version
+# The installed program computes from the installed years.
+in_root quotello --jahre | grep -q "^2026	Stand .*	mitgeliefert	/usr/share/quotello/years/2026$" ||
+    fail "the installed program does not list /usr/share/quotello/years/2026: $(in_root quotello --jahre)"
+in_root quotello --gehalt 4000 --gesetzlich --jahr 2026 | grep -qx "Lohnsteuer:	524,50	Euro	13,11	%" ||
+    fail "the installed program does not compute 2026's wage tax"
 
 echo "== X11"
 # The shell opens the file for Xvfb in the background: a display file left by

@@ -72,11 +72,23 @@ expected=(
     ./usr/share/man/man1/quotello.1.gz
     ./usr/share/metainfo/org.quotello.Quotello.metainfo.xml
 )
+# Each year the source tree brings, its plan and its figures.
+while read -r _ plan; do
+    expected+=("./usr/share/quotello/years/$plan" "./usr/share/quotello/years/$(dirname "$plan")/figures.toml")
+done <"$source/core/statutory/years/SHA256SUMS"
+mapfile -t expected < <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}' | grep -v '/$' | sort)
 [[ $files == "$(printf '%s\n' "${expected[@]}")" ]] || fail "files differ: $(diff <(echo "$files") <(printf '%s\n' "${expected[@]}"))"
 for program in "$root/usr/bin/quotello" "$root/usr/libexec/quotello/quotello-window"; do
     file -b "$program" | grep -q ', stripped' || fail "binary not stripped: $(file -b "$program")"
 done
+# The unpacked program finds the package's years beside it, and computes
+# with them: 2026's plan, 4.000 € in class I.
+# (A clean environment: none of the suite's places of years.)
+env -i HOME="$out" "$root/usr/bin/quotello" --jahre | grep -q "	$root/usr/share/quotello/years/2026$" ||
+    fail "the package's program does not find its years: $(env -i HOME="$out" "$root/usr/bin/quotello" --jahre)"
+env -i HOME="$out" LC_ALL=C.UTF-8 "$root/usr/bin/quotello" --gehalt 4000 --gesetzlich --jahr 2026 |
+    grep -qx "Lohnsteuer:	524,50	Euro	13,11	%" || fail "the package's program does not compute 2026's wage tax"
 # A calculation loads nothing of the window's.
 window_libraries=$(ldd "$root/usr/bin/quotello" | grep -E 'Qt6|libX|libxcb|fontconfig|libEGL|libGL' || true)
 [[ -z $window_libraries ]] || fail "the command line loads the window's libraries: $window_libraries"

@@ -197,6 +197,18 @@ std::int32_t Reader::Combine(std::string_view op, std::int32_t left, std::int32_
     Expect(right, operand, "Rechts von „" + std::string(op) + "“");
     const bool arithmetic = op == "+" || op == "-" || op == "*" || op == "/";
     n.type = arithmetic ? ValueType::Int : ValueType::Bool;
+    // "A.compareTo(B) == 1", as the plans test nearly every condition: one
+    // node that compares A and B and their order's sign with the 1.
+    const Node& l = nodes_[static_cast<std::size_t>(left)];
+    const Node& r = nodes_[static_cast<std::size_t>(right)];
+    const bool relation = !arithmetic && !logic;
+    if (relation && l.op == Op::CompareTo && r.op == Op::Number && r.value.scale() == 0 &&
+        Decimal::Whole(-1) <= r.value && r.value <= Decimal::Whole(1)) {
+        Node fused = Make(Op::CompareSign, ValueType::Bool, l.a, l.b);
+        fused.c = static_cast<std::int32_t>(n.op);
+        fused.sign = static_cast<std::int8_t>(r.value.WholeValue());
+        return Add(fused);
+    }
     return Add(n);
 }
 
@@ -331,6 +343,7 @@ std::int32_t Reader::Primary() {
     if (use.kind == NameUse::Kind::Unknown) Fail("der unbekannte Name " + std::string(token));
     if (use.kind == NameUse::Kind::Variable) {
         if (Peek() == "[") Fail(std::string(token) + " ist keine Tabelle");
+        if (use.constant) return Add(Literal(use.type, *use.constant));
         return Add(Make(Op::Load, use.type, use.index));
     }
     Take("[");

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@ struct NameUse {
     enum class Kind : std::uint8_t { Unknown, Variable, Table } kind = Kind::Unknown;
     std::int32_t index = -1;  // the variable's slot or the table's number
     ValueType type = ValueType::Decimal;
+    std::optional<Decimal> constant;  // a constant's value, which no statement changes
 };
 
 // The deepest an expression nests: far beyond any plan's, near enough to

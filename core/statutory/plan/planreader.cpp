@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    int LineAt(std::ptrdiff_t offset) const {
+    [[nodiscard]] int LineAt(std::ptrdiff_t offset) const {
         const auto end = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(xml_)));
         return 1 + static_cast<int>(std::count(xml_.begin(), xml_.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
     }
@@ -174,11 +174,14 @@ private:
         if (const std::optional<int> slot = plan_.Slot(name)) {
             PlanVariable& v = plan_.variables_[static_cast<std::size_t>(*slot)];
             v.read = true;
-            return {NameUse::Kind::Variable, *slot, v.type};
+            NameUse use{NameUse::Kind::Variable, *slot, v.type, std::nullopt};
+            if (v.kind == VariableKind::Constant) use.constant = plan_.start_[static_cast<std::size_t>(*slot)];
+            return use;
         }
         const auto table = std::ranges::find(plan_.tableNames_, name);
         if (table != plan_.tableNames_.end()) {
-            return {NameUse::Kind::Table, static_cast<std::int32_t>(table - plan_.tableNames_.begin())};
+            return {NameUse::Kind::Table, static_cast<std::int32_t>(table - plan_.tableNames_.begin()),
+                    ValueType::Decimal, std::nullopt};
         }
         return {};
     }
@@ -328,7 +331,7 @@ private:
         }
         state[static_cast<std::size_t>(method)] = 2;
     }
-    std::string NameOf(std::int32_t block) const {
+    [[nodiscard]] std::string NameOf(std::int32_t block) const {
         for (const auto& [name, b] : methods_) {
             if (b == block) return name;
         }

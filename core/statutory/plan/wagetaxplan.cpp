@@ -66,9 +66,12 @@ void WageTaxPlan::Run(Frame& frame) const {
 void WageTaxPlan::Execute(std::int32_t block, Frame& frame) const {
     for (const Statement& s : blocks_[static_cast<std::size_t>(block)]) {
         switch (s.kind) {
-            case Statement::Kind::Assign:
-                frame[static_cast<std::size_t>(s.a)] = Eval(s.b, frame);
+            case Statement::Kind::Assign: {
+                Decimal scratch;
+                const Decimal& value = Operand(s.b, frame, scratch);
+                frame[static_cast<std::size_t>(s.a)] = value;
                 break;
+            }
             case Statement::Kind::Call:
                 Execute(s.a, frame);
                 break;
@@ -114,7 +117,8 @@ Decimal WageTaxPlan::Eval(std::int32_t node, const Frame& frame) const {
 }
 
 Decimal WageTaxPlan::Arithmetic(const Node& n, const Frame& frame) const {
-    const Decimal a = Eval(n.a, frame);
+    Decimal scratchA;
+    const Decimal& a = Operand(n.a, frame, scratchA);
     switch (n.op) {
         case Op::SetScale:
             return a.Scaled(ScaleOf(Eval(n.b, frame)), n.rounding);
@@ -144,7 +148,7 @@ Decimal WageTaxPlan::Arithmetic(const Node& n, const Frame& frame) const {
             return a.Divided(NonZero(b), 0, Rounding::Down);
         case Op::CompareTo: {
             const auto order = a <=> b;
-            return Decimal::Whole(order < 0 ? -1 : (order > 0 ? 1 : 0));
+            return Decimal::Whole(std::is_lt(order) ? -1 : (std::is_gt(order) ? 1 : 0));
         }
         default:
             throw PlanFault("ein unbekannter Rechenschritt");
@@ -163,20 +167,32 @@ bool WageTaxPlan::Test(std::int32_t node, const Frame& frame) const {
         default:
             break;
     }
-    const auto order = Eval(n.a, frame) <=> Eval(n.b, frame);
-    switch (n.op) {
+    Decimal scratchA;
+    Decimal scratchB;
+    const auto order = Operand(n.a, frame, scratchA) <=> Operand(n.b, frame, scratchB);
+    const Op relation = n.op == Op::CompareSign ? static_cast<Op>(n.c) : n.op;
+    if (n.op == Op::CompareSign) {
+        // The sign of the comparison, against the plan's -1, 0 or 1.
+        const int sign = std::is_lt(order) ? -1 : (std::is_gt(order) ? 1 : 0);
+        return Holds(relation, sign <=> n.sign);
+    }
+    return Holds(relation, order);
+}
+
+bool WageTaxPlan::Holds(Op relation, std::strong_ordering order) {
+    switch (relation) {
         case Op::Equal:
-            return order == 0;
+            return std::is_eq(order);
         case Op::NotEqual:
-            return order != 0;
+            return std::is_neq(order);
         case Op::Less:
-            return order < 0;
+            return std::is_lt(order);
         case Op::Greater:
-            return order > 0;
+            return std::is_gt(order);
         case Op::LessEqual:
-            return order <= 0;
+            return std::is_lteq(order);
         case Op::GreaterEqual:
-            return order >= 0;
+            return std::is_gteq(order);
         default:
             throw PlanFault("ein unbekannter Vergleich");
     }

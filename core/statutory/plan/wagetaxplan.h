@@ -14,6 +14,7 @@
 //   its table -> PlanFault
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -93,12 +94,16 @@ public:
         Greater,
         LessEqual,
         GreaterEqual,
+        // a.compareTo(b) against -1, 0 or 1, as the plans test it: `c` is
+        // the comparison's Op, `sign` the number compared with.
+        CompareSign,
     };
     struct Node {
         Op op = Op::Number;
         ValueType type = ValueType::Int;
         Rounding rounding = Rounding::Down;
-        std::int32_t a = -1;  // the first operand's node, a Load's slot, a Table's table
+        std::int8_t sign = 0;  // a CompareSign's -1, 0 or 1
+        std::int32_t a = -1;   // the first operand's node, a Load's slot, a Table's table
         std::int32_t b = -1;
         std::int32_t c = -1;
         Decimal value;  // a Number's
@@ -114,7 +119,17 @@ private:
     friend class PlanBuilder;
 
     [[nodiscard]] Decimal Eval(std::int32_t node, const Frame& frame) const;
+    // A node's value where it lies (a variable's, a number's), else worked
+    // out into `scratch`: most operands are one of the two.
+    [[nodiscard]] const Decimal& Operand(std::int32_t node, const Frame& frame, Decimal& scratch) const {
+        const Node& n = nodes_[static_cast<std::size_t>(node)];
+        if (n.op == Op::Load) return frame[static_cast<std::size_t>(n.a)];
+        if (n.op == Op::Number) return n.value;
+        scratch = Eval(node, frame);
+        return scratch;
+    }
     [[nodiscard]] bool Test(std::int32_t node, const Frame& frame) const;
+    [[nodiscard]] static bool Holds(Op relation, std::strong_ordering order);
     [[nodiscard]] Decimal Arithmetic(const Node& n, const Frame& frame) const;
     void Execute(std::int32_t block, Frame& frame) const;
 
