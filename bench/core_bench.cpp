@@ -2,6 +2,9 @@
 // Speed of the number conversions and the two calculations.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "calculationrows.h"
 #include "netprice.h"
 #include "numbertext.h"
@@ -9,12 +12,38 @@
 #include "statutory/readsettings.h"
 #include "statutory/salarystatutory.h"
 #include "statutory/statutory.h"
+#include "statutory/yearcatalog.h"
+#include "statutory/yearfigures.h"
 
 namespace {
 
 using namespace quotello;
 
 const NumberFormat kGerman = NumberFormat::German();
+
+// A file of a year Quotello brings, as the build tree holds it.
+std::string YearFile(int year, const std::string& name) {
+    const YearFolder* folder = Years().Folder(year);
+    std::ifstream file(folder == nullptr ? std::string() : folder->folder + "/" + name);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Reading a year's plan as a calculation of that year first does: the XML
+// parsed, every expression read and checked, the inputs bound.
+void BM_ReadPlan(benchmark::State& state) {
+    const int year = static_cast<int>(state.range(0));
+    const std::string xml = YearFile(year, "Lohnsteuer" + std::to_string(year) + ".xml");
+    for (auto _ : state) benchmark::DoNotOptimize(ReadYearPlan(xml, "plan"));
+}
+BENCHMARK(BM_ReadPlan)->Arg(2025)->Arg(2026)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadFigures(benchmark::State& state) {
+    const std::string toml = YearFile(2026, "figures.toml");
+    for (auto _ : state) benchmark::DoNotOptimize(ReadYearFigures(toml, "figures.toml", 2026));
+}
+BENCHMARK(BM_ReadFigures)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadNumber(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ReadNumber("2.100,84033613445", kGerman));

@@ -57,10 +57,12 @@ namespace {
 // The pays a month's contributions are taken of, each up to its ceiling.
 struct Bases {
     bool transition;  // in the transition range
-    Pay health;       // the employee's base, for health and care
+    Pay health;       // the employee's base, for health
     Pay pension;      // the employee's base, for pension and unemployment
     Pay healthTotal;  // the total base, for the whole contribution
     Pay pensionTotal;
+    Pay care;  // the employee's base for care, up to its own ceiling (§ 55 Abs. 2 SGB XI)
+    Pay careTotal;
     Pay insolvency;  // the pension's pay, or total base, for the insolvency levy
     Pay levies;      // the same of the regular pay alone, for U1 and U2
 };
@@ -102,6 +104,7 @@ Bases BasesOf(const StatutoryYear& year, PayPeriod period, std::int64_t gross, b
     const auto upTo = [](const Pay& pay, const Pay& ceiling) { return ceiling < pay ? ceiling : pay; };
     const Pay healthCeiling = MonthOfYear(year.healthCeiling);
     const Pay pensionCeiling = MonthOfYear(year.pensionCeiling);
+    const Pay careCeiling = MonthOfYear(year.careCeiling);
     if (transitionRange && minijob < month && !(top < month)) {
         const Reduced reduced = ReducedPays(year, month);
         // The levies are taken of the pay the pension's contributions are
@@ -118,6 +121,8 @@ Bases BasesOf(const StatutoryYear& year, PayPeriod period, std::int64_t gross, b
                 .pension = reduced.employee,
                 .healthTotal = reduced.total,
                 .pensionTotal = reduced.total,
+                .care = reduced.employee,
+                .careTotal = reduced.total,
                 .insolvency = reduced.total,
                 .levies = levies};
     }
@@ -126,24 +131,27 @@ Bases BasesOf(const StatutoryYear& year, PayPeriod period, std::int64_t gross, b
     // lifts the month above the transition range (circular, 4.3.8 (3)).
     const Pay health = Plus(upTo(regular, healthCeiling), oneOff.health);
     const Pay pension = Plus(upTo(regular, pensionCeiling), oneOff.pension);
+    const Pay care = Plus(upTo(regular, careCeiling), oneOff.care);
     return {.transition = false,
             .health = health,
             .pension = pension,
             .healthTotal = health,
             .pensionTotal = pension,
+            .care = care,
+            .careTotal = care,
             .insolvency = pension,
             .levies = upTo(regular, pensionCeiling)};
 }
 
 // The bases up to a limit, and above it:  bases of 500, limit 325 -> 325 and 175
 Bases UpTo(Bases b, const Pay& limit) {
-    for (Pay* pay : {&b.health, &b.pension, &b.healthTotal, &b.pensionTotal}) {
+    for (Pay* pay : {&b.health, &b.pension, &b.healthTotal, &b.pensionTotal, &b.care, &b.careTotal}) {
         if (limit < *pay) *pay = limit;
     }
     return b;
 }
 Bases Above(Bases b, const Pay& limit) {
-    for (Pay* pay : {&b.health, &b.pension, &b.healthTotal, &b.pensionTotal}) {
+    for (Pay* pay : {&b.health, &b.pension, &b.healthTotal, &b.pensionTotal, &b.care, &b.careTotal}) {
         *pay = limit < *pay ? Pay{(pay->numerator * limit.denominator) - (limit.numerator * pay->denominator),
                                   pay->denominator * limit.denominator}
                             : Pay{0, 1};
@@ -173,7 +181,7 @@ EmployerContributions WholeContributions(const StatutoryYear& year, const Bases&
     EmployerContributions whole;
     if (coverage.health) {
         whole.health = Share(b.health, two * HealthRate(year, year.averageAdditionalRate));
-        whole.care = Share(b.health, careRate);
+        whole.care = Share(b.care, careRate);
     }
     if (coverage.pension) whole.pension = Share(b.pension, two * year.pensionRate);
     if (coverage.unemployment) whole.unemployment = Share(b.pension, two * year.unemploymentRate);
@@ -199,12 +207,12 @@ Contributions EmployeeShares(const StatutoryYear& year, PayPeriod period, const 
     if (coverage.unemployment) c.unemployment = Share(b.pension, year.unemploymentRate);
     const Decimal careRate = EmployeeCareRate(year, care);
     if (coverage.health && !ChildlessSurcharge(care)) {
-        c.care = Share(b.health, careRate);
+        c.care = Share(b.care, careRate);
     } else if (coverage.health && b.transition) {
         // Two bases, two parts, each rounded.
-        c.care = Share(b.health, careRate) + Share(b.healthTotal, year.careChildlessSurcharge);
+        c.care = Share(b.care, careRate) + Share(b.careTotal, year.careChildlessSurcharge);
     } else if (coverage.health) {
-        c.care = Share(b.health, careRate + year.careChildlessSurcharge);
+        c.care = Share(b.care, careRate + year.careChildlessSurcharge);
     }
     c.health = ForPeriod(c.health, period);
     c.pension = ForPeriod(c.pension, period);
@@ -243,14 +251,17 @@ Subsidy PrivateSubsidy(const StatutoryYear& year, PayPeriod period, std::int64_t
                        const PrivateInsurance& insurance, bool saxony) {
     if (!insurance.subsidy) return {};
     const Pay month{gross, period == PayPeriod::Year ? 12 : 1};
-    const Pay ceiling = MonthOfYear(year.healthCeiling);
-    const Pay pay = ceiling < month ? ceiling : month;
+    const auto upTo = [&month](const Decimal& yearCeiling) {
+        const Pay ceiling = MonthOfYear(yearCeiling);
+        return ceiling < month ? ceiling : month;
+    };
+    const Pay pay = upTo(year.healthCeiling);
     const Decimal employerCare = saxony ? year.employerCareRateSaxony : year.employerCareRate;
     const auto half = [](std::int64_t premium) {
         return static_cast<std::int64_t>(DivideRounded(premium, 2, Rounding::HalfUp));
     };
     return {std::min(half(insurance.health), Share(pay, HealthRate(year, year.averageAdditionalRate))),
-            std::min(half(insurance.care), Share(pay, employerCare))};
+            std::min(half(insurance.care), Share(upTo(year.careCeiling), employerCare))};
 }
 
 namespace {
@@ -276,7 +287,7 @@ EmployerContributions EmployerShares(const StatutoryYear& year, const Bases& b, 
     EmployerContributions e;
     if (coverage.health) {
         e.health = share(b.health, b.healthTotal, health, health);
-        e.care = share(b.health, b.healthTotal, employeeCare, employerCare);
+        e.care = share(b.care, b.careTotal, employeeCare, employerCare);
     }
     if (coverage.pension) e.pension = share(b.pension, b.pensionTotal, year.pensionRate, year.pensionRate);
     if (coverage.unemployment) {

@@ -71,8 +71,9 @@ struct Coverage {
 // levy is, as far as it counts for the pension.
 struct OneOffCounted {
     std::int64_t paid = 0;     // the payment
-    std::int64_t health = 0;   // what counts for health and care
+    std::int64_t health = 0;   // what counts for health
     std::int64_t pension = 0;  // for pension and unemployment
+    std::int64_t care = 0;     // for care, up to its own ceiling
 
     bool operator==(const OneOffCounted&) const = default;
 };

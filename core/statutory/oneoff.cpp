@@ -11,7 +11,8 @@ namespace {
 OneOffCounted Counted(const StatutoryYear& year, int months, std::int64_t regular, std::int64_t paid) {
     return {.paid = paid,
             .health = std::min(paid, OneOffRoom(year.healthCeiling, months, regular)),
-            .pension = std::min(paid, OneOffRoom(year.pensionCeiling, months, regular))};
+            .pension = std::min(paid, OneOffRoom(year.pensionCeiling, months, regular)),
+            .care = std::min(paid, OneOffRoom(year.careCeiling, months, regular))};
 }
 
 // Whether the health insurance's room decides: for a member by compulsion,

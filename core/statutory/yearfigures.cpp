@@ -134,15 +134,6 @@ StatutoryYear ReadYearFigures(std::string_view text, const std::string& file, in
         if (node == nullptr) throw FiguresError(file + ": " + Figure(row) + " fehlt");
         out.*row.member = Value(row, *node, lines, Where(file, node->source()));
     }
-    // The care insurance's contributions are taken of the health
-    // insurance's base (§ 57 Abs. 1 SGB XI); a ceiling of its own would
-    // need a base of its own, which Quotello does not yet work out.
-    if (out.careCeiling != out.healthCeiling) {
-        const toml::node* node = root.at_path("care.ceiling").node();
-        throw FiguresError(
-            Where(file, node->source()) + "[care] ceiling ist nicht die Grenze der " +
-            "Krankenversicherung: Eine eigene Grenze der Pflegeversicherung rechnet Quotello noch nicht");
-    }
     return out;
 }
 

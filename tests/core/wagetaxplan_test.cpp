@@ -107,6 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
         Construct{"equal_at_other_scales", R"x(<IF expr="RE4.compareTo(new BigDecimal(3.00)) == 0">
                    <THEN><EVAL exec="LSTLZZ = BigDecimal.ONE"/></THEN></IF>)x",
                   "3", 1, "1"},
+        // A comparison's sign against 0 as well as its equality.
+        Construct{"compare_to_at_least_zero", R"x(<IF expr="RE4.compareTo(BigDecimal.ONE) &gt;= 0">
+                   <THEN><EVAL exec="LSTLZZ = BigDecimal.ONE"/></THEN></IF>)x",
+                  "2", 1, "1"},
         Construct{"not_and_or", R"x(<IF expr="!(STKL == 1) || STKL != 2 &amp;&amp; STKL &gt;= 3">
                    <THEN><EVAL exec="LSTLZZ = BigDecimal.ONE"/></THEN></IF>)x",
                   "0", 4, "1"}),

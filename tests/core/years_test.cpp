@@ -128,14 +128,18 @@ protected:
     [[nodiscard]] YearPlaces Places() const { return {User().string(), {System().string()}}; }
 
     // 2026's folder as another year's, its plan renamed and its ceilings changed.
-    void AddYear(int year, const std::string& healthCeiling, const std::string& pensionCeiling) const {
+    void AddYear(int year, const std::string& healthCeiling, const std::string& pensionCeiling,
+                 const std::string& careCeiling = {}) const {
         const std::string y = std::to_string(year);
         const std::string plan = "Lohnsteuer" + y;
         WriteText(User() / y / (plan + ".xml"),
                   Replaced(ReadText(kSource / "2026/Lohnsteuer2026.xml"), "Lohnsteuer2026", plan));
         std::string figures = ReadText(kSource / "2026/figures.toml");
+        // [health] comes before [care]; the care's ceiling the health's unless given.
         const std::string health = "ceiling = " + healthCeiling;
-        for (int i = 0; i < 2; ++i) figures = Replaced(figures, "ceiling = 69750", health);
+        const std::string care = "ceiling = " + (careCeiling.empty() ? healthCeiling : careCeiling);
+        figures = Replaced(figures, "ceiling = 69750", health);
+        figures = Replaced(figures, "ceiling = 69750", care);
         figures = Replaced(figures, "ceiling = 101400", "ceiling = " + pensionCeiling);
         WriteText(User() / y / "figures.toml", figures);
     }
@@ -160,14 +164,16 @@ TEST_F(YearFolders, TheUsersYearStandsForTheSystemsAndAddsItsOwn) {
 }
 
 TEST_F(YearFolders, AnAddedYearIsAnsweredWithItsOwnCeilings) {
-    AddYear(2027, "72000", "105000");
+    AddYear(2027, "72000", "105000", "70800");
     UseYears(std::make_shared<const YearCatalog>(Places()));
     StatutorySettings settings;
     settings.year = 2027;
     const auto answer = std::get<StatutoryAnswer>(CalculateStatutory(900000, settings));
-    // 72.000 / 12 = 6.000 € at 7,3 % + 1,45 %; 105.000 / 12 = 8.750 € at 9,3 %.
+    // 72.000 / 12 = 6.000 € at 7,3 % + 1,45 %; 105.000 / 12 = 8.750 € at
+    // 9,3 %; the care's own 70.800 / 12 = 5.900 € at 1,8 % + 0,6 % childless.
     EXPECT_EQ(answer.deductions.health, 52500);
     EXPECT_EQ(answer.deductions.pension, 81375);
+    EXPECT_EQ(answer.deductions.care, 14160);
     settings.year = 2026;
     EXPECT_EQ(std::get<StatutoryAnswer>(CalculateStatutory(900000, settings)).deductions.health, 50859);
 }
