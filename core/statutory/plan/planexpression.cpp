@@ -3,6 +3,7 @@
 // function as Java orders them: || below &&, comparisons, + and -, * and /.
 #include "statutory/plan/planexpression.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>

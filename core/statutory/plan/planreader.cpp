@@ -5,9 +5,12 @@
 // with its line. The files' quirks are taken as they are: an input's
 // `defaul=` is its default, and a variable without a default starts at zero.
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <map>
+#include <string>
+#include <vector>
 #include <pugixml.hpp>
 
 #include "statutory/plan/planexpression.h"
