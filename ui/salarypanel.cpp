@@ -108,6 +108,10 @@ void SalaryPanel::InsertStatutory() {
     for (std::size_t k = 0; k < inserted.deductions.size(); ++k) inserted.deductions[k] = Deductions[k]->text();
     inserted_ = inserted;
     UpdateStaleNote();
+    // The gross is what the program wrote: selected, as every such field,
+    // so that a new gross typed replaces it.
+    Text3->setFocus(Qt::OtherFocusReason);
+    Text3->selectAll();
 }
 
 void SalaryPanel::UpdateStaleNote() {

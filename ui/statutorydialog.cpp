@@ -619,6 +619,13 @@ QWidget* StatutoryDialog::Control(const StatutorySetting& setting) const {
 }
 
 void StatutoryDialog::SetPay(const QString& gross, const QString& other) {
+    // A one-off payment and a severance belong to the answer for one
+    // gross: opened for another, the dialog starts without them, so that
+    // none is added unseen to a pay weeks later.
+    if (!gross_.isEmpty() && ReadGrossCents(Utf8Of(gross), format_) != ReadGrossCents(Utf8Of(gross_), format_)) {
+        OneOff->setValue(0);
+        Severance->setValue(0);
+    }
     gross_ = gross;
     other_ = other;
     ShowFigures();

@@ -137,13 +137,19 @@ bool AboveZero(std::string_view text, const NumberFormat& format) {
 }
 
 // December's rate only with a payment, the March clause's alone.
+// A one-off payment and a severance are paid with a month's pay: beside a
+// year's gross they do not count.
+bool WithAMonthsPay(const T& t, const NumberFormat& /*format*/) {
+    return !SameLetters(TrimWhitespace(t.period), PeriodWord(PayPeriod::Year));
+}
+
 bool WithOneOff(const T& t, const NumberFormat& format) {
-    return AboveZero(t.oneOff, format);
+    return WithAMonthsPay(t, format) && AboveZero(t.oneOff, format);
 }
 
 // The month of the payment or the severance, and of the job's start, with one.
 bool WithPaymentOrSeverance(const T& t, const NumberFormat& format) {
-    return AboveZero(t.oneOff, format) || AboveZero(t.severance, format);
+    return WithAMonthsPay(t, format) && (AboveZero(t.oneOff, format) || AboveZero(t.severance, format));
 }
 
 // The employer's subsidy with converted pay.
@@ -229,6 +235,7 @@ constexpr std::array<StatutorySetting, 33> kSettings{{
      .refusal = {"Die Einmalzahlung", "", false, "", "1500.50"},
      .problem = P::OneOff,
      .mending = {P::OneOffYearly, P::OneOffWithNet},
+     .countsWhen = WithAMonthsPay,
      .text = &T::oneOff,
      .store = [](S& s, const V& v) { s.oneOff = AmountInCents(v); }},
     {.group = G::Pay,
@@ -245,6 +252,7 @@ constexpr std::array<StatutorySetting, 33> kSettings{{
      .refusal = {"Die Abfindung", "", false, "", "20000"},
      .problem = P::Severance,
      .mending = {P::SeveranceYearly, P::SeveranceWithNet},
+     .countsWhen = WithAMonthsPay,
      .text = &T::severance,
      .store = [](S& s, const V& v) { s.severance = AmountInCents(v); }},
     {.group = G::Pay,

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 
 #include "decimal.h"
 #include "statutory/plan/wagetaxplan.h"
@@ -29,9 +29,11 @@ struct WageTaxInput {
 };
 // NOLINTEND(readability-identifier-naming)
 
+using WageTaxInputMember = std::optional<Decimal> WageTaxInput::*;
+
 struct ProgramInput {
     std::string_view name;
-    std::optional<Decimal> WageTaxInput::*member;
+    WageTaxInputMember member;
     // Whether every plan must read it; one that came with a later plan
     // (ALV in 2026's) or that an earlier plan works out itself (PKPVAGZ,
     // which 2025's plan declares but never reads, computing the subsidy

@@ -32,10 +32,12 @@ enum class FigureKind : std::uint8_t {
     Factor,   // above 0, at most 1
 };
 
+using FigureMember = Decimal StatutoryYear::*;
+
 struct FigureRow {
     std::string_view table;
     std::string_view key;
-    Decimal StatutoryYear::*member;
+    FigureMember member;
     FigureKind kind;
 };
 extern const std::array<FigureRow, 19> kFigureRows;

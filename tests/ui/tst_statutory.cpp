@@ -224,6 +224,30 @@ private Q_SLOTS:
         QVERIFY(p.StaleNote()->isHidden());
     }
 
+    // After "Einsetzen" the gross is selected, as a field the program
+    // wrote: a new gross typed replaces it. A payment inserted belongs to
+    // that gross: the dialog opened for another starts without it.
+    void aNewGrossReplacesTheInsertedOneWithoutItsPayment() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            d->SetYear(2026);
+            d->OneOff->setText(QStringLiteral("100"));
+            d->Insert->click();
+        }));
+        QCOMPARE(p.Text3->text(), QStringLiteral("4100,00"));
+        QCOMPARE(p.Text3->selectedText(), p.Text3->text());
+        QTest::keyClicks(p.Text3, QStringLiteral("1100"));
+        QCOMPARE(p.Text3->text(), QStringLiteral("1100"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            QCOMPARE(d->OneOff->text(), QStringLiteral("0,00"));
+            QCOMPARE(d->Gross->text(), QStringLiteral("1100,00 Euro"));
+            d->Cancel->click();
+        }));
+    }
+
     // Ctrl+Z after a second "Einsetzen" brings back the deductions for
     // 4.000 € beside the 5.000 € typed since, and the note that says so.
     void undoBringsBackTheNoteWithTheDeductions() {
@@ -426,11 +450,14 @@ private Q_SLOTS:
             }
             QCOMPARE(d->Gross->text(), QStringLiteral("8000,00 Euro"));
             QCOMPARE(d->OneOffKept->text(), QStringLiteral("2134,00 Euro"));
-            // A year's gross has no one-off payment: said where it stands.
+            // A year's gross has no one-off payment: it and its months are
+            // greyed out, not typed in to be refused at "Einsetzen".
             d->Yearly->setChecked(true);
-            QCOMPARE(d->Remaining->text(), QStringLiteral("\u2013"));
-            QVERIFY(d->Refusal(*quotello::FindStatutorySetting("einmalzahlung")) != nullptr);
+            QVERIFY(!d->OneOff->isEnabled() && !d->Severance->isEnabled());
+            QVERIFY(!d->PaidMonth->isEnabled() && !d->StartMonth->isEnabled());
+            QVERIFY(d->Refusal(*quotello::FindStatutorySetting("einmalzahlung")) == nullptr);
             d->Monthly->setChecked(true);
+            QVERIFY(d->OneOff->isEnabled() && d->PaidMonth->isEnabled());
             d->PaidMonth->setText(QStringLiteral("2"));
             QCOMPARE(d->Remaining->text(), QStringLiteral("4747,50 Euro"));
             d->Insert->click();

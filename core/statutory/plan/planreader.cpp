@@ -9,9 +9,9 @@
 #include <charconv>
 #include <cstring>
 #include <map>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
-#include <pugixml.hpp>
 
 #include "statutory/plan/planexpression.h"
 #include "statutory/plan/wagetaxplan.h"
