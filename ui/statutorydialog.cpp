@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statutorydialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,6 +24,7 @@
 
 #include "accessibility.h"
 #include "announcer.h"
+#include "keys.h"
 #include "look.h"
 #include "statutory/answerrows.h"
 #include "statutory/readsettings.h"
@@ -313,6 +316,16 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     Insert->setDefault(true);
     connect(Insert, &QPushButton::clicked, this, &StatutoryDialog::InsertRequested);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Ctrl+Enter inserts too, as it calculates in the main window, also
+    // where Enter is a field's own (a list's).
+    auto* insert = new QAction(this);
+    insert->setShortcuts(CalculateKeys());
+    addAction(insert);
+    connect(insert, &QAction::triggered, Insert, &QPushButton::click);
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence::HelpContents);
+    addAction(help);
+    connect(help, &QAction::triggered, this, &StatutoryDialog::ShowHelp);
     // What counts, and the figures it gives.
     SettingChanged();
     OrderTabs();
@@ -575,6 +588,26 @@ void StatutoryDialog::SetYear(int year) {
 int StatutoryDialog::ChosenYear() const {
     const QListWidgetItem* item = Year->currentItem();
     return item != nullptr ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+QString StatutoryDialog::HelpText() {
+    return QStringLiteral(
+        "Aus dem Bruttogehalt des Gehaltsrechners und diesen Angaben rechnet Quotello die gesetzlichen Abzüge: "
+        "die Lohnsteuer, den Solidaritätszuschlag und die Kirchensteuer nach dem Programmablaufplan des "
+        "Bundesfinanzministeriums für das gewählte Jahr, und die Beiträge zur Kranken-, Renten-, Arbeitslosen- "
+        "und Pflegeversicherung nach den Werten dieses Jahres. Unten steht, was vom Gehalt bleibt und was der "
+        "Arbeitgeber zahlt; „Einsetzen“ trägt die Abzüge in den Gehaltsrechner ein.\n\n"
+        "Tab und Umschalt+Tab: von Angabe zu Angabe.\n"
+        "Alt und der unterstrichene Buchstabe: zu dieser Angabe.\n"
+        "Umschalt+F1: was die Angabe mit dem Fokus bedeutet.\n"
+        "Eingabe oder Strg+Eingabe: „Einsetzen“.\n"
+        "Escape: schließen, ohne etwas zu ändern.");
+}
+
+void StatutoryDialog::ShowHelp() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Gesetzliche Abzüge: Hilfe"), HelpText(), QMessageBox::Ok,
+                    this);
+    box.exec();
 }
 
 void StatutoryDialog::ForgetNet() {

@@ -117,6 +117,9 @@ public:
     [[nodiscard]] int ChosenYear() const;
     // Forgets the net wanted, which counts for one "Einsetzen".
     void ForgetNet();
+    // F1: what the dialog computes, where its figures come from, its keys.
+    void ShowHelp();
+    static QString HelpText();
 
     // "Abbrechen" and Escape: the settings as they were when the dialog opened.
     void reject() override;

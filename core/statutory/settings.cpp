@@ -2,7 +2,6 @@
 #include "statutory/settings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 #include "statutory/yearcatalog.h"
@@ -25,9 +24,12 @@ DefaultYear DefaultStatutoryYear(int currentYear) {
 
 int CurrentYear(const char* pinnedToday, int clockYear) {
     const std::string_view today = pinnedToday != nullptr ? pinnedToday : "";
-    int year = 0;
     if (today.size() != 10 || today[4] != '-' || today[7] != '-') return clockYear;
-    if (std::from_chars(today.data(), today.data() + 4, year).ptr != today.data() + 4) return clockYear;
+    int year = 0;
+    for (const char c : today.substr(0, 4)) {
+        if (c < '0' || c > '9') return clockYear;
+        year = (year * 10) + (c - '0');
+    }
     return year;
 }
 

@@ -78,7 +78,7 @@ Deducted Deduct(const StatutoryYear& year, const Pays& pays, const StatutorySett
     const CareInsurance care = CareOf(settings);
     const Coverage coverage = CoverageOf(settings);
     const WageTaxInput in = PlanInput(settings, pays.taxed, out.subsidy);
-    const Decimal additionalRate = in.KVZ.value();
+    const Decimal additionalRate = in.KVZ.value_or(year.averageAdditionalRate);
     const WageTaxResult tax = CalculateWageTax(settings.year, in);
     const auto contributions = [&](const StatutoryYear& y, const Decimal& rate, const OneOffCounted& counted) {
         if (employer) {

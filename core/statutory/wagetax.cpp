@@ -68,7 +68,8 @@ WageTaxResult RunYearPlan(const YearPlan& plan, const WageTaxInput& input) {
     plan::WageTaxPlan::Frame frame = plan.plan.Start();
     for (std::size_t i = 0; i < kProgramInputs.size(); ++i) {
         const std::optional<Decimal>& value = input.*kProgramInputs[i].member;
-        if (value && plan.inputs[i]) frame[static_cast<std::size_t>(*plan.inputs[i])] = *value;
+        const std::optional<int>& slot = plan.inputs[i];
+        if (value.has_value() && slot.has_value()) frame[static_cast<std::size_t>(*slot)] = *value;
     }
     plan.plan.Run(frame);
     const auto out = [&](std::size_t i) { return frame[static_cast<std::size_t>(plan.outputs[i])].WholeValue(); };

@@ -33,7 +33,7 @@ std::optional<int> YearOfFolder(const std::string& name) {
 
 // A file's text; throws with its reason where it does not read.
 std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
+    const std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error(path.string() + " lässt sich nicht lesen: " + std::strerror(errno));
     std::ostringstream text;
     text << file.rdbuf();

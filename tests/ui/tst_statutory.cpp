@@ -248,6 +248,31 @@ private Q_SLOTS:
         }));
     }
 
+    // F1 in the dialog: what it computes, where its figures come from, its
+    // keys; the dialog stays as it was.
+    void f1ExplainsTheDialogAndItsKeys() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            const test::BoxSeen box = test::AnswerBox([d] { QTest::keyClick(d->Year, Qt::Key_F1); });
+            QVERIFY(box.seen);
+            QCOMPARE(box.title, QStringLiteral("Gesetzliche Abzüge: Hilfe"));
+            for (const char* part : {"Programmablaufplan", "Alt und der unterstrichene Buchstabe", "Umschalt+F1",
+                                     "Strg+Eingabe", "Escape"}) {
+                QVERIFY2(box.text.contains(QString::fromUtf8(part)), part);
+            }
+            QVERIFY(d->isVisible());
+            d->Cancel->click();
+        }));
+        // Ctrl+Enter inserts, as the help says, also from the list the
+        // focus starts in, where Enter is the list's.
+        QVERIFY(
+            WithDialog(p, [](StatutoryDialog* d) { QTest::keyClick(d->Year, Qt::Key_Return, Qt::ControlModifier); }));
+        QCOMPARE(p.Deductions[1]->text(), QStringLiteral("350,00"));
+    }
+
     // Ctrl+Z after a second "Einsetzen" brings back the deductions for
     // 4.000 € beside the 5.000 € typed since, and the note that says so.
     void undoBringsBackTheNoteWithTheDeductions() {

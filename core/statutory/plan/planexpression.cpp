@@ -96,6 +96,14 @@ Op BinaryOp(std::string_view op) {
     return Op::IntDivide;
 }
 
+// add, subtract, multiply, compareTo: their nodes.
+Op ArithmeticMethod(std::string_view method) {
+    if (method == "add") return Op::Add;
+    if (method == "subtract") return Op::Subtract;
+    if (method == "multiply") return Op::Multiply;
+    return Op::CompareTo;
+}
+
 const char* TypeName(ValueType type) {
     switch (type) {
         case ValueType::Int:
@@ -184,7 +192,7 @@ std::int32_t Reader::Binary(std::size_t level) {
     for (;;) {
         const std::string_view op = Peek();
         const auto& ops = kLevels[level];
-        if (op.empty() || std::find(ops.begin(), ops.end(), op) == ops.end()) return left;
+        if (op.empty() || std::ranges::find(ops, op) == ops.end()) return left;
         Take();
         left = Combine(op, left, Binary(level + 1));
     }
@@ -260,10 +268,7 @@ std::int32_t Reader::Method(std::int32_t receiver, std::string_view method) {
     Take("(");
     Node n = Make(Op::Number, ValueType::Decimal, receiver);
     if (method == "add" || method == "subtract" || method == "multiply" || method == "compareTo") {
-        n.op = method == "add"        ? Op::Add
-               : method == "subtract" ? Op::Subtract
-               : method == "multiply" ? Op::Multiply
-                                      : Op::CompareTo;
+        n.op = ArithmeticMethod(method);
         if (n.op == Op::CompareTo) n.type = ValueType::Int;
         n.b = Argument(ValueType::Decimal, method);
     } else if (method == "divide") {
@@ -312,7 +317,9 @@ std::int32_t Reader::OfBigDecimal() {
         return value;
     }
     if (field == "ZERO" || field == "ONE" || field == "TEN") {
-        const std::int64_t v = field == "ZERO" ? 0 : (field == "ONE" ? 1 : 10);
+        std::int64_t v = 10;
+        if (field == "ZERO") v = 0;
+        if (field == "ONE") v = 1;
         return Add(Literal(ValueType::Decimal, Decimal::Whole(v)));
     }
     Fail("BigDecimal." + std::string(field));

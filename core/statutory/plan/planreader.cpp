@@ -5,6 +5,7 @@
 // with its line. The files' quirks are taken as they are: an input's
 // `defaul=` is its default, and a variable without a default starts at zero.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -99,14 +100,20 @@ private:
     void ReadVariables(const pugi::xml_node& variables) {
         for (const pugi::xml_node& group : variables.children()) {
             if (group.type() != pugi::node_element) continue;
-            const char* member = Named(group, "INPUTS")      ? "INPUT"
-                                 : Named(group, "OUTPUTS")   ? "OUTPUT"
-                                 : Named(group, "INTERNALS") ? "INTERNAL"
-                                                             : nullptr;
-            if (member == nullptr) Unknown(group, "unter <VARIABLES>");
-            const VariableKind kind = Named(group, "INPUTS")    ? VariableKind::Input
-                                      : Named(group, "OUTPUTS") ? VariableKind::Output
-                                                                : VariableKind::Internal;
+            // Each group's members and their kind.
+            struct Group {
+                const char* name;
+                const char* member;
+                VariableKind kind;
+            };
+            constexpr std::array<Group, 3> kGroups{{{"INPUTS", "INPUT", VariableKind::Input},
+                                                    {"OUTPUTS", "OUTPUT", VariableKind::Output},
+                                                    {"INTERNALS", "INTERNAL", VariableKind::Internal}}};
+            const auto* known =
+                std::ranges::find_if(kGroups, [&group](const Group& g) { return Named(group, g.name); });
+            if (known == kGroups.end()) Unknown(group, "unter <VARIABLES>");
+            const char* member = known->member;
+            const VariableKind kind = known->kind;
             for (const pugi::xml_node& node : group.children()) {
                 if (node.type() != pugi::node_element) continue;
                 if (!Named(node, member)) Unknown(node, "unter <" + std::string(group.name()) + ">");

@@ -15,9 +15,16 @@ namespace {
 
 using Op = WageTaxPlan::Op;
 
-const Decimal& NonZero(const Decimal& divisor) {
+// The divisor, which must not be zero.
+Decimal NonZero(const Decimal& divisor) {
     if (divisor == Decimal()) throw PlanFault("eine Division durch null");
     return divisor;
+}
+
+// Java's compareTo: -1, 0 or 1.
+int SignOf(std::strong_ordering order) {
+    if (std::is_lt(order)) return -1;
+    return std::is_gt(order) ? 1 : 0;
 }
 
 int ScaleOf(const Decimal& scale) {
@@ -147,8 +154,7 @@ Decimal WageTaxPlan::Arithmetic(const Node& n, const Frame& frame) const {
         case Op::IntDivide:
             return a.Divided(NonZero(b), 0, Rounding::Down);
         case Op::CompareTo: {
-            const auto order = a <=> b;
-            return Decimal::Whole(std::is_lt(order) ? -1 : (std::is_gt(order) ? 1 : 0));
+            return Decimal::Whole(SignOf(a <=> b));
         }
         default:
             throw PlanFault("ein unbekannter Rechenschritt");
@@ -173,8 +179,7 @@ bool WageTaxPlan::Test(std::int32_t node, const Frame& frame) const {
     const Op relation = n.op == Op::CompareSign ? static_cast<Op>(n.c) : n.op;
     if (n.op == Op::CompareSign) {
         // The sign of the comparison, against the plan's -1, 0 or 1.
-        const int sign = std::is_lt(order) ? -1 : (std::is_gt(order) ? 1 : 0);
-        return Holds(relation, sign <=> n.sign);
+        return Holds(relation, SignOf(order) <=> n.sign);
     }
     return Holds(relation, order);
 }
