@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 #include "announcer.h"
 #include "commandline.h"
 #include "statutory/readsettings.h"
+#include "statutory/yearcatalog.h"
 #include "testformats.h"
 #include "uitest.h"
 
@@ -246,6 +248,43 @@ private Q_SLOTS:
             QCOMPARE(d->Gross->text(), QStringLiteral("1100,00 Euro"));
             d->Cancel->click();
         }));
+    }
+
+    // A year added as a folder of the user's: 2026's copied as 2027 with
+    // higher ceilings. The dialog's list shows it as the user's, and
+    // "Einsetzen" with it computes with its ceilings: 72.000 / 12 = 6.000 €
+    // at 8,75 % for health.
+    void aYearAddedAsAFolderIsInTheList() {
+        QTemporaryDir user;
+        QVERIFY(user.isValid());
+        const QString years = QString::fromLocal8Bit(qgetenv("QUOTELLO_SYSTEM_YEARS"));
+        QVERIFY(QDir().mkpath(user.filePath(QStringLiteral("2027"))));
+        QFile plan(years + QStringLiteral("/2026/Lohnsteuer2026.xml"));
+        QFile figures(years + QStringLiteral("/2026/figures.toml"));
+        QVERIFY(plan.open(QIODevice::ReadOnly) && figures.open(QIODevice::ReadOnly));
+        QFile added(user.filePath(QStringLiteral("2027/Lohnsteuer2027.xml")));
+        QFile addedFigures(user.filePath(QStringLiteral("2027/figures.toml")));
+        QVERIFY(added.open(QIODevice::WriteOnly) && addedFigures.open(QIODevice::WriteOnly));
+        added.write(plan.readAll().replace("name=\"Lohnsteuer2026\"", "name=\"Lohnsteuer2027\""));
+        addedFigures.write(figures.readAll().replace("ceiling = 69750", "ceiling = 72000"));
+        added.close();
+        addedFigures.close();
+        quotello::UseYears(std::make_shared<const quotello::YearCatalog>(
+            quotello::YearPlaces{user.path().toStdString(), {years.toStdString()}}));
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("9000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            QCOMPARE(d->Year->count(), 3);
+            QVERIFY(d->Year->item(2)->text().startsWith(QStringLiteral("2027 (eigenes")));
+            QVERIFY(d->Year->item(1)->text().startsWith(QStringLiteral("2026 (mitgeliefert")));
+            d->SetYear(2027);
+            QCOMPARE(d->ChosenYear(), 2027);
+            d->Insert->click();
+        }));
+        quotello::UseYears(nullptr);
+        QCOMPARE(p.Deductions[1]->text(), QStringLiteral("525,00"));
     }
 
     // F1 in the dialog: what it computes, where its figures come from, its
