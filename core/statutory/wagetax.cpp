@@ -65,7 +65,9 @@ YearPlan ReadYearPlan(std::string_view xml, const std::string& file) {
 }
 
 WageTaxResult RunYearPlan(const YearPlan& plan, const WageTaxInput& input) {
-    plan::WageTaxPlan::Frame frame = plan.plan.Start();
+    // One frame a thread, its room kept from run to run: a run allocates nothing.
+    thread_local plan::WageTaxPlan::Frame frame;
+    frame.assign(plan.plan.Start().begin(), plan.plan.Start().end());
     for (std::size_t i = 0; i < kProgramInputs.size(); ++i) {
         const std::optional<Decimal>& value = input.*kProgramInputs[i].member;
         const std::optional<int>& slot = plan.inputs[i];

@@ -294,6 +294,14 @@ std::int32_t Reader::Method(std::int32_t receiver, std::string_view method) {
     }
     if (Peek() != ")") Fail(std::string(method) + " mit anderen Argumenten");
     Take(")");
+    // A scale the plan writes as a number, as it always does, is kept as one.
+    const std::int32_t scale = n.op == Op::SetScale ? n.b : (n.op == Op::DivideScaled ? n.c : -1);
+    if (scale >= 0) {
+        const Node& k = nodes_[static_cast<std::size_t>(scale)];
+        if (k.op == Op::Number && Decimal() <= k.value && k.value <= Decimal::Whole(Decimal::kMaxScale)) {
+            n.scale = static_cast<std::int8_t>(k.value.WholeValue());
+        }
+    }
     return Add(n);
 }
 

@@ -128,13 +128,13 @@ Decimal WageTaxPlan::Arithmetic(const Node& n, const Frame& frame) const {
     const Decimal& a = Operand(n.a, frame, scratchA);
     switch (n.op) {
         case Op::SetScale:
-            return a.Scaled(ScaleOf(Eval(n.b, frame)), n.rounding);
+            return a.Scaled(n.scale >= 0 ? n.scale : ScaleOf(Eval(n.b, frame)), n.rounding);
         case Op::Whole:
             return Decimal::Whole(a.WholeValue());
         case Op::Negate:
             return Decimal() - a;
         case Op::DivideScaled:
-            return a.Divided(NonZero(Eval(n.b, frame)), ScaleOf(Eval(n.c, frame)), n.rounding);
+            return a.Divided(NonZero(Eval(n.b, frame)), n.scale >= 0 ? n.scale : ScaleOf(Eval(n.c, frame)), n.rounding);
         default:
             break;
     }

@@ -102,8 +102,9 @@ public:
         Op op = Op::Number;
         ValueType type = ValueType::Int;
         Rounding rounding = Rounding::Down;
-        std::int8_t sign = 0;  // a CompareSign's -1, 0 or 1
-        std::int32_t a = -1;   // the first operand's node, a Load's slot, a Table's table
+        std::int8_t sign = 0;    // a CompareSign's -1, 0 or 1
+        std::int8_t scale = -1;  // a SetScale's or DivideScaled's scale, where the plan writes it as a number
+        std::int32_t a = -1;     // the first operand's node, a Load's slot, a Table's table
         std::int32_t b = -1;
         std::int32_t c = -1;
         Decimal value;  // a Number's
