@@ -66,7 +66,7 @@ YearPlan ReadYearPlan(std::string_view xml, const std::string& file) {
 
 WageTaxResult RunYearPlan(const YearPlan& plan, const WageTaxInput& input) {
     // One frame a thread, its room kept from run to run: a run allocates nothing.
-    thread_local plan::WageTaxPlan::Frame frame;
+    static thread_local plan::WageTaxPlan::Frame frame;
     frame.assign(plan.plan.Start().begin(), plan.plan.Start().end());
     for (std::size_t i = 0; i < kProgramInputs.size(); ++i) {
         const std::optional<Decimal>& value = input.*kProgramInputs[i].member;

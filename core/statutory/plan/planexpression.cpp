@@ -295,7 +295,9 @@ std::int32_t Reader::Method(std::int32_t receiver, std::string_view method) {
     if (Peek() != ")") Fail(std::string(method) + " mit anderen Argumenten");
     Take(")");
     // A scale the plan writes as a number, as it always does, is kept as one.
-    const std::int32_t scale = n.op == Op::SetScale ? n.b : (n.op == Op::DivideScaled ? n.c : -1);
+    std::int32_t scale = -1;
+    if (n.op == Op::SetScale) scale = n.b;
+    if (n.op == Op::DivideScaled) scale = n.c;
     if (scale >= 0) {
         const Node& k = nodes_[static_cast<std::size_t>(scale)];
         if (k.op == Op::Number && Decimal() <= k.value && k.value <= Decimal::Whole(Decimal::kMaxScale)) {
