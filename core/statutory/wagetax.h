@@ -35,9 +35,8 @@ struct ProgramInput {
     std::string_view name;
     WageTaxInputMember member;
     // Whether every plan must read it; one that came with a later plan
-    // (ALV in 2026's) or that an earlier plan works out itself (PKPVAGZ,
-    // which 2025's plan declares but never reads, computing the subsidy
-    // itself) may be missing or unread.
+    // may be missing from an earlier one: ALV and PKPVAGZ came with 2026's
+    // (2025's works the employer's subsidy out itself, from PKV 2).
     bool everyPlan;
 };
 extern const std::array<ProgramInput, 23> kProgramInputs;
