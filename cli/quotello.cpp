@@ -52,7 +52,8 @@ int main(int argc, char* argv[]) {
     using namespace quotello::app;
     const CommandLine commandLine(std::vector<std::string>(argv, argv + argc));
     const quotello::NumberFormat format = FormatFromEnvironment();
-    const Action action = commandLine.Read(format, quotello::CurrentYear(std::getenv("QUOTELLO_TODAY"), ClockYear()));
+    const Action action =
+        commandLine.Read(format, quotello::CurrentYear(std::getenv(quotello::kPinnedTodayVariable), ClockYear()));
     if (const auto* outcome = std::get_if<CommandLineOutcome>(&action)) return Print(*outcome);
     if (const auto* table = std::get_if<TableRequest>(&action)) {
         Output out(STDOUT_FILENO);

@@ -54,7 +54,7 @@ void SalaryPanel::CommandStatutory_Click() {
     if (statutory_ == nullptr) {
         const Unannounced quiet;
         statutory_ = new StatutoryDialog(this, Format(),
-                                         CurrentYear(std::getenv("QUOTELLO_TODAY"), QDate::currentDate().year()));
+                                         CurrentYear(std::getenv(kPinnedTodayVariable), QDate::currentDate().year()));
         connect(statutory_, &StatutoryDialog::InsertRequested, this, &SalaryPanel::InsertStatutory);
     }
     const FieldTexts typed = Typed();

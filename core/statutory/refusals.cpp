@@ -2,11 +2,11 @@
 #include "statutory/refusals.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 #include <vector>
 
 #include "messages.h"
+#include "statutory/readsettings.h"
 #include "statutory/settingstable.h"
 #include "statutory/yearcatalog.h"
 
@@ -33,19 +33,17 @@ std::string YearList(std::string_view lastJoin) {
     return Listed(years, lastJoin);
 }
 
-std::string UnknownYear(const StatutoryError& error, const std::string& given, Audience audience) {
-    const std::vector<StatutoryYear> years = StatutoryYears();
-    std::string text = "Für das Jahr "s + given + " kennt Quotello die gesetzlichen Abzüge nicht";
+std::string UnknownYear(const StatutoryError& error, const NumberFormat& format, Audience audience) {
+    const std::vector<YearFolder>& years = Years().Folders();
+    std::string text = "Für das Jahr "s + Quoted(error.given) + " kennt Quotello die gesetzlichen Abzüge nicht";
     if (!years.empty()) text += ", nur für " + YearList(" und ");
     if (audience == Audience::CommandLine && !years.empty()) {
         text += ": etwa mit " + Quoted("--jahr " + std::to_string(years.back().year));
     }
     text += ".";
-    int year = 0;
-    const std::string_view digits = error.given;
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), year).ptr == digits.data() + digits.size() &&
-        year > 0) {
-        text += " " + WhereAYearGoes(year);
+    // Where a year that reads as one would go, read as the setting reads it.
+    if (const std::optional<int> year = WholeNumber(error.given, format); year && *year > 0) {
+        text += " " + WhereAYearGoes(*year);
     }
     if (audience == Audience::CommandLine) text += " " + Quoted("--jahre") + " zeigt die Jahre, die Quotello kennt.";
     return text;
@@ -102,7 +100,7 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
     }
     switch (error.problem) {
         case StatutoryProblem::UnknownYear:
-            return UnknownYear(error, given, audience);
+            return UnknownYear(error, format, audience);
         case StatutoryProblem::YearUnreadable:
             return "Das Jahr "s + std::to_string(error.year) + " lässt sich nicht lesen: " + error.given + ".";
         case StatutoryProblem::PlanFault:
@@ -282,10 +280,6 @@ std::string StatutoryMessage(const StatutoryError& error, const NumberFormat& fo
     }
     return {};
 }
-
-}  // namespace quotello
-
-namespace quotello {
 
 std::string WhereAYearGoes(int year) {
     const std::string y = std::to_string(year);

@@ -31,6 +31,7 @@ DefaultYear DefaultStatutoryYear(int currentYear);
 // the day, as the tests do, so that none reads the calendar:
 //   ("2026-03-15", 2027) -> 2026;  (nullptr, 2027) -> 2027;  ("soon", 2027) -> 2027
 int CurrentYear(const char* pinnedToday, int clockYear);
+inline constexpr const char* kPinnedTodayVariable = "QUOTELLO_TODAY";
 
 // Whether Quotello finds a folder for the year:  2026 -> true;  2024 -> false
 bool Planned(int year);

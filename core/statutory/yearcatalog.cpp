@@ -96,8 +96,8 @@ const YearFolder* YearCatalog::Folder(int year) const {
 }
 
 YearCatalog::Loaded* YearCatalog::Entry(int year) const {
-    const auto found = std::ranges::find(folders_, year, &YearFolder::year);
-    return found == folders_.end() ? nullptr : loaded_[static_cast<std::size_t>(found - folders_.begin())].get();
+    const YearFolder* folder = Folder(year);
+    return folder == nullptr ? nullptr : loaded_[static_cast<std::size_t>(folder - folders_.data())].get();
 }
 
 const StatutoryYear* YearCatalog::Figures(int year) const {
@@ -158,8 +158,12 @@ std::string YearCatalog::Stand(int year) const {
 std::vector<YearEntry> ListYears(const YearCatalog& catalog) {
     std::vector<YearEntry> entries;
     for (const YearFolder& folder : catalog.Folders()) {
-        entries.push_back(
-            {folder.year, folder.folder, catalog.Stand(folder.year), folder.user, catalog.Problem(folder.year)});
+        // The plan read says its own "Stand"; only one that does not read
+        // is searched for it as text.
+        const YearPlan* plan = catalog.Plan(folder.year);
+        entries.push_back({folder.year, folder.folder,
+                           plan != nullptr ? plan->plan.stand() : catalog.Stand(folder.year), folder.user,
+                           catalog.Problem(folder.year)});
     }
     return entries;
 }

@@ -122,7 +122,8 @@ private:
         }
     }
 
-    void Declare(const pugi::xml_node& node, const std::string& name, VariableKind kind, ValueType type) {
+    // A new name: an identifier no variable or table has yet.
+    void CheckNew(const pugi::xml_node& node, const std::string& name) const {
         if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) != 0 ||
             !std::ranges::all_of(name,
                                  [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; })) {
@@ -131,6 +132,10 @@ private:
         if (plan_.Slot(name) || std::ranges::find(plan_.tableNames_, name) != plan_.tableNames_.end()) {
             Fail(node, name + " ist zweimal erklärt");
         }
+    }
+
+    void Declare(const pugi::xml_node& node, const std::string& name, VariableKind kind, ValueType type) {
+        CheckNew(node, name);
         plan_.variables_.push_back({name, kind, type});
         plan_.start_.emplace_back();
     }
@@ -219,9 +224,7 @@ private:
         if (text.size() < 2 || text.front() != '{' || text.back() != '}') {
             Fail(node, "die Tabelle " + name + " steht nicht in { }");
         }
-        Declare(node, name, VariableKind::Constant, ValueType::Decimal);
-        plan_.variables_.pop_back();  // a table is no variable
-        plan_.start_.pop_back();
+        CheckNew(node, name);
         std::vector<Decimal> values;
         std::string_view rest = std::string_view(text).substr(1, text.size() - 2);
         while (!Trimmed(rest).empty()) {
