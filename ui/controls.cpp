@@ -48,6 +48,13 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry,
 
 // Makes the text the primary selection, as a drag does, where the system
 // has one.
+void BringIntoSight(QScrollArea* area, const QWidget* control, int margin) {
+    const QRect placed(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+    // From the centre, which QRect rounds up and left, to the far edge.
+    area->ensureVisible(placed.center().x(), placed.center().y(), (placed.width() / 2) + 1 + margin,
+                        (placed.height() / 2) + 1 + margin);
+}
+
 void OfferAsSelection(const QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);

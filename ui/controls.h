@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 
 #include "style.h"
@@ -31,6 +32,11 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry,
 // Makes the text the primary selection, as a drag does, where the system
 // has one.
 void OfferAsSelection(const QString& text);
+
+// Scrolls the area until the whole of `control`, which lies in it, is in
+// sight with `margin` pixels round it; not only its text cursor, as
+// QScrollArea::ensureWidgetVisible does for a field.
+void BringIntoSight(QScrollArea* area, const QWidget* control, int margin);
 
 // A multi-line read-only text that never scrolls: its text fits, and stays
 // shown from the first line. With the focus, the style's ring stands along

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
 #include <type_traits>
 #include <utility>
@@ -30,19 +32,19 @@ Form1::Form1(NumberFormat format, QWidget* parent)
     setWindowTitle(QStringLiteral("Quotello"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(8175), Twips(8160));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kCyan);
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(SansFont(kDefaultPoints));
+    content_ = BuildContent();
 
     // Created back to front: the home screen, the top row; the panels and
     // the instructions overlay follow as they first open.
     BuildHomeScreen();
     const QRect button = TwipsRect(0, 360, 1215, 615);
     const auto topButton = [&](const char* name, const QString& caption, int x) {
-        return Named(new CaptionButton(this, caption, button.translated(Twips(x), 0), kYellow), name);
+        return Named(new CaptionButton(content_, caption, button.translated(Twips(x), 0), kYellow), name);
     };
     Command2 = topButton("Command2", QStringLiteral("Gehaltsabzüge"), 360);
     Command1 = topButton("Command1", QStringLiteral("Nettopreis"), 1920);
@@ -87,6 +89,58 @@ Form1::Form1(NumberFormat format, QWidget* parent)
     SetTabOrder();
 }
 
+QSize Form1::DesignedSize() {
+    return {Twips(8175), Twips(8160)};
+}
+
+QSize Form1::Room() const {
+    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (s == nullptr) return DesignedSize();
+    // Before the window manager has framed the window, its frame is taken
+    // as a title bar and a thin border.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty()) frame = QSize(2 * kGuessedBorder, kGuessedTitleBar + (2 * kGuessedBorder));
+    return s->availableGeometry().size() - frame;
+}
+
+QWidget* Form1::BuildContent() {
+    // Where the window fits the screen, everything lies in it directly.
+    // Where it does not (a small screen, a large scale), it keeps its size
+    // and layout on a canvas that scrolls, and the window is as large as
+    // the screen lets it be.
+    if (DesignedSize().boundedTo(Room()) == DesignedSize()) {
+        setFixedSize(DesignedSize());
+        return this;
+    }
+    view_ = new QScrollArea(this);
+    view_->setObjectName(QStringLiteral("WindowView"));
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setFocusPolicy(Qt::NoFocus);
+    auto* canvas = new QWidget;
+    canvas->setObjectName(QStringLiteral("WindowCanvas"));
+    canvas->setFixedSize(DesignedSize());
+    canvas->setPalette(palette());
+    canvas->setAutoFillBackground(true);
+    view_->setWidget(canvas);
+    FitToRoom();
+    // What the focus reaches comes into sight, however it came there.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && view_->widget()->isAncestorOf(now)) BringIntoSight(view_, now, 0);
+    });
+    return canvas;
+}
+
+void Form1::FitToRoom() {
+    if (view_ == nullptr) return;
+    const QSize room = Room();
+    QSize wanted = DesignedSize();
+    // A scroll bar one way takes room the other way.
+    if (wanted.height() > room.height()) wanted.rwidth() += view_->verticalScrollBar()->sizeHint().width();
+    if (wanted.width() > room.width()) wanted.rheight() += view_->horizontalScrollBar()->sizeHint().height();
+    setFixedSize(wanted.boundedTo(room));
+    view_->setGeometry(rect());
+}
+
 template <typename T, typename Make>
 T* Form1::Built(Part<T>& part, Make make) {
     if (part == nullptr) {
@@ -105,7 +159,7 @@ Panel* Form1::Calculator(Part<Panel>& panel, QWidget* opener) {
     return Built(panel, [this, opener] {
         const PanelCommands commands{CalculateAction, CopyAction,
                                      std::is_same_v<Panel, SalaryPanel> ? StatutoryAction : nullptr};
-        auto* made = new Panel(this, overlays_, *announcer_, format_, commands);
+        auto* made = new Panel(content_, overlays_, *announcer_, format_, commands);
         made->hide();
         calculators_.append(made);
         // Closing a panel gives the focus, if it was in the panel, to the
@@ -113,7 +167,7 @@ Panel* Form1::Calculator(Part<Panel>& panel, QWidget* opener) {
         connect(made, &CalculatorPanel::CloseRequested, this, [this, opener] { CloseCalculators(opener); });
         connect(made, &CalculatorPanel::CalculationCopied, this, [this, made] {
             Built(copyNote_, [this] {
-                return new StripNote(this, QStringLiteral("CopyNote"));
+                return new StripNote(content_, QStringLiteral("CopyNote"));
             })->ShowOver(made, QStringLiteral("Rechnung kopiert."), StripNote::kCopyShownMs);
         });
         return made;
@@ -127,8 +181,8 @@ void Form1::BuildHomeScreen() {
     // its name (accessibility.cpp), and may ask as soon as it is there.
     auto* home = new QWidget;
     home->setObjectName(QStringLiteral("HomeScreen"));
-    home->setParent(this);
-    home->setGeometry(rect());
+    home->setParent(content_);
+    home->setGeometry(content_->rect());
     home->setFont(SansFont(kHomePoints, FontStyle::BoldItalic));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, kRed);
@@ -182,7 +236,10 @@ void Form1::CenterOnScreen() {
 bool Form1::event(QEvent* event) {
     // The frame's size is known once the window manager has put it round
     // the window: centre again with it, once, before the user moves it.
-    if (centreWithFrame_ && isVisible() && frameGeometry().size() != size()) CenterOnScreen();
+    if (centreWithFrame_ && isVisible() && frameGeometry().size() != size()) {
+        FitToRoom();
+        CenterOnScreen();
+    }
     return QWidget::event(event);
 }
 
@@ -213,7 +270,7 @@ void Form1::Command2_Click() {
 }
 
 void Form1::Command12_Click() {
-    Built(Frame5, [this] { return new InstructionsOverlay(this, overlays_); })->Open();
+    Built(Frame5, [this] { return new InstructionsOverlay(content_, overlays_); })->Open();
 }
 
 void Form1::CloseCalculators(QWidget* focusAfter) {

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QList>
+#include <QScrollArea>
 #include <QWidget>
 #include <memory>
 
@@ -94,6 +95,16 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The window's designed size; the room the screen has for it, frame
+    // taken off.
+    static QSize DesignedSize();
+    [[nodiscard]] QSize Room() const;
+    static constexpr int kGuessedTitleBar = 32;
+    static constexpr int kGuessedBorder = 4;
+    // What the window's parts lie in: the window, or a canvas that scrolls.
+    QWidget* BuildContent();
+    // Where the canvas scrolls: the window as large as its screen allows.
+    void FitToRoom();
     void BuildHomeScreen();
     // Builds a part the first time it is asked for; returns it.
     template <typename T, typename Make>
@@ -108,6 +119,8 @@ private:
     // `focusAfter`.
     void CloseCalculators(QWidget* focusAfter);
 
+    QScrollArea* view_ = nullptr;          // where the window does not fit its screen
+    QWidget* content_ = nullptr;           // the window or the canvas in view_
     QList<CalculatorPanel*> calculators_;  // those built: either is shown alone
     Part<StripNote> copyNote_;             // made on the first copy
 };

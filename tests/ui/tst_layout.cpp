@@ -231,6 +231,53 @@ private Q_SLOTS:
         QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
     }
 
+    // Where the screen is smaller than the window (a small screen, a large
+    // scale), the window is as large as the screen lets it be and its parts
+    // scroll, each in sight as the focus reaches it; where it fits, nothing
+    // scrolls and the window has its size.
+    void wholeOnAnyScreen() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        const QSize room = w.screen()->availableGeometry().size();
+        auto* view = w.findChild<QScrollArea*>(QStringLiteral("WindowView"));
+        if (QSize(545, 544).boundedTo(room) == QSize(545, 544)) {
+            QCOMPARE(w.size(), QSize(545, 544));
+            QVERIFY(view == nullptr);
+            return;
+        }
+        QVERIFY(view != nullptr);
+        QVERIFY2(
+            w.width() <= room.width() && w.height() <= room.height(),
+            qPrintable(
+                QStringLiteral("%1x%2 on %3x%4").arg(w.width()).arg(w.height()).arg(room.width()).arg(room.height())));
+        QCOMPARE(view->widget()->size(), QSize(545, 544));
+        const auto walk = [&w](int steps) {
+            for (int k = 0; k < steps; ++k) {
+                QWidget* focused = QApplication::focusWidget();
+                QVERIFY(focused != nullptr);
+                const QRect placed(focused->mapTo(&w, QPoint(0, 0)), focused->size());
+                QVERIFY2(w.rect().contains(placed),
+                         qPrintable(focused->objectName() + QStringLiteral(" out of sight at %1,%2 %3x%4 in %5x%6")
+                                                                .arg(placed.x())
+                                                                .arg(placed.y())
+                                                                .arg(placed.width())
+                                                                .arg(placed.height())
+                                                                .arg(w.width())
+                                                                .arg(w.height())));
+                QTest::keyClick(focused, Qt::Key_Tab);
+            }
+        };
+        const QString shot = QStringLiteral("window-%1-scale-%2-").arg(w.screen()->name()).arg(w.devicePixelRatio());
+        test::Open<SalaryPanel>(w);
+        test::SaveScreenshot(&w, shot + QStringLiteral("salary-top.png"));
+        walk(40);
+        if (QTest::currentTestFailed()) return;
+        w.Frame3->Command7->setFocus();  // "Neu", at the bottom
+        test::SaveScreenshot(&w, shot + QStringLiteral("salary-bottom.png"));
+        test::Open<NetPricePanel>(w);
+        walk(20);
+    }
+
     void geometryAndText_data() {
         QTest::addColumn<int>("row");
         for (int i = 0; i < int(std::size(kControls)); ++i) QTest::newRow(kControls[i].name) << i;
