@@ -460,7 +460,33 @@ QWidget* StatutoryDialog::LayOutSettings() {
         if (caption->buddy() != nullptr) captions = std::max(captions, caption->sizeHint().width());
     }
     for (QGridLayout* each : grids) each->setColumnMinimumWidth(0, captions);
+    grids_ = std::move(grids);
     return pane;
+}
+
+void StatutoryDialog::StackRows(QGridLayout* grid) {
+    // Each row's caption above its field, both the grid's width.
+    struct Placed {
+        QLayoutItem* item;
+        int row;
+        int column;
+    };
+    std::vector<Placed> placed;
+    while (grid->count() > 0) {
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(grid->count() - 1, &row, &column, &rows, &columns);
+        placed.push_back({grid->takeAt(grid->count() - 1), row, column});
+    }
+    std::ranges::sort(placed, {}, [](const Placed& p) { return std::pair(p.row, p.column); });
+    int row = 0;
+    for (const Placed& p : placed) {
+        if (p.column == 0) p.item->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        grid->addItem(p.item, row++, 0, 1, 2);
+    }
+    grid->setColumnMinimumWidth(0, 0);
 }
 
 void StatutoryDialog::AddRefusal(QWidget* control, Rows& rows) {
@@ -532,15 +558,23 @@ void StatutoryDialog::FitTo(const QWidget* parent, const QWidget* pane) {
     // where the main window is larger than that (a small screen, a large
     // scale).
     const QWidget* main = parent != nullptr ? parent->window() : nullptr;
-    QSize most = main != nullptr ? main->size() : QSize(Twips(8175), Twips(8160));
+    QSize most(QWIDGETSIZE_MAX, main != nullptr ? main->height() : Twips(8160));
     if (const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen()) {
         const QSize frame = main != nullptr ? main->frameGeometry().size() - main->size() : QSize();
         most = most.boundedTo(screen->availableGeometry().size() - frame);
     }
+    // As wide as the settings need, within the screen; where the screen is
+    // too narrow for each caption beside its setting, the captions stand
+    // above them, so that nothing scrolls sideways.
     const QMargins margins = layout()->contentsMargins();
-    const int wide = pane->sizeHint().width() + settings_->verticalScrollBar()->sizeHint().width() + margins.left() +
-                     margins.right();
-    setFixedSize(std::min(wide, most.width()), most.height());
+    const auto wide = [&] {
+        return pane->sizeHint().width() + settings_->verticalScrollBar()->sizeHint().width() + margins.left() +
+               margins.right();
+    };
+    if (wide() > most.width()) {
+        for (QGridLayout* grid : grids_) StackRows(grid);
+    }
+    setFixedSize(std::min(wide(), most.width()), most.height());
 }
 
 QLabel* StatutoryDialog::Refusal(const StatutorySetting& setting) const {

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +157,8 @@ private:
     QLayout* BuildFigures();
     void OrderTabs();
     void FitTo(const QWidget* parent, const QWidget* pane);
+    // Puts each caption of the grid above its field, for a narrow screen.
+    static void StackRows(QGridLayout* grid);
     void WatchFocus(QWidget* pane);
     // A number's or a Land's reason below it, while it does not read.
     void AddRefusal(QWidget* control, Rows& rows);
@@ -204,6 +207,7 @@ private:
     Announcer* announcer_;                        // says a refused setting's reason as the focus leaves or reaches it
     std::vector<QWidget*> controls_;              // by row of the settings' table
     QScrollArea* settings_ = nullptr;             // the pane of the settings, which scrolls
+    std::vector<QGridLayout*> grids_;             // the settings' groups' rows
     QFormLayout* figures_ = nullptr;              // the figures' rows
     QHBoxLayout* period_ = nullptr;               // the two periods, side by side
     std::map<const QWidget*, QLabel*> refusals_;  // by control: why it does not read

@@ -591,12 +591,21 @@ private Q_SLOTS:
         w.Frame5->Command16->click();
         w.Frame3->Command11->click();
         // The dialog of the statutory deductions, which fits a small screen.
-        QVERIFY(test::InModalDialog<StatutoryDialog>([&] { w.Frame3->CommandStatutory->click(); },
-                                                     [](StatutoryDialog* d) {
-                                                         CheckNothingCutOff(*d);
-                                                         QVERIFY(d->frameGeometry().width() <= 1024);
-                                                         QVERIFY(d->frameGeometry().height() <= 768);
-                                                     }));
+        QVERIFY(test::InModalDialog<StatutoryDialog>(
+            [&] { w.Frame3->CommandStatutory->click(); },
+            [](StatutoryDialog* d) {
+                CheckNothingCutOff(*d);
+                QVERIFY(d->frameGeometry().width() <= 1024);
+                QVERIFY(d->frameGeometry().height() <= 768);
+                // Within its screen, and nothing to scroll sideways.
+                const QSize room = d->screen()->availableGeometry().size();
+                QVERIFY(d->width() <= room.width());
+                QVERIFY(d->height() <= room.height());
+                const auto* pane = d->findChild<QScrollArea*>(QStringLiteral("Settings"));
+                QVERIFY(!pane->horizontalScrollBar()->isVisible());
+                test::SaveScreenshot(
+                    d, QStringLiteral("dialog-%1-scale-%2.png").arg(d->screen()->name()).arg(d->devicePixelRatio()));
+            }));
     }
 
     // The button of the statutory deductions covers no control of the

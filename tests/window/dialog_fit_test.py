@@ -3,7 +3,7 @@
 """The statutory deductions' dialog on the screens people have, under
 openbox on Xvfb, at scale 1 and 2: opened by the keys from the salary panel,
 its frame, title bar included, wholly on the screen, and so its figures
-and buttons; no larger than the main window; a picture of each.
+and buttons; as high as the main window at most; a picture of each.
 
 Usage: dialog_fit_test.py PATH-TO-QUOTELLO
 """
@@ -55,10 +55,13 @@ def check(program, size, scale, shots):
             print(f"{size} at scale {scale}: dialog frame {w}x{h} at {x},{y}; main window {main[4]}x{main[5]}")
             if x < 0 or y < 0 or x + w > width or y + h > height:
                 raise Failure(f"{size} at scale {scale}: the dialog's frame {w}x{h} at {x},{y} leaves the screen")
-            if inner_w > main[4] or inner_h > main[5]:
-                raise Failure(f"{size} at scale {scale}: the dialog {inner_w}x{inner_h} is larger than the main "
+            if inner_h > main[5]:
+                raise Failure(f"{size} at scale {scale}: the dialog {inner_w}x{inner_h} is higher than the main "
                               f"window {main[4]}x{main[5]}")
             s.do("key", "Escape")
+            s.wait(lambda: not s.xdotool("search", "--onlyvisible", "--name", "^Gesetzliche Abz").split(),
+                   f"{size} at scale {scale}: Escape leaves the dialog open")
+            s.save(s.settled(s.window), f"main-window-{size}-scale-{scale}")
 
 
 def main():

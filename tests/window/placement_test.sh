@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Where the window stands under a real window manager (openbox on Xvfb,
-# 1280 x 1024): centred with its frame, title bar included, at scale 1; at
-# scale 2, where the frame is taller than the screen, with the top of its
-# frame on the screen's top edge, so that its title bar can be reached.
+# 1280 x 1024): centred with its frame, title bar included, at scale 1 and
+# at scale 2, where the window is as high as the screen lets it be and its
+# parts scroll; where the frame were taller than the screen, with its top on
+# the screen's top edge, so that its title bar can be reached.
 # Usage: placement_test.sh PATH-TO-QUOTELLO
 set -euo pipefail
 program=$(realpath "$1")
@@ -40,7 +41,9 @@ for scale in 1 2; do
         if [[ -n ${fh:-} ]]; then
             if ((fh <= 1024)); then
                 cx=$((fx * 2 + fw)) cy=$((fy * 2 + fh))  # twice the frame's centre
-                ((cx >= 1279 && cx <= 1281 && cy >= 1023 && cy <= 1025)) && placed="centred"
+                # Within a logical pixel, which is $scale of the screen's.
+                ((cx >= 1280 - 2 * scale && cx <= 1280 + 2 * scale && cy >= 1024 - 2 * scale &&
+                    cy <= 1024 + 2 * scale)) && placed="centred"
             else
                 ((fy == 0 && fx >= 0 && fx + fw <= 1280)) && placed="top edge"
             fi
@@ -53,7 +56,7 @@ for scale in 1 2; do
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 done
-echo "frame centred at scale 1, title bar on the screen at scale 2"
+echo "frame centred and on the screen at scale 1 and 2"
 
 # -display, as --help shows it, opens the window on that display with
 # DISPLAY unset.
