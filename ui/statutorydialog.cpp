@@ -163,6 +163,9 @@ struct StatutoryDialog::Kinds {
         auto* netCaption = new QLabel(QStringLiteral("Statt Brutto ein &Netto von:"), rows.grid->parentWidget());
         netCaption->setBuddy(d.Net);
         rows.Add(netCaption, Spoken(d.Net, QStringLiteral("Statt Brutto ein Netto von")));
+        d.NetNote->setWordWrap(true);
+        d.NetNote->hide();
+        rows.Add(nullptr, d.NetNote);
     }
     static void ReadPeriod(const Dialog& d, const StatutorySetting& setting, const QWidget* /*control*/,
                            StatutoryTexts& texts) {
@@ -240,8 +243,7 @@ struct StatutoryDialog::Kinds {
     }
     // A screen reader says a list's name as the focus comes, and its items
     // only as they change: the name says the choice.
-    static void LayList(Dialog& d, const StatutorySetting& setting, QWidget* control, Rows& rows) {
-        auto* list = static_cast<QListWidget*>(control);
+    static void SayChoice(Dialog& d, const StatutorySetting& setting, QListWidget* list) {
         const QString name = TextOf(SettingName(setting));
         const auto speak = [list, name] {
             const QListWidgetItem* item = list->currentItem();
@@ -251,7 +253,15 @@ struct StatutoryDialog::Kinds {
         };
         speak();
         connect(list, &QListWidget::currentRowChanged, &d, speak);
+    }
+    static void LayList(Dialog& d, const StatutorySetting& setting, QWidget* control, Rows& rows) {
+        SayChoice(d, setting, static_cast<QListWidget*>(control));
         rows.Add(CaptionOf(setting, control, rows.grid->parentWidget()), control);
+    }
+    // The Länder as every list, with the reason below while it is refused.
+    static void LayLand(Dialog& d, const StatutorySetting& setting, QWidget* control, Rows& rows) {
+        LayList(d, setting, control, rows);
+        d.AddRefusal(control, rows);
     }
     static void WatchList(Dialog& d, QWidget* control) {
         connect(static_cast<QListWidget*>(control), &QListWidget::currentRowChanged, &d, &Dialog::SettingChanged);
@@ -264,7 +274,7 @@ struct StatutoryDialog::Kinds {
 const std::array<StatutoryDialog::Kind, 6> StatutoryDialog::Kinds::kTable{{
     {MakeNumber, LayWithRefusal, ReadNumber, TakeNumber, GiveNumber, WatchNumber},
     {MakePeriod, LayPeriod, ReadPeriod, TakePeriod, GivePeriod, WatchPeriod},
-    {MakeLand, LayWithRefusal, ReadList, TakeList, GiveList, WatchList},
+    {MakeLand, LayLand, ReadList, TakeList, GiveList, WatchList},
     {MakeCheck, LayCheck, ReadCheck, TakeCheck, GiveCheck, WatchCheck},
     {MakeChoice, LayList, ReadList, TakeList, GiveList, WatchList},
     {MakeYear, LayList, ReadList, TakeList, GiveList, WatchList},
@@ -283,6 +293,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
       Yearly(new QRadioButton(QStringLiteral("Jahresgehalt"), this)),
       ChildrenNote(new QLabel(this)),
       Net(new NumberSpinBox(this, format)),
+      NetNote(new QLabel(this)),
       Gross(new QLineEdit(this)),
       Remaining(new QLineEdit(this)),
       EmployerTotal(new QLineEdit(this)),
@@ -398,9 +409,16 @@ void StatutoryDialog::Preset() {
     ChildrenNote->setText(
         QStringLiteral("Kinderfreibeträge, aber keine Kinder unter 25: In der Pflegeversicherung zählen nur die "
                        "Kinder, die dort angegeben sind."));
+    // Its room is kept while it is hidden: the settings below it stay
+    // where the pointer is, as it comes and goes.
+    QSizePolicy kept = ChildrenNote->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    ChildrenNote->setSizePolicy(kept);
     PresetAdditionalRate();
-    connect(Year, &QListWidget::currentRowChanged, this, [this] {
-        YearNote->hide();
+    // The note holds while the year it is about stands chosen, whenever
+    // the dialog opens again.
+    connect(Year, &QListWidget::currentRowChanged, this, [this, preset] {
+        ShowNote(YearNote, !YearNote->text().isEmpty() && ChosenYear() == preset.year);
         PresetAdditionalRate();
     });
     connect(AdditionalRate, &NumberSpinBox::Edited, this, [this] { rateChosen_ = true; });
@@ -414,9 +432,7 @@ void StatutoryDialog::Preset() {
         QStringLiteral("<p>Statt des Bruttogehalts das Netto, das bleiben soll: „Einsetzen“ setzt dann das "
                        "kleinste Bruttogehalt ein, von dem es bleibt. 0 heißt: das Bruttogehalt des "
                        "Rechners.</p>"));
-    Net->setAccessibleDescription(
-        QStringLiteral("Statt des Bruttogehalts das Netto, das bleiben soll; 0 heißt: das "
-                       "Bruttogehalt des Rechners."));
+    NoteOther();
     Net->setWhatsThis(Net->accessibleDescription());
     connect(Net, &NumberSpinBox::Changed, this, &StatutoryDialog::ShowFigures);
 }
@@ -657,7 +673,14 @@ void StatutoryDialog::NoteMarch(const QString& note) {
 }
 
 void StatutoryDialog::NoteChildren() {
-    ChildrenNote->setVisible(ChildAllowances->value() > 0 && Children->value() == 0);
+    ShowNote(ChildrenNote, ChildAllowances->value() > 0 && Children->value() == 0);
+}
+
+void StatutoryDialog::ShowNote(QLabel* note, bool shown) {
+    if (note->isHidden() != shown) return;
+    note->setVisible(shown);
+    // Said as it appears, once the dialog is there to be heard.
+    if (shown && isVisible()) announcer_->Say(note->text());
 }
 
 StatutoryDialog::~StatutoryDialog() {
@@ -695,7 +718,24 @@ void StatutoryDialog::SetPay(const QString& gross, const QString& other) {
     }
     gross_ = gross;
     other_ = other;
+    NoteOther();
     ShowFigures();
+}
+
+void StatutoryDialog::NoteOther() {
+    // The net wanted is what the law leaves; "Sonstiges" comes off it in
+    // the panel, after the dialog.
+    const auto cents = ReadGrossCents(Utf8Of(other_), format_);
+    const auto* other = std::get_if<std::int64_t>(&cents);
+    const QString note = other != nullptr && *other != 0
+                             ? QStringLiteral("„Sonstiges“ mit %1 Euro geht danach noch vom Netto ab.")
+                                   .arg(TextOf(CentsText(*other, format_)))
+                             : QString();
+    NetNote->setText(note);
+    NetNote->setVisible(!note.isEmpty());
+    const QString meant =
+        QStringLiteral("Statt des Bruttogehalts das Netto, das bleiben soll; 0 heißt: das Bruttogehalt des Rechners.");
+    Net->setAccessibleDescription(note.isEmpty() ? meant : meant + QLatin1Char(' ') + note);
 }
 
 std::string StatutoryDialog::WantedNet() const {
@@ -737,6 +777,7 @@ void StatutoryDialog::ShowFigures() {
         figures[k]->setText(TextOf(cells.amount) +
                             (cells.unit.empty() ? QString() : QStringLiteral(" ") + TextOf(cells.unit)));
         figures[k]->setToolTip(QString());
+        figures[k]->setAccessibleDescription(QString());
     }
     MarkRefused(nullptr, QString());
     NoteMarch(TextOf(AnswerNotes(*pay, format_, Audience::Window)));
@@ -750,6 +791,8 @@ void StatutoryDialog::ShowRefusal(const StatutoryRefusal& refusal) {
     for (QLineEdit* figure : Figures()) {
         figure->setText(QStringLiteral("\u2013"));
         figure->setToolTip(QStringLiteral("<p>") + why.toHtmlEscaped() + QStringLiteral("</p>"));
+        // Said plain, not as the tooltip's markup.
+        figure->setAccessibleDescription(why);
     }
     MarkRefused(refusal.setting ? SettingOf(*refusal.setting) : nullptr, why);
     // Church tax without a Land leaves the employer's cost as it is: it
@@ -761,8 +804,10 @@ void StatutoryDialog::ShowRefusal(const StatutoryRefusal& refusal) {
         if (const auto* pay = std::get_if<StatutoryPay>(&without)) {
             Gross->setText(TextOf(CentsText(pay->answer.gross, format_)) + QStringLiteral(" Euro"));
             EmployerTotal->setText(TextOf(CentsText(pay->answer.EmployerTotal(), format_)) + QStringLiteral(" Euro"));
-            Gross->setToolTip(QString());
-            EmployerTotal->setToolTip(QString());
+            for (QLineEdit* figure : {Gross, EmployerTotal}) {
+                figure->setToolTip(QString());
+                figure->setAccessibleDescription(QString());
+            }
         }
     }
 }
@@ -845,6 +890,10 @@ void StatutoryDialog::reject() {
 void StatutoryDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     opened_ = Taken();
+    // A note that stands as the dialog opens is said after its title.
+    for (const QLabel* note : {YearNote, ChildrenNote}) {
+        if (!note->isHidden()) announcer_->Say(note->text());
+    }
 }
 
 }  // namespace quotello::ui

@@ -84,6 +84,7 @@ public:
     // Instead of the panel's gross, the net wanted: "Einsetzen" then fills
     // in the smallest gross that leaves it. 0: none.
     NumberSpinBox* const Net;
+    QLabel* const NetNote;  // beside the net, where "Sonstiges" comes off it afterwards
     // What the settings give for the panel's gross, or for the net wanted,
     // as they change.
     QLineEdit* const Gross;          // "Bruttogehalt", the one "Einsetzen" fills in
@@ -196,6 +197,10 @@ private:
     // Says, once, beside the child allowances, that they do not make
     // children under 25, where there are allowances and no such children.
     void NoteChildren();
+    // Says beside the net wanted that "Sonstiges" comes off it, where it does.
+    void NoteOther();
+    // Shows or hides a note; one that appears is said.
+    void ShowNote(QLabel* note, bool shown);
     // Shows what the March clause assumes, or nothing.
     void NoteMarch(const QString& note);
 

@@ -330,6 +330,30 @@ private Q_SLOTS:
         QVERIFY(p.StaleNote()->text().contains(QStringLiteral("4000,00 Euro")));
     }
 
+    // A net wanted is what the law leaves: beside it, a note says that
+    // "Sonstiges" comes off it afterwards, as it does in the panel.
+    void theNetWantedSaysThatOtherComesOffIt() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        test::Type(p.Deductions[7], QStringLiteral("50"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            QVERIFY(d->NetNote->isVisible());
+            QCOMPARE(d->NetNote->text(), QStringLiteral("„Sonstiges“ mit 50,00 Euro geht danach noch vom Netto ab."));
+            QVERIFY(d->Net->accessibleDescription().endsWith(d->NetNote->text()));
+            d->Net->setText(QStringLiteral("3000"));
+            d->Insert->click();
+        }));
+        QCOMPARE(p.Label47->Result(), QStringLiteral("2950,00"));
+        test::Type(p.Deductions[7], QStringLiteral("0"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            QVERIFY(d->NetNote->isHidden());
+            QVERIFY(!d->Net->accessibleDescription().contains(QStringLiteral("Sonstiges")));
+            d->Cancel->click();
+        }));
+    }
+
     // A net wanted is for the "Einsetzen" it was given for: the gross typed
     // afterwards is the one the deductions are inserted for again.
     void aTypedGrossIsNotUndoneByAnEarlierNet() {
@@ -355,16 +379,16 @@ private Q_SLOTS:
         QVERIFY(p.StaleNote()->isHidden());
     }
 
-    // The dialog is no larger than the main window, whatever its settings
-    // need: they scroll, and Tab and each Alt key bring a setting into
-    // sight, the figures and buttons staying in it.
+    // The dialog is no higher than the main window, nor wider than its
+    // screen, whatever its settings need: they scroll, and Tab and each Alt
+    // key bring a setting into sight, the figures and buttons staying in it.
     void fitsInTheMainWindow() {
         Form1 w(test::German());
         QVERIFY(test::ShowActive(w));
         SalaryPanel& p = test::Open<SalaryPanel>(w);
         test::Type(p.Text3, QStringLiteral("4000"));
         QVERIFY(WithDialog(p, [&w](StatutoryDialog* d) {
-            QVERIFY(d->width() <= w.width() && d->height() <= w.height());
+            QVERIFY(d->width() <= d->screen()->availableGeometry().width() && d->height() <= w.height());
             const QRect inside = d->rect();
             for (QWidget* shown :
                  std::initializer_list<QWidget*>{d->Gross, d->Remaining, d->EmployerTotal, d->Insert, d->Cancel}) {
@@ -449,17 +473,29 @@ private Q_SLOTS:
 
     // Child allowances are the tax's, children under 25 the care
     // insurance's: where only the first are given, a note says so, once,
-    // and changes neither.
+    // to the eye and to a screen reader, and changes neither; coming and
+    // going, it moves no setting below it from under the pointer.
     void childAllowancesWithoutChildrenSaySo() {
         StatutoryDialog d(nullptr, test::German(), 2026);
         d.SetPay(QStringLiteral("4000"), QStringLiteral("0,00"));
+        QVERIFY(test::ShowExposed(d));
+        QSignalSpy said(d.findChild<Announcer*>(), &Announcer::Said);
+        const auto place = [&d] { return d.Children->mapTo(&d, QPoint(0, 0)); };
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QPoint before = place();
         QVERIFY(d.ChildrenNote->isHidden());
         d.ChildAllowances->setText(QStringLiteral("2"));
         QVERIFY(!d.ChildrenNote->isHidden());
+        QCOMPARE(said.count(), 1);
+        QVERIFY(said.at(0).at(0).toString().startsWith(QStringLiteral("Kinderfreibeträge, aber keine Kinder")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(place(), before);
         QCOMPARE(d.Children->value(), 0.0);
+        d.ChildAllowances->setText(QStringLiteral("2,5"));
+        QCOMPARE(said.count(), 1);  // once, while it stands
         d.Children->setText(QStringLiteral("2"));
         QVERIFY(d.ChildrenNote->isHidden());
-        QCOMPARE(d.ChildAllowances->value(), 2.0);
+        QCOMPARE(d.ChildAllowances->value(), 2.5);
     }
 
     // Instead of the gross, the net wanted: "Einsetzen" fills in the
@@ -891,7 +927,9 @@ private Q_SLOTS:
             QCOMPARE(name(d->Monthly), QStringLiteral("Monatsgehalt"));
             QCOMPARE(name(d->Yearly), QStringLiteral("Jahresgehalt"));
             QCOMPARE(name(d->TaxClass), QStringLiteral("Steuerklasse"));
-            QCOMPARE(name(d->Land), QStringLiteral("Bundesland"));
+            QCOMPARE(name(d->Land), QStringLiteral("Bundesland: keines"));
+            ChooseBavaria(d);
+            QCOMPARE(name(d->Land), QStringLiteral("Bundesland: Bayern"));
             QCOMPARE(name(d->Church), QStringLiteral("Kirchenmitglied"));
             QCOMPARE(name(d->ChildAllowances), QStringLiteral("Kinderfreibeträge"));
             QCOMPARE(name(d->Children), QStringLiteral("Kinder unter 25"));
@@ -1119,6 +1157,12 @@ private Q_SLOTS:
         QCOMPARE(later.AdditionalRate->value(), 2.9);
         later.SetYear(2025);
         QCOMPARE(later.AdditionalRate->value(), 2.5);
+        // The note holds while its year is chosen: gone with 2025, back
+        // with 2026, as when a cancelled dialog brings 2026 back.
+        QVERIFY(later.YearNote->isHidden());
+        later.SetYear(2026);
+        QVERIFY(!later.YearNote->isHidden());
+        later.SetYear(2025);
         // As preset it is the core's own default, and left to it.
         QCOMPARE(later.Texts().additionalRate, "");
         later.AdditionalRate->setText(QStringLiteral("2,6 %"));
