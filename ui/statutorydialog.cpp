@@ -887,8 +887,35 @@ void StatutoryDialog::reject() {
     QDialog::reject();
 }
 
+void StatutoryDialog::PlaceOverMain() {
+    const QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (main == nullptr) return;
+    const bool framed = frameGeometry().size() != size();
+    const QRect mainFrame = main->frameGeometry();
+    const QSize frame = framed ? frameGeometry().size() : size() + (mainFrame.size() - main->size());
+    QPoint at = mainFrame.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    if (const QScreen* screen = main->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height())));
+    }
+    move(at);
+}
+
+bool StatutoryDialog::event(QEvent* event) {
+    // Once the window manager has framed it, where its own frame puts it.
+    if (!placedWithFrame_ && isVisible() && frameGeometry().size() != size()) {
+        placedWithFrame_ = true;
+        PlaceOverMain();
+    }
+    return QDialog::event(event);
+}
+
 void StatutoryDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Where the main window is, each time it opens, wherever it stood before.
+    placedWithFrame_ = frameGeometry().size() != size();
+    PlaceOverMain();
     opened_ = Taken();
     // A note that stands as the dialog opens is said after its title.
     for (const QLabel* note : {YearNote, ChildrenNote}) {

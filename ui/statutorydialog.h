@@ -132,6 +132,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // One adapter for each kind of control (KindOf()): what makes it, lays
@@ -158,6 +159,10 @@ private:
     QLayout* BuildFigures();
     void OrderTabs();
     void FitTo(const QWidget* parent, const QWidget* pane);
+    // Centres the dialog, with its frame, over the main window, within the
+    // screen; before the window manager has framed it, with the main
+    // window's frame for its own.
+    void PlaceOverMain();
     // Puts each caption of the grid above its field, for a narrow screen.
     static void StackRows(QGridLayout* grid);
     void WatchFocus(QWidget* pane);
@@ -221,6 +226,7 @@ private:
     QString gross_;
     QString other_;
     bool rateChosen_ = false;
+    bool placedWithFrame_ = false;  // placed again, this opening, once framed
     QString presetRate_;  // the year's average, as preset
     Snapshot opened_{};   // as the dialog opened
     // The answer the figures show, and "Einsetzen" inserts; how many have

@@ -3,7 +3,8 @@
 """The statutory deductions' dialog on the screens people have, under
 openbox on Xvfb, at scale 1 and 2: opened by the keys from the salary panel,
 its frame, title bar included, wholly on the screen, and so its figures
-and buttons; as high as the main window at most; a picture of each.
+and buttons; as high as the main window at most; centred over it, the
+first time and the next; a picture of each.
 
 Usage: dialog_fit_test.py PATH-TO-QUOTELLO
 """
@@ -29,6 +30,18 @@ def frame_of(env, window):
     x, y = int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"])
     w, h = int(field["Width"]), int(field["Height"])
     return x - left, y - top, w + left + right, h + top + bottom, w, h
+
+
+def centred_over_main(size, scale, dialog, main):
+    """The dialog's frame centred over the main window's, within a logical
+    pixel, unless the screen's edge holds it back."""
+    width, height = (int(v) for v in size.split("x"))
+    x, y, w, h = dialog
+    for at, extent, main_at, main_extent, screen in ((x, w, main[0], main[2], width), (y, h, main[1], main[3], height)):
+        centre, main_centre = 2 * at + extent, 2 * main_at + main_extent
+        at_edge = at == 0 or at + extent == screen
+        if abs(centre - main_centre) > 4 * scale and not at_edge:
+            raise Failure(f"{size} at scale {scale}: the dialog {dialog} is not centred over the main window {main}")
 
 
 def check(program, size, scale, shots):
@@ -58,10 +71,25 @@ def check(program, size, scale, shots):
             if inner_h > main[5]:
                 raise Failure(f"{size} at scale {scale}: the dialog {inner_w}x{inner_h} is higher than the main "
                               f"window {main[4]}x{main[5]}")
+            centred_over_main(size, scale, (x, y, w, h), main)
             s.do("key", "Escape")
             s.wait(lambda: not s.xdotool("search", "--onlyvisible", "--name", "^Gesetzliche Abz").split(),
                    f"{size} at scale {scale}: Escape leaves the dialog open")
             s.save(s.settled(s.window), f"main-window-{size}-scale-{scale}")
+            # Opened again, where it opened the first time.
+            s.wait(lambda: s.xdotool("getactivewindow").strip() == str(int(s.window)),
+                   f"{size} at scale {scale}: the main window is not active again after Escape")
+            s.do("key", "ctrl+shift+g")
+            again = []
+
+            def reopened():
+                shown = s.xdotool("search", "--onlyvisible", "--name", "^Gesetzliche Abz").split()
+                again.append(frame_of(env, shown[0]) if shown else None)
+                return again[-1] is not None and again[-1][:4] == (x, y, w, h)
+            s.wait(reopened,
+                   f"{size} at scale {scale}: opened again, the dialog stands at {again[-1] if again else None}, "
+                   f"not at {(x, y, w, h)}")
+            s.do("key", "Escape")
 
 
 def main():
