@@ -337,6 +337,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     help->setShortcut(QKeySequence::HelpContents);
     addAction(help);
     connect(help, &QAction::triggered, this, &StatutoryDialog::ShowHelp);
+    OfferWhyNot(pane);
     // What counts, and the figures it gives.
     SettingChanged();
     OrderTabs();
@@ -648,7 +649,7 @@ QString StatutoryDialog::HelpText() {
         "und Pflegeversicherung nach den Werten dieses Jahres. Unten steht, was vom Gehalt bleibt und was der "
         "Arbeitgeber zahlt; „Einsetzen“ trägt die Abzüge in den Gehaltsrechner ein.\n\n"
         "Tab und Umschalt+Tab: von Angabe zu Angabe.\n"
-        "Alt und der unterstrichene Buchstabe: zu dieser Angabe.\n"
+        "Alt und der unterstrichene Buchstabe: zu dieser Angabe; bei einer grauen, warum sie nicht zählt.\n"
         "Umschalt+F1: was die Angabe mit dem Fokus bedeutet.\n"
         "Eingabe oder Strg+Eingabe: „Einsetzen“.\n"
         "Escape: schließen, ohne etwas zu ändern.");
@@ -844,11 +845,41 @@ StatutoryTexts StatutoryDialog::Texts() const {
     return texts;
 }
 
+void StatutoryDialog::OfferWhyNot(const QWidget* pane) {
+    // A setting that does not count keeps its Alt key: it says why, in a
+    // box that takes what is typed next, so that nothing typed for the
+    // setting goes to another.
+    const std::span<const StatutorySetting> table = StatutorySettingsTable();
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        QWidget* control = controls_[row];
+        for (QLabel* caption : pane->findChildren<QLabel*>()) {
+            if (caption->buddy() == control) captions_[control] = caption;
+        }
+        const QKeySequence key = QKeySequence::mnemonic(TextOf(table[row].label));
+        if (key.isEmpty()) continue;
+        auto* why = new QAction(this);
+        why->setShortcut(key);
+        why->setEnabled(false);
+        addAction(why);
+        const StatutorySetting* setting = &table[row];
+        connect(why, &QAction::triggered, this, [this, setting] {
+            QMessageBox::information(this, windowTitle(), TextOf(WhyItDoesNotCount(*setting, AllTexts(), format_)));
+        });
+        whyNot_[control] = why;
+    }
+}
+
 void StatutoryDialog::SettingChanged() {
-    // Whatever does not count beside the others, as the core has it, is disabled.
+    // Whatever does not count beside the others, as the core has it, is
+    // disabled with its caption, whose Alt key then says why.
     const StatutoryTexts all = AllTexts();
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
-        Control(setting)->setEnabled(SettingCountsWith(setting, all, format_));
+        QWidget* control = Control(setting);
+        const bool counts = SettingCountsWith(setting, all, format_);
+        control->setEnabled(counts);
+        if (const auto caption = captions_.find(control); caption != captions_.end())
+            caption->second->setEnabled(counts);
+        if (const auto why = whyNot_.find(control); why != whyNot_.end()) why->second->setEnabled(!counts);
     }
     figures_->setRowVisible(OneOffKept, OneOff->value() > 0);
     figures_->setRowVisible(SeveranceKept, Severance->value() > 0);

@@ -9,6 +9,7 @@
 // nowhere: church membership and a salary are personal data.
 #pragma once
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFormLayout>
@@ -159,6 +160,7 @@ private:
     QLayout* BuildFigures();
     void OrderTabs();
     void FitTo(const QWidget* parent, const QWidget* pane);
+    void OfferWhyNot(const QWidget* pane);
     // Centres the dialog, with its frame, over the main window, within the
     // screen; before the window manager has framed it, with the main
     // window's frame for its own.
@@ -221,14 +223,16 @@ private:
     QFormLayout* figures_ = nullptr;              // the figures' rows
     QHBoxLayout* period_ = nullptr;               // the two periods, side by side
     std::map<const QWidget*, QLabel*> refusals_;  // by control: why it does not read
+    std::map<const QWidget*, QLabel*> captions_;  // by control: its caption, where it has one apart
+    std::map<const QWidget*, QAction*> whyNot_;   // by control: its Alt key while it does not count
     QWidget* refused_ = nullptr;                  // the control marked
     QPalette unmarked_;                           // its palette before
     QString gross_;
     QString other_;
     bool rateChosen_ = false;
     bool placedWithFrame_ = false;  // placed again, this opening, once framed
-    QString presetRate_;  // the year's average, as preset
-    Snapshot opened_{};   // as the dialog opened
+    QString presetRate_;            // the year's average, as preset
+    Snapshot opened_{};             // as the dialog opened
     // The answer the figures show, and "Einsetzen" inserts; how many have
     // been worked out.
     std::variant<StatutoryPay, StatutoryRefusal> answer_;

@@ -769,15 +769,65 @@ bool SettingCounts(const StatutorySetting& setting, Employment employment, bool 
            (!setting.privateOnly || privately);
 }
 
-bool SettingCountsWith(const StatutorySetting& setting, const StatutoryTexts& texts, const NumberFormat& format) {
+namespace {
+
+// The kind of employment as typed, and whether the insurance is private.
+struct Insured {
+    Employment employment;
+    bool privately;
+};
+Insured InsuredAs(const StatutoryTexts& texts, const NumberFormat& format) {
     const auto* kinds = std::ranges::find(kSettings, K::Choice, &StatutorySetting::kind);
     const std::vector<std::string_view> words = Alternatives(kinds->argument);
     const auto word = std::ranges::find(words, TrimWhitespace(texts.employment));
     const auto employment = static_cast<Employment>(word == words.end() ? 0 : word - words.begin());
-    const bool privately = AboveZero(texts.privateHealth, format) || AboveZero(texts.privateCare, format) ||
-                           employment == Employment::CivilServant;
-    return SettingCounts(setting, employment, privately) &&
+    return {employment, AboveZero(texts.privateHealth, format) || AboveZero(texts.privateCare, format) ||
+                            employment == Employment::CivilServant};
+}
+
+}  // namespace
+
+bool SettingCountsWith(const StatutorySetting& setting, const StatutoryTexts& texts, const NumberFormat& format) {
+    const Insured insured = InsuredAs(texts, format);
+    return SettingCounts(setting, insured.employment, insured.privately) &&
            (setting.countsWhen == nullptr || setting.countsWhen(texts, format));
+}
+
+namespace {
+
+// Each rule of what counts, and what it asks for, for the reason given.
+struct CountRule {
+    SettingRule holds;
+    std::string_view only;
+};
+constexpr std::array<CountRule, 7> kCountRules{{
+    {WithAMonthsPay, "zu einem Monatsgehalt"},
+    {WithOneOff, "mit einer Einmalzahlung zu einem Monatsgehalt"},
+    {WithPaymentOrSeverance, "mit einer Einmalzahlung oder Abfindung zu einem Monatsgehalt"},
+    {WithEarlierEmployers, "mit einer Einmalzahlung oder Abfindung, wo die Arbeit nach Januar begann"},
+    {WithConversion, "mit Gehalt, das in eine Betriebsrente umgewandelt wird"},
+    {WithCar, "mit einem Dienstwagen"},
+    {InClassIV, "in Steuerklasse IV"},
+}};
+
+}  // namespace
+
+std::string WhyItDoesNotCount(const StatutorySetting& setting, const StatutoryTexts& texts,
+                              const NumberFormat& format) {
+    if (SettingCountsWith(setting, texts, format)) return {};
+    const Insured insured = InsuredAs(texts, format);
+    const std::string named = "„" + SettingName(setting) + "“ zählt ";
+    if ((setting.kinds & KindOf(insured.employment)) == 0) {
+        return named + "nicht für " + std::string(EmploymentPlural(insured.employment)) + ".";
+    }
+    if (setting.statutoryOnly && insured.privately) {
+        return named + "nur in der gesetzlichen Kranken- und Pflegeversicherung, nicht neben einer privaten.";
+    }
+    if (setting.privateOnly && !insured.privately) {
+        return named + "nur neben einer privaten Kranken- oder Pflegeversicherung.";
+    }
+    const auto* rule = std::ranges::find(kCountRules, setting.countsWhen, &CountRule::holds);
+    return named + "nur " + std::string(rule != kCountRules.end() ? rule->only : "neben anderen Angaben") + ".";
 }
 
 std::string_view GroupTitle(SettingGroup group) {

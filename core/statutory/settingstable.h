@@ -182,6 +182,13 @@ bool SettingCounts(const StatutorySetting& setting, Employment employment, bool 
 //   "faktor" with the class "3" -> false;  "im-monat" without a payment -> false
 bool SettingCountsWith(const StatutorySetting& setting, const StatutoryTexts& texts, const NumberFormat& format);
 
+// Why a setting does not count beside the others, as the dialog says it;
+// empty where it counts:
+//   "zusatzbeitrag" beside a private insurance -> "„Zusatzbeitrag der
+//   Krankenkasse“ zählt nur in der gesetzlichen Kranken- und
+//   Pflegeversicherung, nicht neben einer privaten."
+std::string WhyItDoesNotCount(const StatutorySetting& setting, const StatutoryTexts& texts, const NumberFormat& format);
+
 // A kind of employment's name in the plural, for the messages:
 //   CivilServant -> "Beamte"
 std::string_view EmploymentPlural(Employment employment);

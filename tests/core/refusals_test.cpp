@@ -120,5 +120,42 @@ TEST(NumberRefusals, TheLocalesNumbersInEnglish) {
               "Finanzamt für den Monat oder das Jahr nennt, etwa 150.50.");
 }
 
+// What does not count beside the others says why, in the words of what it
+// needs; what counts says nothing.
+TEST(SettingsThatDoNotCount, SayWhy) {
+    StatutoryTexts privately;
+    privately.employment = "angestellt";
+    privately.privateHealth = "400";
+    StatutoryTexts yearly;
+    yearly.period = "jahr";
+    yearly.oneOff = "1000";
+    StatutoryTexts civilServant;
+    civilServant.employment = "beamter";
+    StatutoryTexts classThree;
+    classThree.taxClass = "3";
+    const struct {
+        const char* option;
+        const StatutoryTexts& texts;
+        std::string said;
+    } cases[] = {
+        {"zusatzbeitrag", privately,
+         "„Zusatzbeitrag der Krankenkasse“ zählt nur in der gesetzlichen Kranken- und Pflegeversicherung, nicht "
+         "neben einer privaten."},
+        {"ohne-zuschuss", classThree,
+         "„Ohne Zuschuss des Arbeitgebers“ zählt nur neben einer privaten Kranken- oder "
+         "Pflegeversicherung."},
+        {"einmalzahlung", yearly, "„Einmalzahlung (Weihnachtsgeld, Bonus)“ zählt nur zu einem Monatsgehalt."},
+        {"im-monat", classThree,
+         "„Gezahlt im Monat“ zählt nur mit einer Einmalzahlung oder Abfindung zu einem Monatsgehalt."},
+        {"faktor", classThree, "„Faktor (nur Steuerklasse IV)“ zählt nur in Steuerklasse IV."},
+        {"ohne-rv", civilServant, "„Nicht in der gesetzlichen Rentenversicherung“ zählt nicht für Beamte."},
+        {"zusatzbeitrag", classThree, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        EXPECT_EQ(WhyItDoesNotCount(*FindStatutorySetting(c.option), c.texts, formats::kGerman), c.said);
+    }
+}
+
 }  // namespace
 }  // namespace quotello

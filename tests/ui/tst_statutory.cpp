@@ -330,6 +330,34 @@ private Q_SLOTS:
         QVERIFY(p.StaleNote()->text().contains(QStringLiteral("4000,00 Euro")));
     }
 
+    // A setting that does not count is greyed out with its caption, and
+    // its Alt key says why in a box, which takes what is typed next: the
+    // "2.5" meant for the rate does not choose 2025 in the focused year.
+    void theAltKeyOfASettingThatDoesNotCountSaysWhy() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            d->PrivateHealth->setText(QStringLiteral("400"));
+            QVERIFY(!d->AdditionalRate->isEnabled());
+            d->Year->setFocus();
+            const test::BoxSeen seen =
+                test::AnswerBox([d] { QTest::keyClick(d->Year, Qt::Key_Z, Qt::AltModifier); },
+                                [](QMessageBox* box) { QTest::keyClicks(box, QStringLiteral("2.5")); });
+            QVERIFY(seen.seen);
+            QCOMPARE(seen.text, QStringLiteral("„Zusatzbeitrag der Krankenkasse“ zählt nur in der gesetzlichen "
+                                               "Kranken- und Pflegeversicherung, nicht neben einer privaten."));
+            QCOMPARE(d->ChosenYear(), 2026);
+            // Counting again, the key is the setting's own once more.
+            d->PrivateHealth->setText(QStringLiteral("0"));
+            QVERIFY(d->AdditionalRate->isEnabled());
+            const test::BoxSeen none = test::AnswerBox([d] { QTest::keyClick(d->Year, Qt::Key_Z, Qt::AltModifier); });
+            QVERIFY(!none.seen);
+            d->Cancel->click();
+        }));
+    }
+
     // A net wanted is what the law leaves: beside it, a note says that
     // "Sonstiges" comes off it afterwards, as it does in the panel.
     void theNetWantedSaysThatOtherComesOffIt() {
