@@ -24,7 +24,7 @@ namespace {
 // the name of its row.
 //   "Nettopreis: 2100,84 Euro. Mehrwertsteuer: 399,16 Euro."
 //   "Lohnsteuer: 15,00 Prozent. ... Es verbleiben: 2550,00 Euro, 85,00 Prozent."
-QString ResultsSaid(std::span<const Field> table, const FieldTexts& texts) {
+QString ResultsSaid(std::span<const Field> table, const FieldTexts& texts, bool inputsToo = false) {
     const auto spoken = [&](std::size_t i) {
         return TextOf(texts[i]) + (table[i].unit == Unit::Euro ? QStringLiteral(" Euro") : QStringLiteral(" Prozent"));
     };
@@ -32,11 +32,25 @@ QString ResultsSaid(std::span<const Field> table, const FieldTexts& texts) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].IsShare()) continue;
         QStringList parts;
-        if (table[i].role == FieldRole::Result) parts << spoken(i);
+        if (table[i].role == FieldRole::Result || inputsToo) parts << spoken(i);
         if (const std::size_t share = ShareOf(table, i); share != kNoField) parts << spoken(share);
         if (!parts.isEmpty())
             sentences << TextOf(table[i].name) + QStringLiteral(": ") + parts.join(QStringLiteral(", ")) +
                              QLatin1Char('.');
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
+// Rows as a screen reader hears them:  {"Von 100 € mehr bleiben:", "53,67",
+// "Euro", "53,67", "%"} -> "Von 100 € mehr bleiben: 53,67 Euro, 53,67 Prozent."
+QString RowsSaid(const std::vector<CalculationRow>& rows) {
+    QStringList sentences;
+    for (const CalculationRow& row : rows) {
+        const std::vector<std::string>& c = row.cells;
+        if (c.size() < 3) continue;
+        QString said = TextOf(c[0]) + QLatin1Char(' ') + TextOf(c[1]) + QLatin1Char(' ') + TextOf(c[2]);
+        if (c.size() >= 5) said += QStringLiteral(", ") + TextOf(c[3]) + QStringLiteral(" Prozent");
+        sentences << said + QLatin1Char('.');
     }
     return sentences.join(QLatin1Char(' '));
 }
@@ -180,6 +194,7 @@ CalculatorPanel::Outcome CalculatorPanel::CalculateFrom(const FieldTexts& texts)
     if (outcome.calculation.error) return outcome;
     Show(outcome.calculation.texts);
     shown_ = outcome.calculation;
+    beyond_ = {};
     beforeChange_.reset();
     outcome.said = ResultsSaid(calculator_.fields, shown_.texts);
     return outcome;
@@ -214,7 +229,9 @@ bool CalculatorPanel::CopyCalculation() {
         }
         said = outcome.said + QLatin1Char(' ');
     }
-    const std::vector<CalculationRow> rows = CalculationRows(calculator_.fields, shown_.values);
+    std::vector<CalculationRow> rows = CalculationRows(calculator_.fields, shown_.values);
+    rows.insert(rows.end(), beyond_.rows.begin(), beyond_.rows.end());
+    if (beyond_.workedOutWith) rows.push_back(*beyond_.workedOutWith);
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(RowsAsText(rows)));
     data->setHtml(QString::fromStdString(RowsAsHtml(rows)));
@@ -224,25 +241,30 @@ bool CalculatorPanel::CopyCalculation() {
     return true;
 }
 
-bool CalculatorPanel::FillAndCalculate(const FieldTexts& texts, const QString& undoneSaid) {
-    BeforeChange before{Typed(), shown_, undoneSaid};
+bool CalculatorPanel::FillAndCalculate(const FieldTexts& texts, const QString& undoneSaid, Beyond beyond) {
+    BeforeChange before{Typed(), shown_, undoneSaid, beyond_};
     const Outcome outcome = CalculateFrom(texts);
     if (outcome.calculation.error) {
         ReportError(*outcome.calculation.error);
         return false;
     }
-    announcer_.Say(outcome.said);
+    // What the program filled in is heard with its amounts, as it is written.
+    QString said = ResultsSaid(calculator_.fields, shown_.texts, true);
+    if (!beyond.rows.empty()) said += QLatin1Char(' ') + RowsSaid(beyond.rows);
+    beyond_ = std::move(beyond);
+    announcer_.Say(said);
     if (before.typed != shown_.texts) beforeChange_ = std::move(before);
     return true;
 }
 
 void CalculatorPanel::ResetFields() {
-    BeforeChange before{Typed(), shown_, QStringLiteral("„Neu“ rückgängig gemacht: alle Felder wie zuvor.")};
+    BeforeChange before{Typed(), shown_, QStringLiteral("„Neu“ rückgängig gemacht: alle Felder wie zuvor."), beyond_};
     std::optional<BeforeChange> earlier = std::move(beforeChange_);
     const FieldTexts texts = calculator_.reset(before.typed, format_);
     Show(texts);
     MarkInputs(true);
     shown_ = Uncalculated(calculator_.fields, texts, format_);
+    beyond_ = {};
     announcer_.Say(QString::fromUtf8(resetSaid_).arg(TextOf(texts[0])));
     // A "Neu" that changed nothing leaves an earlier one to be undone.
     const bool changed = before.typed != texts;
@@ -256,6 +278,7 @@ bool CalculatorPanel::UndoReset() {
     Show(before.typed);
     MarkInputs(false);
     shown_ = std::move(before.shown);
+    beyond_ = std::move(before.beyond);
     announcer_.Say(before.undoneSaid);
     Q_EMIT ChangeUndone();
     return true;

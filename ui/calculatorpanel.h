@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "announcer.h"
+#include "calculationrows.h"
 #include "calculator.h"
 #include "controls.h"
 #include "numbertext.h"
@@ -117,7 +118,16 @@ protected:
     // results are shown and said, and Ctrl+Z brings back every field as it
     // was, `undoneSaid` telling so. On an input error it reports the error
     // and changes nothing; returns whether it calculated.
-    bool FillAndCalculate(const FieldTexts& texts, const QString& undoneSaid);
+    // `beyond` are rows of the same answer the panel has no field for,
+    // which the copy holds after the panel's rows and a screen reader hears
+    // after its fields, the inputs' amounts too; `workedOutWith` a last row
+    // of the copy alone. A new calculation drops them; Ctrl+Z brings back
+    // those of before.
+    struct Beyond {
+        std::vector<CalculationRow> rows;
+        std::optional<CalculationRow> workedOutWith;
+    };
+    bool FillAndCalculate(const FieldTexts& texts, const QString& undoneSaid, Beyond beyond = {});
     void ReportError(const FieldError& error);
 
 private:
@@ -147,6 +157,7 @@ private:
     // What the panel shows: as calculated, opened or set by "Neu". A copy
     // takes its values from here.
     Calculation shown_;
+    Beyond beyond_;  // with shown_, from the answer it was filled in with
 
     // What "Neu" cleared or a filling replaced, while it can be brought
     // back, and what is said when it is.
@@ -154,6 +165,7 @@ private:
         FieldTexts typed;
         Calculation shown;
         QString undoneSaid;
+        Beyond beyond;
     };
     std::optional<BeforeChange> beforeChange_;
 };

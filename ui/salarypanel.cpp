@@ -9,6 +9,7 @@
 
 #include "accessibility.h"
 #include "look.h"
+#include "statutory/answerrows.h"
 #include "statutory/salarystatutory.h"
 #include "utf8.h"
 #include "warning.h"
@@ -96,6 +97,13 @@ void SalaryPanel::InsertStatutory() {
         return;
     }
     const auto& pay = std::get<StatutoryPay>(answer);
+    // The rows of the answer the panel has no field for go with its
+    // calculation, and the settings it was worked out with.
+    Beyond beyond;
+    if (const ShownAnswer* shown = statutory_->Shown()) {
+        beyond.rows = AnswerLinesBeyondThePanel(*shown, statutory_->Asked(), Format());
+        beyond.workedOutWith = CalculationRow{{"Gerechnet mit:", Utf8Of(statutory_->CommandLine())}};
+    }
     statutory_->accept();
     // A net wanted is for this "Einsetzen": the gross typed afterwards is
     // the gross the next one is for.
@@ -103,7 +111,7 @@ void SalaryPanel::InsertStatutory() {
     insertedBefore_ = inserted_;
     inserted_.reset();
     FillAndCalculate(StatutoryFieldTexts(pay, typed[DeductionField(kDeductionCount - 1)], Format()),
-                     QStringLiteral("„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."));
+                     QStringLiteral("„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."), std::move(beyond));
     Inserted inserted{pay.answer.gross, {}, pay.answer.gross - pay.answer.Regular()};
     for (std::size_t k = 0; k < inserted.deductions.size(); ++k) inserted.deductions[k] = Deductions[k]->text();
     inserted_ = inserted;

@@ -739,6 +739,22 @@ void StatutoryDialog::NoteOther() {
     Net->setAccessibleDescription(note.isEmpty() ? meant : meant + QLatin1Char(' ') + note);
 }
 
+QString StatutoryDialog::CommandLine() const {
+    // The command that prints the same lines: the gross as the panel has
+    // it, or the net wanted, and what the figures ask for beside them.
+    const std::string net = WantedNet();
+    QString line = net.empty() ? QStringLiteral("quotello --gehalt ") + gross_.trimmed()
+                               : QStringLiteral("quotello --netto ") + TextOf(net).trimmed();
+    line += QLatin1Char(' ') + TextOf(StatutoryOptions(Texts(), format_));
+    const auto other = ReadGrossCents(Utf8Of(other_), format_);
+    if (const auto* cents = std::get_if<std::int64_t>(&other); cents != nullptr && *cents != 0) {
+        line += QStringLiteral(" --sonstiges ") + other_.trimmed();
+    }
+    if (asked_.employer) line += QStringLiteral(" --arbeitgeber");
+    if (asked_.raise) line += QStringLiteral(" --mehr ") + TextOf(CentsText(*asked_.raise, format_));
+    return line;
+}
+
 std::string StatutoryDialog::WantedNet() const {
     const std::string text = Utf8Of(Net->text());
     const ReadResult read = ReadInput(text, format_, Unit::Euro);
@@ -766,10 +782,13 @@ void StatutoryDialog::ShowFigures() {
     const auto shown = pay != nullptr
                            ? ShowAnswer(*pay, Utf8Of(other_), asked, format_)
                            : std::variant<ShownAnswer, StatutoryRefusal>(std::get<StatutoryRefusal>(answer_));
+    shownAnswer_.reset();
     if (const auto* refusal = std::get_if<StatutoryRefusal>(&shown)) {
         ShowRefusal(*refusal);
         return;
     }
+    shownAnswer_ = std::get<ShownAnswer>(shown);
+    asked_ = asked;
     const std::vector<const AnswerRow*> rows = DialogFigures();
     const std::array<QLineEdit*, 6> figures = Figures();
     for (std::size_t k = 0; k < figures.size() && k < rows.size(); ++k) {

@@ -32,6 +32,7 @@
 #include "announcer.h"
 #include "numberspinbox.h"
 #include "numbertext.h"
+#include "statutory/answerrows.h"
 #include "statutory/salarystatutory.h"
 #include "statutory/settingstable.h"
 #include "statutory/statutory.h"
@@ -106,6 +107,13 @@ public:
     // panel's gross, or for the smallest that leaves the net wanted; or
     // why there is none. Worked out once for each change of a setting.
     [[nodiscard]] const std::variant<StatutoryPay, StatutoryRefusal>& Answer() const { return answer_; }
+    // The answer as the figures show it, and what they ask for beside the
+    // salary's rows; null where there is none.
+    [[nodiscard]] const ShownAnswer* Shown() const { return shownAnswer_ ? &*shownAnswer_ : nullptr; }
+    [[nodiscard]] const AnswerAsked& Asked() const { return asked_; }
+    // The command line that prints the same answer:
+    //   "quotello --gehalt 4000 --gesetzlich --jahr 2026 --arbeitgeber --mehr 100"
+    [[nodiscard]] QString CommandLine() const;
     // The control of a setting of the settings' table.
     [[nodiscard]] QWidget* Control(const StatutorySetting& setting) const;
     // The panel's gross salary and "Sonstiges", as typed, for the figures.
@@ -236,6 +244,8 @@ private:
     // The answer the figures show, and "Einsetzen" inserts; how many have
     // been worked out.
     std::variant<StatutoryPay, StatutoryRefusal> answer_;
+    std::optional<ShownAnswer> shownAnswer_;
+    AnswerAsked asked_;
     int answers_ = 0;
     // What the answer was worked out from: the same again is the same answer.
     struct Inputs {

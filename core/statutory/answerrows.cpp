@@ -211,17 +211,33 @@ bool AnswerShown(const AnswerRow& row, const AnswerAsked& asked) {
     return row.shown == nullptr || row.shown(asked);
 }
 
-std::vector<CalculationRow> AnswerLines(const ShownAnswer& shown, const AnswerAsked& asked,
-                                        const NumberFormat& format) {
+namespace {
+
+// Every line shown, or those beyond the panel's fields.
+std::vector<CalculationRow> LinesOf(const ShownAnswer& shown, const AnswerAsked& asked, const NumberFormat& format,
+                                    bool beyondThePanel) {
     std::vector<CalculationRow> lines;
     for (const AnswerRow& row : kRows) {
         if ((row.places & kAnswerLine) == 0 || !AnswerShown(row, asked)) continue;
+        if (beyondThePanel && row.field != kNoField) continue;
         const AnswerCells cells = row.cells(row, shown, format);
         CalculationRow line{{AnswerCaption(row, asked, format), CellText(cells.amount), std::string(cells.unit)}};
         if (!cells.share.empty()) line.cells.insert(line.cells.end(), {CellText(cells.share), "%"});
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<CalculationRow> AnswerLines(const ShownAnswer& shown, const AnswerAsked& asked,
+                                        const NumberFormat& format) {
+    return LinesOf(shown, asked, format, false);
+}
+
+std::vector<CalculationRow> AnswerLinesBeyondThePanel(const ShownAnswer& shown, const AnswerAsked& asked,
+                                                      const NumberFormat& format) {
+    return LinesOf(shown, asked, format, true);
 }
 
 std::vector<std::string> AnswerColumns(const AnswerAsked& asked, const NumberFormat& format) {

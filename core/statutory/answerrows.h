@@ -107,6 +107,11 @@ bool AnswerShown(const AnswerRow& row, const AnswerAsked& asked);
 // The command line's answer, a row for each line shown.
 std::vector<CalculationRow> AnswerLines(const ShownAnswer& shown, const AnswerAsked& asked, const NumberFormat& format);
 
+// The lines the salary panel has no field for, in the same order: what
+// remains of a payment, of a raise, what the employer pays.
+std::vector<CalculationRow> AnswerLinesBeyondThePanel(const ShownAnswer& shown, const AnswerAsked& asked,
+                                                      const NumberFormat& format);
+
 // A table's columns, and a line's cells beneath them.
 std::vector<std::string> AnswerColumns(const AnswerAsked& asked, const NumberFormat& format);
 std::vector<std::string> AnswerCellsOfLine(const ShownAnswer& shown, const AnswerAsked& asked,

@@ -830,6 +830,58 @@ std::string WhyItDoesNotCount(const StatutorySetting& setting, const StatutoryTe
     return named + "nur " + std::string(rule != kCountRules.end() ? rule->only : "neben anderen Angaben") + ".";
 }
 
+namespace {
+
+// Whether a setting's text is what it is without being given.
+bool IsNone(const StatutorySetting& setting, std::string_view value, const NumberFormat& format) {
+    switch (setting.kind) {
+        case K::Period:
+        case K::Choice:
+            return SameLetters(value, Alternatives(setting.argument).front());
+        case K::Number:
+        case K::TaxClass: {
+            const std::optional<Decimal> n =
+                setting.kind == K::TaxClass
+                    ? std::optional<Decimal>(Decimal::Whole(TaxClassNumber(value, format).value_or(0)))
+                    : ExactNumber(value, format, setting.rule.unit);
+            return n && !(*n < setting.rule.none) && !(setting.rule.none < *n);
+        }
+        default:
+            return false;
+    }
+}
+
+// A value as a shell takes it as one word.
+std::string ShellWord(std::string_view value) {
+    const bool plain = !value.empty() && std::ranges::all_of(value, [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ',' || c == '.' ||
+               c == '-' || c == '%';
+    });
+    if (plain) return std::string(value);
+    std::string quoted = "'";
+    for (const char c : value) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+}  // namespace
+
+std::string StatutoryOptions(const StatutoryTexts& texts, const NumberFormat& format) {
+    std::string line = "--gesetzlich";
+    for (const StatutorySetting& setting : kSettings) {
+        if (!SettingCountsWith(setting, texts, format)) continue;
+        const std::string option = " --" + std::string(setting.option);
+        if (setting.flag != nullptr) {
+            if (texts.*setting.flag) line += option;
+            continue;
+        }
+        if (setting.text == nullptr) continue;
+        const std::string_view value = TrimWhitespace(texts.*setting.text);
+        if (value.empty() || IsNone(setting, value, format)) continue;
+        line += option + " " + ShellWord(value);
+    }
+    return line;
+}
+
 std::string_view GroupTitle(SettingGroup group) {
     // In the order of SettingGroup.
     constexpr std::array<std::string_view, 4> kTitles{"Gehalt und Beschäftigung", "Lohnsteuer", "Sozialversicherung",

@@ -189,6 +189,12 @@ bool SettingCountsWith(const StatutorySetting& setting, const StatutoryTexts& te
 //   Pflegeversicherung, nicht neben einer privaten."
 std::string WhyItDoesNotCount(const StatutorySetting& setting, const StatutoryTexts& texts, const NumberFormat& format);
 
+// The command line's options for the settings as typed, each that counts
+// and is given, for a line that says what an answer was worked out with:
+//   2026, class III, Bayern, church -> "--gesetzlich --jahr 2026
+//   --steuerklasse 3 --bundesland BY --kirche"
+std::string StatutoryOptions(const StatutoryTexts& texts, const NumberFormat& format);
+
 // A kind of employment's name in the plural, for the messages:
 //   CivilServant -> "Beamte"
 std::string_view EmploymentPlural(Employment employment);

@@ -171,8 +171,11 @@ STATUTORY = [
     (["Tab"], ["Es verbleiben", "2954,00 Euro"]),
     (["Tab"], ["Gesamtkosten Arbeitgeber"]),
     (["Tab"], ["Von 100 € mehr bleiben", "59,44 Euro"]),
-    (["Return"], ["Lohnsteuer: 5,25 Prozent.", "Es verbleiben: 2954,00 Euro, 73,85 Prozent."], [],
-     ["Lohnsteuer: 5,25 Prozent."]),
+    # Inserted, each amount with its share, and what the dialog showed
+    # beside them; not the command line the copy names.
+    (["Return"], ["Lohnsteuer: 210,00 Euro, 5,25 Prozent.", "Es verbleiben: 2954,00 Euro, 73,85 Prozent.",
+                  "Von 100 € mehr bleiben: 59,44 Euro, 59,44 Prozent.", "Gesamtkosten Arbeitgeber: 4852,00 Euro."],
+     ["Gerechnet mit", "quotello --gehalt"], ["Lohnsteuer: 210,00 Euro, 5,25 Prozent."]),
     (["ctrl+z"], ["„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."]),
 ]
 

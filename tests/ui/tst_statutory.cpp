@@ -78,18 +78,72 @@ private Q_SLOTS:
         QCOMPARE(p.Label47->Result(), QStringLiteral("2904,00"));
         QCOMPARE(p.Shares[0]->Result(), QStringLiteral("5,25"));
 
-        // The copy holds the command line's rows, "Sonstiges" with them.
-        // The window's command, as its keys trigger it: offscreen, nothing
-        // gives the window back its activation, as a window manager does,
-        // once the dialog has closed (the keys are tried in the real
-        // window, everyday_paths_test.py).
+        // The copy holds the command line's rows, "Sonstiges" with them,
+        // the employer's and the raise's as the dialog showed them, and last
+        // the command that prints them. The window's command, as its keys
+        // trigger it: offscreen, nothing gives the window back its
+        // activation, as a window manager does, once the dialog has closed
+        // (the keys are tried in the real window, everyday_paths_test.py).
         w.CopyAction->trigger();
-        const quotello::app::CommandLine line({"quotello", "--gehalt", "4000", "--gesetzlich", "--jahr", "2026",
-                                               "--steuerklasse", "3", "--kirche", "--bundesland", "BY", "--kinder", "2",
-                                               "--kinderfreibetraege", "2", "--sonstiges", "50"});
+        QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(copied.takeLast(), QString());
+        const QString workedOutWith = copied.takeLast();
+        QCOMPARE(workedOutWith,
+                 QStringLiteral("Gerechnet mit:\tquotello --gehalt 4000 --gesetzlich --jahr 2026 --steuerklasse 3 "
+                                "--bundesland BY --kirche --kinderfreibetraege 2,0 --kinder 2 --sonstiges 50 "
+                                "--arbeitgeber --mehr 100,00"));
+        std::vector<std::string> words;
+        for (const QString& word : workedOutWith.section(QLatin1Char('\t'), 1).split(QLatin1Char(' '))) {
+            words.push_back(word.toStdString());
+        }
+        const quotello::app::CommandLine line(words);
         const auto printed = std::get<quotello::app::CommandLineOutcome>(line.Read(test::German(), 2026));
         QCOMPARE(printed.status, 0);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(printed.text));
+        QCOMPARE(copied.join(QLatin1Char('\n')) + QLatin1Char('\n'), QString::fromStdString(printed.text));
+        QVERIFY(copied.contains(QStringLiteral("Gesamtkosten Arbeitgeber:\t4852,00\tEuro")));
+    }
+
+    // A payment's remainder, which the panel has no field for, goes with
+    // the deductions it was inserted with: into the copy, and what a screen
+    // reader hears with the amounts; Ctrl+Z takes it back with them, and a
+    // calculation of the panel's own leaves it out. 1.000 € with 4.000 €
+    // in class I: 536,50 € remain, 53,65 %.
+    void aPaymentsRemainderGoesWithTheInsertedDeductions() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QSignalSpy said(w.findChild<Announcer*>(), &Announcer::Said);
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            d->OneOff->setText(QStringLiteral("1000"));
+            d->Insert->click();
+        }));
+        const QString kept = QStringLiteral("Von der Einmalzahlung bleiben:\t536,50\tEuro\t53,65\t%");
+        QVERIFY(!said.isEmpty());
+        const QString heard = said.last().at(0).toString();
+        QVERIFY2(heard.contains(QStringLiteral("Lohnsteuer: 770,50 Euro, 15,41 Prozent.")), qPrintable(heard));
+        QVERIFY2(heard.contains(QStringLiteral("Von der Einmalzahlung bleiben: 536,50 Euro, 53,65 Prozent.")),
+                 qPrintable(heard));
+        QVERIFY(!heard.contains(QStringLiteral("Gerechnet mit")));
+        w.CopyAction->trigger();
+        QVERIFY(QGuiApplication::clipboard()->text().contains(kept));
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("--einmalzahlung 1000")));
+        // Undone, the copy is of the panel as it was.
+        w.UndoAction->trigger();
+        w.CopyAction->trigger();
+        QVERIFY(!QGuiApplication::clipboard()->text().contains(kept));
+        w.UndoAction->trigger();  // nothing more to undo: as it is
+        // A deduction of the user's own is the panel's calculation, not the law's.
+        test::Type(p.Text3, QStringLiteral("4000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            d->OneOff->setText(QStringLiteral("1000"));
+            d->Insert->click();
+        }));
+        test::Type(p.Deductions[7], QStringLiteral("10"));
+        w.CalculateAction->trigger();
+        w.CopyAction->trigger();
+        QVERIFY(!QGuiApplication::clipboard()->text().contains(kept));
+        QVERIFY(!QGuiApplication::clipboard()->text().contains(QStringLiteral("Gerechnet mit")));
     }
 
     // Before "Einsetzen", the dialog shows what the settings give for the

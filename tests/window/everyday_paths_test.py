@@ -251,8 +251,14 @@ def statutory_deductions(program, env, shots):
     german = {**env, "LC_ALL": "de_DE.UTF-8"}
     settings = ["--gesetzlich", "--jahr", "2026", "--steuerklasse", "3", "--bundesland", "BY", "--kirche",
                 "--kinder", "2", "--kinderfreibetraege", "2"]
-    printed = subprocess.run([program, "--gehalt", "4000", *settings], env=german, capture_output=True, text=True,
-                             timeout=20, check=True).stdout
+    # The copy after "Einsetzen" holds what the dialog showed beside the
+    # deductions, the employer's rows and the raise's, and last the command
+    # that prints the same.
+    asked = ["--arbeitgeber", "--mehr", "100,00"]
+    printed = subprocess.run([program, "--gehalt", "4000", *settings, *asked], env=german, capture_output=True,
+                             text=True, timeout=20, check=True).stdout
+    printed += ("Gerechnet mit:\tquotello --gehalt 4000 --gesetzlich --jahr 2026 --steuerklasse 3 --bundesland BY "
+                "--kirche --kinderfreibetraege 2 --kinder 2 --arbeitgeber --mehr 100,00\n")
     with Paths(program, german, shots) as s:
         def dialog_open():
             return s.xdotool("search", "--onlyvisible", "--name", "^Gesetzliche Abz").split()
