@@ -24,6 +24,7 @@
 
 #include "accessibility.h"
 #include "announcer.h"
+#include "controls.h"
 #include "keys.h"
 #include "look.h"
 #include "statutory/answerrows.h"
@@ -96,6 +97,21 @@ struct StatutoryDialog::Rows {
 namespace {
 
 using Dialog = StatutoryDialog;
+
+// A pane that scrolls what it holds up and down, on the dialog's own
+// background. It is no stop of Tab itself: what it holds is.
+QScrollArea* PaneThatScrolls(QWidget* parent, QWidget* content, const char* name) {
+    auto* pane = new QScrollArea(parent);
+    pane->setObjectName(QLatin1String(name));
+    pane->setWidget(content);
+    pane->setWidgetResizable(true);
+    pane->setFrameShape(QFrame::NoFrame);
+    pane->setFocusPolicy(Qt::NoFocus);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pane->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return pane;
+}
 
 // A caption that names its field, with the field's Alt key.
 QLabel* CaptionOf(const StatutorySetting& setting, QWidget* control, QWidget* parent) {
@@ -317,7 +333,7 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
     QWidget* pane = BuildSettings();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(settings_, 1);
-    layout->addLayout(BuildFigures());
+    layout->addLayout(BuildFigures(), 0);
     layout->addSpacing(Twips(60));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -354,14 +370,7 @@ QWidget* StatutoryDialog::BuildSettings() {
     NameControls();
     Preset();
     QWidget* pane = LayOutSettings();
-    settings_ = new QScrollArea(this);
-    settings_->setObjectName(QStringLiteral("Settings"));
-    settings_->setWidget(pane);
-    settings_->setWidgetResizable(true);
-    settings_->setFrameShape(QFrame::NoFrame);
-    settings_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    settings_->viewport()->setAutoFillBackground(false);
-    pane->setAutoFillBackground(false);
+    settings_ = PaneThatScrolls(this, pane, "Settings");
     WatchFocus(pane);
     return pane;
 }
@@ -522,9 +531,12 @@ void StatutoryDialog::AddRefusal(QWidget* control, Rows& rows) {
 void StatutoryDialog::WatchFocus(QWidget* pane) {
     // Tab scrolls to the setting it reaches; so does its Alt key, and a
     // refusal's focus.
-    QScrollArea* settings = settings_;
-    focusWatches_[0] = connect(qApp, &QApplication::focusChanged, settings, [settings, pane](QWidget*, QWidget* now) {
-        if (now != nullptr && pane->isAncestorOf(now)) settings->ensureWidgetVisible(now);
+    // So does Tab in the figures, where they scroll.
+    focusWatches_[0] = connect(qApp, &QApplication::focusChanged, this, [this, pane](QWidget*, QWidget* now) {
+        if (now != nullptr && pane->isAncestorOf(now)) BringIntoSight(settings_, now, Twips(150));
+        if (now != nullptr && figuresPane_ != nullptr && figuresPane_->widget()->isAncestorOf(now)) {
+            BringIntoSight(figuresPane_, now, 0);
+        }
     });
     // A screen reader that keeps what it was told of a control hears a
     // setting's reason as the focus leaves it and as the focus comes back.
@@ -535,25 +547,68 @@ void StatutoryDialog::WatchFocus(QWidget* pane) {
 }
 
 QLayout* StatutoryDialog::BuildFigures() {
-    auto* result = new QFormLayout;
-    result->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
     // The figures, read-only, each a row of the answer's with its caption:
-    // reached by Tab, and not said at each change.
+    // reached by Tab, and not said at each change. They scroll where the
+    // screen is too low for them and the settings.
+    for (QLineEdit*& deduction : Deductions) deduction = new QLineEdit(this);
     const std::vector<const AnswerRow*> rows = DialogFigures();
-    const std::array<QLineEdit*, 6> figures = Figures();
+    const std::vector<QLineEdit*> figures = Figures();
+    auto* pane = new QWidget(this);
+    figures_ = new QGridLayout(pane);
+    figures_->setContentsMargins(0, 0, 0, 0);
     for (std::size_t k = 0; k < figures.size() && k < rows.size(); ++k) {
         const QString caption =
             TextOf(AnswerCaption(*rows[k], AnswerAsked{.employer = true, .raise = kRaiseCents}, format_));
         figures[k]->setReadOnly(true);
         figures[k]->setAlignment(Qt::AlignRight);
-        result->addRow(caption, Spoken(figures[k], caption.chopped(1)));
+        // Wide enough for a gross of millions, a deduction with its share.
+        const bool deduction = k >= figures.size() - Deductions.size();
+        const QString widest =
+            deduction ? QStringLiteral("100000,00 Euro (100,00 %)") : QStringLiteral("1000000,00 Euro");
+        figures[k]->setMinimumWidth(figures[k]->fontMetrics().horizontalAdvance(widest) + Twips(180));
+        Spoken(figures[k], caption.chopped(1));
+        auto* label = new QLabel(caption, pane);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setBuddy(figures[k]);
+        figureCaptions_[figures[k]] = label;
     }
     // What the figures assume, below them, while it holds.
     MarchNote->setWordWrap(true);
     MarchNote->hide();
-    result->addRow(MarchNote);
-    figures_ = result;
-    return result;
+    PlaceFigures(2);
+    figuresPane_ = PaneThatScrolls(this, pane, "Figures");
+    auto* box = new QVBoxLayout;
+    box->addWidget(figuresPane_);
+    return box;
+}
+
+void StatutoryDialog::PlaceFigures(int columns) {
+    // The six of the answer's whole on the left, the seven deductions on
+    // the right; or all one below the other.
+    // A figure hidden (a payment's, while there is none) leaves no gap.
+    figureColumns_ = columns;
+    const std::vector<QLineEdit*> figures = Figures();
+    const std::size_t left = figures.size() - Deductions.size();
+    while (figures_->count() > 0) delete figures_->takeAt(0);
+    std::array<int, 2> rows{};
+    for (std::size_t k = 0; k < figures.size(); ++k) {
+        if (figures[k]->isHidden()) continue;
+        const std::size_t side = columns == 2 && k >= left ? 1 : 0;
+        const int column = static_cast<int>(side) * 2;
+        figures_->addWidget(figureCaptions_.at(figures[k]), rows.at(side), column);
+        figures_->addWidget(figures[k], rows.at(side)++, column + 1);
+    }
+    figures_->addWidget(MarchNote, std::max(rows[0], rows[1]), 0, 1, columns * 2);
+    figures_->setColumnStretch(1, 1);
+    figures_->setColumnStretch(3, columns == 2 ? 1 : 0);
+    FitFigures();
+}
+
+void StatutoryDialog::FitFigures() {
+    // As high as the figures are, up to the most they may take.
+    figures_->activate();
+    const int content = figuresPane_ != nullptr ? figuresPane_->widget()->sizeHint().height() : 0;
+    if (figuresPane_ != nullptr) figuresPane_->setFixedHeight(std::min(content, figuresMost_));
 }
 
 void StatutoryDialog::OrderTabs() {
@@ -583,14 +638,21 @@ void StatutoryDialog::FitTo(const QWidget* parent, const QWidget* pane) {
     // As wide as the settings need, within the screen; where the screen is
     // too narrow for each caption beside its setting, the captions stand
     // above them, so that nothing scrolls sideways.
+    // The figures two columns wide where that fits, else one; the settings'
+    // captions above them where even that does not.
     const QMargins margins = layout()->contentsMargins();
+    const int bar = settings_->verticalScrollBar()->sizeHint().width();
     const auto wide = [&] {
-        return pane->sizeHint().width() + settings_->verticalScrollBar()->sizeHint().width() + margins.left() +
+        return std::max(pane->sizeHint().width(), figuresPane_->widget()->sizeHint().width()) + bar + margins.left() +
                margins.right();
     };
+    if (wide() > most.width()) PlaceFigures(1);
     if (wide() > most.width()) {
         for (QGridLayout* grid : grids_) StackRows(grid);
     }
+    // The figures take at most half the height, the settings the rest.
+    figuresMost_ = most.height() / 2;
+    FitFigures();
     setFixedSize(std::min(wide(), most.width()), most.height());
 }
 
@@ -669,6 +731,7 @@ void StatutoryDialog::NoteMarch(const QString& note) {
     if (note == MarchNote->text() && MarchNote->isHidden() == note.isEmpty()) return;
     MarchNote->setText(note);
     MarchNote->setVisible(!note.isEmpty());
+    FitFigures();
     // Said as it comes, once: it belongs to the figures just shown.
     if (!note.isEmpty()) announcer_->Say(note);
 }
@@ -790,12 +853,15 @@ void StatutoryDialog::ShowFigures() {
     shownAnswer_ = std::get<ShownAnswer>(shown);
     asked_ = asked;
     const std::vector<const AnswerRow*> rows = DialogFigures();
-    const std::array<QLineEdit*, 6> figures = Figures();
+    const std::vector<QLineEdit*> figures = Figures();
     for (std::size_t k = 0; k < figures.size() && k < rows.size(); ++k) {
         if (!AnswerShown(*rows[k], asked)) continue;
         const AnswerCells cells = rows[k]->cells(*rows[k], std::get<ShownAnswer>(shown), format_);
-        figures[k]->setText(TextOf(cells.amount) +
-                            (cells.unit.empty() ? QString() : QStringLiteral(" ") + TextOf(cells.unit)));
+        // A deduction with its share of the gross, as the panel shows it.
+        const bool deduction = k >= figures.size() - Deductions.size();
+        figures[k]->setText(
+            TextOf(cells.amount) + (cells.unit.empty() ? QString() : QStringLiteral(" ") + TextOf(cells.unit)) +
+            (deduction && !cells.share.empty() ? QStringLiteral(" (%1 %)").arg(TextOf(cells.share)) : QString()));
         figures[k]->setToolTip(QString());
         figures[k]->setAccessibleDescription(QString());
     }
@@ -900,14 +966,22 @@ void StatutoryDialog::SettingChanged() {
             caption->second->setEnabled(counts);
         if (const auto why = whyNot_.find(control); why != whyNot_.end()) why->second->setEnabled(!counts);
     }
-    figures_->setRowVisible(OneOffKept, OneOff->value() > 0);
-    figures_->setRowVisible(SeveranceKept, Severance->value() > 0);
+    bool moved = false;
+    for (const auto& [figure, shown] :
+         {std::pair(OneOffKept, OneOff->value() > 0), std::pair(SeveranceKept, Severance->value() > 0)}) {
+        moved = moved || figure->isHidden() == shown;
+        figure->setVisible(shown);
+        figureCaptions_.at(figure)->setVisible(shown);
+    }
+    if (moved) PlaceFigures(figureColumns_);
     // What counts decides the figures, worked out once.
     ShowFigures();
 }
 
-std::array<QLineEdit*, 6> StatutoryDialog::Figures() const {
-    return {Gross, Remaining, EmployerTotal, OneOffKept, SeveranceKept, Raise};
+std::vector<QLineEdit*> StatutoryDialog::Figures() const {
+    std::vector<QLineEdit*> figures{Gross, Remaining, EmployerTotal, OneOffKept, SeveranceKept, Raise};
+    figures.insert(figures.end(), Deductions.begin(), Deductions.end());
+    return figures;
 }
 
 void StatutoryDialog::FocusOn(StatutoryProblem problem) {

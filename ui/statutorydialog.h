@@ -95,9 +95,12 @@ public:
     QLineEdit* const OneOffKept;     // "Von der Einmalzahlung bleiben", shown with a payment
     QLineEdit* const SeveranceKept;  // "Von der Abfindung bleiben", shown with a severance
     QLineEdit* const Raise;          // "Von 100 € mehr bleiben", what remains of a raise
-    QLabel* const MarchNote;         // what the figures assume: the March clause's rate, no earlier employer
-    QPushButton* const Insert;       // "Einsetzen"
-    QPushButton* const Cancel;       // "Abbrechen"
+    // The law's seven deductions, "Lohnsteuer" to "Solidaritätszuschlag",
+    // each with its share, beside the figures above.
+    std::array<QLineEdit*, 7> Deductions{};
+    QLabel* const MarchNote;    // what the figures assume: the March clause's rate, no earlier employer
+    QPushButton* const Insert;  // "Einsetzen"
+    QPushButton* const Cancel;  // "Abbrechen"
 
     // The settings as chosen, as the core reads them.
     [[nodiscard]] StatutoryTexts Texts() const;
@@ -173,6 +176,9 @@ private:
     // screen; before the window manager has framed it, with the main
     // window's frame for its own.
     void PlaceOverMain();
+    // The figures in two columns, side by side, or in one.
+    void PlaceFigures(int columns);
+    void FitFigures();
     // Puts each caption of the grid above its field, for a narrow screen.
     static void StackRows(QGridLayout* grid);
     void WatchFocus(QWidget* pane);
@@ -208,7 +214,7 @@ private:
     void ShowRefusal(const StatutoryRefusal& refusal);
     [[nodiscard]] std::variant<StatutoryPay, StatutoryRefusal> Calculate() const;
     // The figures, in the order of the answer's dialog figures.
-    [[nodiscard]] std::array<QLineEdit*, 6> Figures() const;
+    [[nodiscard]] std::vector<QLineEdit*> Figures() const;
     // Says, once, beside the child allowances, that they do not make
     // children under 25, where there are allowances and no such children.
     void NoteChildren();
@@ -224,17 +230,21 @@ private:
     // The application's focus, watched: to scroll to it, and to say a
     // refused setting's reason.
     std::array<QMetaObject::Connection, 2> focusWatches_;
-    Announcer* announcer_;                        // says a refused setting's reason as the focus leaves or reaches it
-    std::vector<QWidget*> controls_;              // by row of the settings' table
-    QScrollArea* settings_ = nullptr;             // the pane of the settings, which scrolls
-    std::vector<QGridLayout*> grids_;             // the settings' groups' rows
-    QFormLayout* figures_ = nullptr;              // the figures' rows
-    QHBoxLayout* period_ = nullptr;               // the two periods, side by side
-    std::map<const QWidget*, QLabel*> refusals_;  // by control: why it does not read
-    std::map<const QWidget*, QLabel*> captions_;  // by control: its caption, where it has one apart
-    std::map<const QWidget*, QAction*> whyNot_;   // by control: its Alt key while it does not count
-    QWidget* refused_ = nullptr;                  // the control marked
-    QPalette unmarked_;                           // its palette before
+    Announcer* announcer_;                // says a refused setting's reason as the focus leaves or reaches it
+    std::vector<QWidget*> controls_;      // by row of the settings' table
+    QScrollArea* settings_ = nullptr;     // the pane of the settings, which scrolls
+    std::vector<QGridLayout*> grids_;     // the settings' groups' rows
+    QGridLayout* figures_ = nullptr;      // the figures' rows, in one column or two
+    QScrollArea* figuresPane_ = nullptr;  // which scroll where the screen is low
+    int figureColumns_ = 2;
+    int figuresMost_ = QWIDGETSIZE_MAX;                 // the height they may take
+    std::map<const QWidget*, QLabel*> figureCaptions_;  // by figure
+    QHBoxLayout* period_ = nullptr;                     // the two periods, side by side
+    std::map<const QWidget*, QLabel*> refusals_;        // by control: why it does not read
+    std::map<const QWidget*, QLabel*> captions_;        // by control: its caption, where it has one apart
+    std::map<const QWidget*, QAction*> whyNot_;         // by control: its Alt key while it does not count
+    QWidget* refused_ = nullptr;                        // the control marked
+    QPalette unmarked_;                                 // its palette before
     QString gross_;
     QString other_;
     bool rateChosen_ = false;

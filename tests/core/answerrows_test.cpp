@@ -85,9 +85,11 @@ TEST_F(EveryRow, TheSameInTheAnswerItsTableAndTheDialog) {
         captions.push_back(caption);
         EXPECT_EQ(figure->cells(*figure, shown, kGerman).amount, amounts.at(caption)) << caption;
     }
-    EXPECT_EQ(captions, (std::vector<std::string>{"Bruttogehalt:", "Es verbleiben:", "Gesamtkosten Arbeitgeber:",
-                                                  "Von der Einmalzahlung bleiben:", "Von der Abfindung bleiben:",
-                                                  "Von 100 € mehr bleiben:"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{
+                            "Bruttogehalt:", "Es verbleiben:", "Gesamtkosten Arbeitgeber:",
+                            "Von der Einmalzahlung bleiben:", "Von der Abfindung bleiben:", "Von 100 € mehr bleiben:",
+                            "Lohnsteuer:", "Krankenversicherung:", "Rentenversicherung:", "Arbeitslosenvers:",
+                            "Pflegeversicherung:", "Kirchensteuer:", "Solidaritätszuschlag:"}));
 }
 
 // The figures as the law has them: health 350,00 of February 2026 (8,75 %)

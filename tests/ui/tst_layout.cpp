@@ -605,6 +605,31 @@ private Q_SLOTS:
                 QVERIFY(!pane->horizontalScrollBar()->isVisible());
                 test::SaveScreenshot(
                     d, QStringLiteral("dialog-%1-scale-%2.png").arg(d->screen()->name()).arg(d->devicePixelRatio()));
+                // Each control Tab reaches is in sight, in its pane; a list
+                // taller than its pane at least in part.
+                for (int k = 0; k < 60; ++k) {
+                    QWidget* focused = QApplication::focusWidget();
+                    QVERIFY(focused != nullptr && d->isAncestorOf(focused));
+                    QWidget* within = d;
+                    for (QWidget* up = focused; up != d; up = up->parentWidget()) {
+                        if (auto* area = qobject_cast<QScrollArea*>(up)) within = area->viewport();
+                    }
+                    const QRect seen(within->mapTo(d, QPoint(0, 0)), within->size());
+                    const QRect placed(focused->mapTo(d, QPoint(0, 0)), focused->size());
+                    QVERIFY2(seen.contains(placed) || (placed.height() > seen.height() && placed.intersects(seen)),
+                             qPrintable(QString::fromLatin1(focused->metaObject()->className()) + QLatin1Char(' ') +
+                                        focused->accessibleName() +
+                                        QStringLiteral(" %1,%2 %3x%4 in %5,%6 %7x%8")
+                                            .arg(placed.x())
+                                            .arg(placed.y())
+                                            .arg(placed.width())
+                                            .arg(placed.height())
+                                            .arg(seen.x())
+                                            .arg(seen.y())
+                                            .arg(seen.width())
+                                            .arg(seen.height())));
+                    QTest::keyClick(focused, Qt::Key_Tab);
+                }
             }));
     }
 

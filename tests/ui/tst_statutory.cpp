@@ -775,12 +775,18 @@ private Q_SLOTS:
                                  .Read(test::German(), 2026);
             const QStringList lines =
                 QString::fromStdString(std::get<quotello::app::CommandLineOutcome>(run).text).split(QLatin1Char('\n'));
-            const auto* form = d->findChild<QFormLayout*>();
-            for (QLineEdit* figure : {d->Gross, d->Remaining, d->EmployerTotal, d->OneOffKept, d->Raise}) {
-                const auto* label = qobject_cast<QLabel*>(form->labelForField(figure));
-                QVERIFY(label != nullptr);
-                const QString line =
-                    label->text() + QLatin1Char('\t') + figure->text().replace(QLatin1Char(' '), QLatin1Char('\t'));
+            std::vector<QLineEdit*> figures{d->Gross, d->Remaining, d->EmployerTotal, d->OneOffKept, d->Raise};
+            figures.insert(figures.end(), d->Deductions.begin(), d->Deductions.end());
+            for (QLineEdit* figure : figures) {
+                const QList<QLabel*> labels = d->findChildren<QLabel*>();
+                const auto label = std::ranges::find(labels, figure, &QLabel::buddy);
+                QVERIFY(label != labels.end() && (*label)->isVisible());
+                // A deduction's share in brackets, as "210,00 Euro (5,25 %)".
+                const QString cells = figure->text()
+                                          .replace(QStringLiteral(" ("), QStringLiteral(" "))
+                                          .remove(QLatin1Char(')'))
+                                          .replace(QLatin1Char(' '), QLatin1Char('\t'));
+                const QString line = (*label)->text() + QLatin1Char('\t') + cells;
                 QVERIFY2(std::ranges::any_of(lines, [&line](const QString& l) { return l.startsWith(line); }),
                          qPrintable(line));
             }
