@@ -87,13 +87,12 @@ void SalaryPanel::InsertStatutory() {
             }
             return;
         }
-        // What is wrong with the gross salary is mended in the panel: the
-        // dialog closes first, keeping the settings chosen, and the message
-        // leaves the focus in the field.
-        statutory_->done(QDialog::Rejected);
-        ShowWarning(Text3, TextOf(refusal->message));
-        Text3->setFocus(Qt::OtherFocusReason);
-        Text3->selectAll();
+        // What is wrong with the gross salary is mended in the dialog's own
+        // gross field, which the message leaves the focus in; no field of
+        // the panel changes.
+        ShowWarning(statutory_, TextOf(refusal->message));
+        statutory_->GrossInput->setFocus(Qt::OtherFocusReason);
+        statutory_->GrossInput->selectAll();
         return;
     }
     const auto& pay = std::get<StatutoryPay>(answer);

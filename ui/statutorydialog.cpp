@@ -303,6 +303,8 @@ const StatutoryDialog::Kind& StatutoryDialog::KindOf(SettingControl control) {
 StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int currentYear)
     : QDialog(parent),
       YearNote(new QLabel(this)),
+      GrossInput(new QLineEdit(this)),
+      GrossNote(new QLabel(this)),
       Monthly(new QRadioButton(QStringLiteral("&Monatsgehalt"), this)),
       // Reached by the arrow keys from "Monatsgehalt": its Alt key is
       // the payment's month's.
@@ -445,6 +447,15 @@ void StatutoryDialog::Preset() {
     NoteOther();
     Net->setWhatsThis(Net->accessibleDescription());
     connect(Net, &NumberSpinBox::Changed, this, &StatutoryDialog::ShowFigures);
+    GrossNote->setWordWrap(true);
+    GrossNote->hide();
+    // The gross typed here is the one the figures, and "Einsetzen", are for.
+    connect(GrossInput, &QLineEdit::textEdited, this, [this](const QString& text) {
+        gross_ = text;
+        NoteGross();
+        ShowFigures();
+    });
+    connect(Yearly, &QRadioButton::toggled, this, &StatutoryDialog::NoteGross);
 }
 
 QWidget* StatutoryDialog::LayOutSettings() {
@@ -475,7 +486,13 @@ QWidget* StatutoryDialog::LayOutSettings() {
         const Kind& kind = KindOf(setting.control);
         kind.lay(*this, setting, control, rows);
         Explain(control, setting.explanation);
-        if (control == Year) rows.grid->addWidget(YearNote, rows.row++, 0, 1, 2);
+        if (control == Year) {
+            rows.grid->addWidget(YearNote, rows.row++, 0, 1, 2);
+            auto* caption = new QLabel(QStringLiteral("Bruttogehalt:"), rows.grid->parentWidget());
+            caption->setBuddy(GrossInput);
+            rows.Add(caption, Spoken(GrossInput, QStringLiteral("Bruttogehalt")));
+            rows.Add(nullptr, GrossNote);
+        }
         if (control == ChildAllowances) rows.Add(nullptr, ChildrenNote);
         kind.watch(*this, control);
     }
@@ -617,6 +634,7 @@ void StatutoryDialog::OrderTabs() {
     std::vector<QWidget*> order;
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
         order.push_back(Control(setting));
+        if (Control(setting) == Year) order.push_back(GrossInput);
         if (setting.control == SettingControl::Period) order.insert(order.end(), {Yearly, Net});
     }
     for (QLineEdit* figure : Figures()) order.push_back(figure);
@@ -780,10 +798,38 @@ void StatutoryDialog::SetPay(const QString& gross, const QString& other) {
         OneOff->setValue(0);
         Severance->setValue(0);
     }
+    lastGross_ = gross_.isEmpty() ? gross : gross_;
     gross_ = gross;
     other_ = other;
+    {
+        const QSignalBlocker quiet(GrossInput);
+        GrossInput->setText(gross.trimmed());
+    }
     NoteOther();
+    NoteGross();
     ShowFigures();
+}
+
+void StatutoryDialog::NoteGross() {
+    // A gross of a million a month, or a hundred times the one before, is
+    // rather a slip of the keys than a pay: said before "Einsetzen".
+    constexpr std::int64_t kMillionCents = 100'000'000;
+    const auto cents = ReadGrossCents(Utf8Of(gross_), format_);
+    const auto last = ReadGrossCents(Utf8Of(lastGross_), format_);
+    const auto* now = std::get_if<std::int64_t>(&cents);
+    const auto* before = std::get_if<std::int64_t>(&last);
+    const std::int64_t monthly = now == nullptr ? 0 : (Yearly->isChecked() ? *now / 12 : *now);
+    QString note;
+    if (now != nullptr && before != nullptr && *before > 0 && *now >= 100 * *before) {
+        note = QStringLiteral("%1 Euro brutto sind mehr als hundertmal so viel wie zuvor, %2 Euro: so gemeint?")
+                   .arg(TextOf(CentsText(*now, format_)), TextOf(CentsText(*before, format_)));
+    } else if (monthly >= kMillionCents) {
+        note = QStringLiteral("%1 Euro brutto sind mehr als eine Million Euro im Monat: so gemeint?")
+                   .arg(TextOf(CentsText(*now, format_)));
+    }
+    GrossNote->setText(note);
+    ShowNote(GrossNote, !note.isEmpty());
+    GrossInput->setAccessibleDescription(note);
 }
 
 void StatutoryDialog::NoteOther() {
@@ -990,7 +1036,7 @@ void StatutoryDialog::FocusOn(StatutoryProblem problem) {
 }
 
 StatutoryDialog::Snapshot StatutoryDialog::Taken() const {
-    Snapshot snapshot{{}, Net->text(), rateChosen_};
+    Snapshot snapshot{{}, Net->text(), rateChosen_, gross_};
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
         snapshot.settings.push_back(KindOf(setting.control).take(*this, Control(setting)));
     }
@@ -1004,6 +1050,10 @@ void StatutoryDialog::Restore(const Snapshot& snapshot) {
     }
     Net->setText(snapshot.net);
     rateChosen_ = snapshot.rateChosen;
+    gross_ = snapshot.gross;
+    GrossInput->setText(gross_.trimmed());
+    NoteGross();
+    ShowFigures();
 }
 
 void StatutoryDialog::reject() {

@@ -52,6 +52,10 @@ public:
     // Each setting's control, built from its row of the settings' table.
     QListWidget* Year;       // the known years
     QLabel* const YearNote;  // hidden where the current year has a plan
+    // The gross the figures are for: the panel's, as it opened, which may
+    // be changed here; a note below it where no one would be paid it.
+    QLineEdit* const GrossInput;
+    QLabel* const GrossNote;
     QRadioButton* const Monthly;
     QRadioButton* const Yearly;
     QListWidget* EmployedAs;  // the kinds of employment, in their setting's order
@@ -199,6 +203,7 @@ private:
         std::vector<QVariant> settings;
         QString net;
         bool rateChosen = false;
+        QString gross;
     };
     [[nodiscard]] Snapshot Taken() const;
     void Restore(const Snapshot& snapshot);
@@ -218,6 +223,8 @@ private:
     // Says, once, beside the child allowances, that they do not make
     // children under 25, where there are allowances and no such children.
     void NoteChildren();
+    // Names a gross no one would be paid, or one far from the last.
+    void NoteGross();
     // Says beside the net wanted that "Sonstiges" comes off it, where it does.
     void NoteOther();
     // Shows or hides a note; one that appears is said.
@@ -247,6 +254,7 @@ private:
     QPalette unmarked_;                                 // its palette before
     QString gross_;
     QString other_;
+    QString lastGross_;  // the gross worked with before, for the note
     bool rateChosen_ = false;
     bool placedWithFrame_ = false;  // placed again, this opening, once framed
     QString presetRate_;            // the year's average, as preset

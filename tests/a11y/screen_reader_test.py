@@ -118,11 +118,13 @@ STATUTORY = [
     # The dialog, its title and text, and the first setting, which has the
     # focus.
     (["ctrl+shift+g"], ["Gesetzliche Abzüge", "Gehalt und Beschäftigung", "Jahr"]),
+    # The dialog's own gross, the panel's as it opened.
+    (["Tab"], ["Bruttogehalt", "4000"]),
     (["Tab"], ["Monatsgehalt"]),
     # The year, a list heard by its name and its value.
-    (["shift+Tab"], ["Jahr", "2026"]),
+    (["shift+Tab", "shift+Tab"], ["Jahr", "2026"]),
     # The net wanted, beside the period, as the other choice of a gross.
-    (["Tab", "Tab"], ["Statt Brutto ein Netto von"]),
+    (["Tab", "Tab", "Tab"], ["Statt Brutto ein Netto von"]),
     # The kind of employment, a list heard by its name and its value.
     (["Tab"], ["Beschäftigt als", "Angestellter"]),
     (["Down"], ["Auszubildender"], ["Es verbleiben", "Gesamtkosten"]),

@@ -870,10 +870,55 @@ private Q_SLOTS:
         test::Type(p.Text3, gross);
         const QStringList before = test::SalaryTexts(p);
         test::BoxSeen box;
-        QVERIFY(WithDialog(p, [&](StatutoryDialog* d) { box = test::AnswerBox([d] { d->Insert->click(); }); }));
+        QVERIFY(WithDialog(p, [&](StatutoryDialog* d) {
+            box = test::AnswerBox([d] { d->Insert->click(); });
+            // Mended in the dialog's own gross field, which has the focus.
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->focusWidget(), d->GrossInput);
+            QCOMPARE(d->GrossInput->selectedText(), gross);
+            d->Cancel->click();
+        }));
         QVERIFY2(box.text.contains(message), qPrintable(box.text));
         QCOMPARE(test::SalaryTexts(p), before);
-        QCOMPARE(w.focusWidget(), p.Text3);
+    }
+
+    // The dialog has a gross field of its own: the panel's gross as it
+    // opens, which the figures and "Einsetzen" follow as it is changed. A
+    // gross no one is paid is named below it before "Einsetzen": a hundred
+    // times the one before, or a million a month.
+    void theDialogHasAGrossOfItsOwn() {
+        Form1 w(test::German());
+        QVERIFY(test::ShowActive(w));
+        SalaryPanel& p = test::Open<SalaryPanel>(w);
+        test::Type(p.Text3, QStringLiteral("7000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            QCOMPARE(d->GrossInput->text(), QStringLiteral("7000"));
+            QVERIFY(d->GrossNote->isHidden());
+            d->Insert->click();
+        }));
+        // "1100" typed after the gross instead of over it.
+        test::Type(p.Text3, QStringLiteral("70110000"));
+        QVERIFY(WithDialog(p, [](StatutoryDialog* d) {
+            QVERIFY(d->GrossNote->isVisible());
+            QCOMPARE(d->GrossNote->text(), QStringLiteral("70110000,00 Euro brutto sind mehr als hundertmal so viel "
+                                                          "wie zuvor, 7000,00 Euro: so gemeint?"));
+            QCOMPARE(d->GrossInput->accessibleDescription(), d->GrossNote->text());
+            test::Type(d->GrossInput, QStringLiteral("5000"));
+            QVERIFY(d->GrossNote->isHidden());
+            QCOMPARE(d->Gross->text(), QStringLiteral("5000,00 Euro"));
+            QCOMPARE(d->Deductions[1]->text(), QStringLiteral("437,50 Euro (8,75 %)"));  // 8,75 % of 5.000 €
+            d->Insert->click();
+        }));
+        QCOMPARE(p.Deductions[1]->text(), QStringLiteral("437,50"));
+        QCOMPARE(p.Text3->text(), QStringLiteral("5000"));  // as typed in the dialog
+
+        StatutoryDialog first(nullptr, test::German(), 2026);
+        first.SetPay(QStringLiteral("1500000"), QStringLiteral("0"));
+        QVERIFY(!first.GrossNote->isHidden());
+        QCOMPARE(first.GrossNote->text(),
+                 QStringLiteral("1500000,00 Euro brutto sind mehr als eine Million Euro im Monat: so gemeint?"));
+        first.Yearly->setChecked(true);  // 125.000 € a month
+        QVERIFY(first.GrossNote->isHidden());
     }
 
     // A setting the core refuses keeps the dialog open, on that setting.
@@ -1190,10 +1235,12 @@ private Q_SLOTS:
             }
         }
         // Tab goes through the settings in the table's order, skipping what
-        // is disabled (the subsidy beside the statutory insurance).
-        // the net wanted right after the period, as its other choice; then
-        // the figures.
+        // is disabled (the subsidy beside the statutory insurance): the
+        // gross right after the year, the net wanted right after the
+        // period, as its other choice; then the figures.
         d.Year->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d.GrossInput);
         for (std::size_t k = 1; k < table.size(); ++k) {
             QWidget* next = d.Control(table[k]);
             if (!next->isEnabled()) continue;

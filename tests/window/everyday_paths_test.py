@@ -271,12 +271,13 @@ def statutory_deductions(program, env, shots):
         s.do("click", STATUTORY_BUTTON)
         wait_dialog(True, "the button does not open the dialog")
         s.save(s.settled(dialog_open()[0]), "statutory-dialog")
-        # The focus starts on the year; Tab passes the period, the net
-        # wanted, the kind of employment, the one-off payment, the
-        # severance, the converted pay and the company car, whose months,
-        # subsidy and kilometres wait for them; class III has no factor; the
-        # tax office's amounts after the allowances, then the premiums.
-        s.do("key", "Tab Tab Tab Tab Tab Tab Tab Tab")
+        # The focus starts on the year; Tab passes the dialog's own gross,
+        # the period, the net wanted, the kind of employment, the one-off
+        # payment, the severance, the converted pay and the company car,
+        # whose months, subsidy and kilometres wait for them; class III has
+        # no factor; the tax office's amounts after the allowances, then the
+        # premiums.
+        s.do("key", "Tab Tab Tab Tab Tab Tab Tab Tab Tab")
         s.xdotool("type", "--delay", "20", "3")
         s.do("key", "Tab Down Down Tab space Tab")
         s.xdotool("type", "--delay", "20", "2")
@@ -313,7 +314,14 @@ def statutory_deductions(program, env, shots):
         s.wait(lambda: bool(s.xdotool("search", "--onlyvisible", "--name", "^Quotello$").split()[1:]),
                "no message for a Minijob")
         s.do("key", "Return")
-        wait_dialog(False, "the dialog stays open over a refused gross")
+        # Mended in the dialog's own gross field, which holds the focus;
+        # Escape leaves the panel as it was.
+        s.wait(lambda: not s.xdotool("search", "--onlyvisible", "--name", "^Quotello$").split()[1:],
+               "the message for a Minijob stays")
+        if not dialog_open():
+            raise Failure("the dialog closes over a refused gross")
+        s.do("key", "Escape")
+        wait_dialog(False, "Escape does not close the dialog")
         s.copy_from_top_row(salary_rows("500,00", "0,00", "0,00", "0,00", "500,00", "100,00"),
                             "a Minijob is refused, and no field changed")
 
