@@ -131,6 +131,18 @@ public:
         }
         return QAccessibleWidget::text(t);
     }
+    // A share follows from its amount: so related, it is no caption of its
+    // own that a screen reader reads, all nine, as the focus enters the
+    // panel. Not as the amount's label, which would rename the field.
+    [[nodiscard]] QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        auto* amount = qobject_cast<QWidget*>(widget()->property(kShareOfProperty).value<QObject*>());
+        if (amount != nullptr && (match & QAccessible::Controlled) != 0) {
+            related.append({QAccessible::queryAccessibleInterface(amount), QAccessible::Controlled});
+        }
+        return related;
+    }
 };
 
 // The home screen: rows of red percent signs around the title, decoration

@@ -9,6 +9,10 @@
 
 namespace quotello::ui {
 
+// The property of a share's result that holds its amount's control, which
+// a screen reader is told the share follows from.
+inline constexpr const char* kShareOfProperty = "quotelloShareOf";
+
 // Registers the one factory of those interfaces. Call once, before the
 // window is built.
 void InstallAccessibility();

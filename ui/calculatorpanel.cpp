@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <utility>
 
+#include "accessibility.h"
 #include "calculationrows.h"
 #include "inputfield.h"
 #include "look.h"
@@ -110,6 +111,13 @@ void CalculatorPanel::BuildFields(const PanelLayout& layout, const PanelCommands
         }
         controls_[place.field] = Named(control, place.control);
         Named(MakeCaption(this, UnitCaption(table, place.field), place.unitBox, Qt::AlignLeft), place.unit);
+    }
+    // Each share follows from its amount, for a screen reader.
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const std::size_t share = ShareOf(table, i);
+        if (share != kNoField && controls_[share] != nullptr && controls_[i] != nullptr) {
+            controls_[share]->setProperty(kShareOfProperty, QVariant::fromValue<QObject*>(controls_[i]));
+        }
     }
 }
 

@@ -177,7 +177,7 @@ STATUTORY = [
     # beside them; not the command line the copy names.
     (["Return"], ["Lohnsteuer: 210,00 Euro, 5,25 Prozent.", "Es verbleiben: 2954,00 Euro, 73,85 Prozent.",
                   "Von 100 € mehr bleiben: 59,44 Euro, 59,44 Prozent.", "Gesamtkosten Arbeitgeber: 4852,00 Euro."],
-     ["Gerechnet mit", "quotello --gehalt"], ["Lohnsteuer: 210,00 Euro, 5,25 Prozent."]),
+     ["Gerechnet mit", "quotello --gehalt", "Lohnsteuer in Prozent"], ["Lohnsteuer: 210,00 Euro, 5,25 Prozent."]),
     (["ctrl+z"], ["„Einsetzen“ rückgängig gemacht: alle Felder wie zuvor."]),
 ]
 
