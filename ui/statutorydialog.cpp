@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +26,7 @@
 #include "accessibility.h"
 #include "announcer.h"
 #include "controls.h"
+#include "inputfield.h"
 #include "keys.h"
 #include "look.h"
 #include "statutory/answerrows.h"
@@ -97,6 +99,24 @@ struct StatutoryDialog::Rows {
 namespace {
 
 using Dialog = StatutoryDialog;
+
+// A figure: read-only, and reached by Tab without its text selected, so
+// that a screen reader says it once, whole, not as a selection.
+// An input field as the panel's are, for what a screen reader is told of
+// its text: Qt's own line edit loses the last letter ("4000,00 Eur").
+class FigureField : public InputField {
+public:
+    FigureField(const NumberFormat& format, QWidget* parent) : InputField(QString(), Unit::Euro, format, parent) {
+        setReadOnly(true);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        // The line edit's own, without the selection of a program's text.
+        QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&unselected);  // NOLINT(bugprone-parent-virtual-call)
+    }
+};
 
 // A pane that scrolls what it holds up and down, on the dialog's own
 // background. It is no stop of Tab itself: what it holds is.
@@ -303,7 +323,7 @@ const StatutoryDialog::Kind& StatutoryDialog::KindOf(SettingControl control) {
 StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int currentYear)
     : QDialog(parent),
       YearNote(new QLabel(this)),
-      GrossInput(new QLineEdit(this)),
+      GrossInput(new InputField(QString(), Unit::Euro, format, this)),
       GrossNote(new QLabel(this)),
       Monthly(new QRadioButton(QStringLiteral("&Monatsgehalt"), this)),
       // Reached by the arrow keys from "Monatsgehalt": its Alt key is
@@ -312,12 +332,12 @@ StatutoryDialog::StatutoryDialog(QWidget* parent, NumberFormat format, int curre
       ChildrenNote(new QLabel(this)),
       Net(new NumberSpinBox(this, format)),
       NetNote(new QLabel(this)),
-      Gross(new QLineEdit(this)),
-      Remaining(new QLineEdit(this)),
-      EmployerTotal(new QLineEdit(this)),
-      OneOffKept(new QLineEdit(this)),
-      SeveranceKept(new QLineEdit(this)),
-      Raise(new QLineEdit(this)),
+      Gross(new FigureField(format, this)),
+      Remaining(new FigureField(format, this)),
+      EmployerTotal(new FigureField(format, this)),
+      OneOffKept(new FigureField(format, this)),
+      SeveranceKept(new FigureField(format, this)),
+      Raise(new FigureField(format, this)),
       MarchNote(new QLabel(this)),
       Insert(new QPushButton(QStringLiteral("&Einsetzen"), this)),
       Cancel(new QPushButton(QStringLiteral("Abbrechen"), this)),
@@ -567,7 +587,7 @@ QLayout* StatutoryDialog::BuildFigures() {
     // The figures, read-only, each a row of the answer's with its caption:
     // reached by Tab, and not said at each change. They scroll where the
     // screen is too low for them and the settings.
-    for (QLineEdit*& deduction : Deductions) deduction = new QLineEdit(this);
+    for (QLineEdit*& deduction : Deductions) deduction = new FigureField(format_, this);
     const std::vector<const AnswerRow*> rows = DialogFigures();
     const std::vector<QLineEdit*> figures = Figures();
     auto* pane = new QWidget(this);
@@ -804,6 +824,8 @@ void StatutoryDialog::SetPay(const QString& gross, const QString& other) {
     {
         const QSignalBlocker quiet(GrossInput);
         GrossInput->setText(gross.trimmed());
+        // The program's text, which a click selects, as in the panel.
+        static_cast<InputField*>(GrossInput)->SetProgramText(true);
     }
     NoteOther();
     NoteGross();

@@ -168,9 +168,9 @@ STATUTORY = [
      [("Nur für die Kosten des Arbeitgebers", "Die Umlage U1 für die Lohnfortzahlung")]),
     (["Tab"], ["Umlage U2 (Mutterschaft)"], ["Nur für die Kosten des Arbeitgebers"]),
     # The figures, each heard by its name: the gross "Einsetzen" fills in
-    # first.
-    (["Tab"], ["Bruttogehalt", "4000,00 Euro"]),
-    (["Tab"], ["Es verbleiben", "2954,00 Euro"]),
+    # first; each once with its value, not as a selection.
+    (["Tab"], ["Bruttogehalt", "4000,00 Euro"], ["selected"], ["4000,00 Euro"]),
+    (["Tab"], ["Es verbleiben", "2954,00 Euro"], ["selected"], ["2954,00 Euro"]),
     (["Tab"], ["Gesamtkosten Arbeitgeber"]),
     (["Tab"], ["Von 100 € mehr bleiben", "59,44 Euro"]),
     # Inserted, each amount with its share, and what the dialog showed

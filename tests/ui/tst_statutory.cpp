@@ -882,6 +882,22 @@ private Q_SLOTS:
         QCOMPARE(test::SalaryTexts(p), before);
     }
 
+    // A figure reached by Tab holds no selection, which a screen reader
+    // would say as well as the figure.
+    void aFigureIsReachedWithoutASelection() {
+        StatutoryDialog d(nullptr, test::German(), 2026);
+        d.SetPay(QStringLiteral("4000"), QStringLiteral("0"));
+        QVERIFY(test::ShowActive(d));
+        d.Raise->setFocus();
+        QTest::keyClick(d.Raise, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), d.EmployerTotal);
+        QCOMPARE(d.EmployerTotal->text(), QStringLiteral("4852,00 Euro"));
+        QCOMPARE(d.EmployerTotal->selectedText(), QString());
+        QTest::keyClick(d.EmployerTotal, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d.Raise);
+        QCOMPARE(d.Raise->selectedText(), QString());
+    }
+
     // The dialog has a gross field of its own: the panel's gross as it
     // opens, which the figures and "Einsetzen" follow as it is changed. A
     // gross no one is paid is named below it before "Einsetzen": a hundred
