@@ -26,6 +26,11 @@ void Announcer::Say(const QString& message) {
 
 #endif
 
+void Announcer::Forget() {
+    message_.clear();
+    hide();
+}
+
 Announcer::Announcer(QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("Announcer"));
     setGeometry(0, 0, 1, 1);

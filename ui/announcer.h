@@ -32,6 +32,8 @@ public:
     explicit Announcer(QWidget* window);
 
     void Say(const QString& message);
+    // Forgets the last message: a window that opens again starts with none.
+    void Forget();
     [[nodiscard]] const QString& Message() const { return message_; }
 
 Q_SIGNALS:

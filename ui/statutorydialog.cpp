@@ -579,6 +579,11 @@ void StatutoryDialog::WatchFocus(QWidget* pane) {
     // setting's reason as the focus leaves it and as the focus comes back.
     focusWatches_[1] = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
         if (refused_ == nullptr || (before != refused_ && now != refused_)) return;
+        // Back from the message that said it, it is not said again.
+        if (now == refused_ && (before == nullptr || !isAncestorOf(before) || saidByMessage_)) {
+            saidByMessage_ = false;
+            return;
+        }
         announcer_->Say(refusals_.at(refused_)->text());
     });
 }
@@ -840,7 +845,8 @@ void StatutoryDialog::NoteGross() {
     const auto last = ReadGrossCents(Utf8Of(lastGross_), format_);
     const auto* now = std::get_if<std::int64_t>(&cents);
     const auto* before = std::get_if<std::int64_t>(&last);
-    const std::int64_t monthly = now == nullptr ? 0 : (Yearly->isChecked() ? *now / 12 : *now);
+    std::int64_t monthly = now == nullptr ? 0 : *now;
+    if (Yearly->isChecked()) monthly /= 12;
     QString note;
     if (now != nullptr && before != nullptr && *before > 0 && *now >= 100 * *before) {
         note = QStringLiteral("%1 Euro brutto sind mehr als hundertmal so viel wie zuvor, %2 Euro: so gemeint?")
@@ -1053,8 +1059,12 @@ std::vector<QLineEdit*> StatutoryDialog::Figures() const {
 }
 
 void StatutoryDialog::FocusOn(StatutoryProblem problem) {
-    // The setting the refusal is about; the gross salary's, the panel reports.
-    if (const StatutorySetting* setting = SettingOf(problem)) Control(*setting)->setFocus(Qt::OtherFocusReason);
+    // The setting the refusal is about, after the message that said why:
+    // the reason is not said once more as the focus reaches it.
+    if (const StatutorySetting* setting = SettingOf(problem)) {
+        saidByMessage_ = Control(*setting) == refused_ && !Control(*setting)->hasFocus();
+        Control(*setting)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 StatutoryDialog::Snapshot StatutoryDialog::Taken() const {
@@ -1105,6 +1115,12 @@ bool StatutoryDialog::event(QEvent* event) {
         PlaceOverMain();
     }
     return QDialog::event(event);
+}
+
+void StatutoryDialog::hideEvent(QHideEvent* event) {
+    // What was said while it was open is not said again as it opens.
+    announcer_->Forget();
+    QDialog::hideEvent(event);
 }
 
 void StatutoryDialog::showEvent(QShowEvent* event) {

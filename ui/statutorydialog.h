@@ -125,7 +125,8 @@ public:
     [[nodiscard]] QWidget* Control(const StatutorySetting& setting) const;
     // The panel's gross salary and "Sonstiges", as typed, for the figures.
     void SetPay(const QString& gross, const QString& other);
-    // Puts the focus on the setting that `problem` is about.
+    // Puts the focus on the setting that `problem` is about, after a
+    // message that said the problem.
     void FocusOn(StatutoryProblem problem);
     // The reason shown below a setting that does not read, or null where
     // the setting reads (or is not one of numbers and lists).
@@ -148,6 +149,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -256,9 +258,11 @@ private:
     QString other_;
     QString lastGross_;  // the gross worked with before, for the note
     bool rateChosen_ = false;
-    bool placedWithFrame_ = false;  // placed again, this opening, once framed
-    QString presetRate_;            // the year's average, as preset
-    Snapshot opened_{};             // as the dialog opened
+    bool placedWithFrame_ = false;
+    bool saidByMessage_ =
+        false;  // the refusal the focus goes to was just said by a message  // placed again, this opening, once framed
+    QString presetRate_;  // the year's average, as preset
+    Snapshot opened_{};   // as the dialog opened
     // The answer the figures show, and "Einsetzen" inserts; how many have
     // been worked out.
     std::variant<StatutoryPay, StatutoryRefusal> answer_;

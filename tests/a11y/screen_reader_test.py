@@ -162,7 +162,12 @@ STATUTORY = [
     # comes back to it; typed over, it reads.
     (["type:2.5", "Tab"], ["Nicht in der gesetzlichen Rentenversicherung"]),
     (["shift+Tab"], ["Zusatzbeitrag der Krankenkasse", "kein Prozentsatz", "etwa 2,9"]),
-    (["type:2,9", "Tab"], ["Nicht in der gesetzlichen Rentenversicherung"]),
+    # "Einsetzen" refuses it in a message; back on the rate, the reason is
+    # heard with the rate as often as the focus is reported, and no more.
+    (["ctrl+Return"], ["kein Prozentsatz"]),
+    (["Return"], ["Zusatzbeitrag der Krankenkasse", "kein Prozentsatz"], [],
+     [("Zusatzbeitrag der Krankenkasse", "kein Prozentsatz")]),
+    (["ctrl+a", "type:2,9", "Tab"], ["Nicht in der gesetzlichen Rentenversicherung"]),
     (["Tab"], ["Nicht in der Arbeitslosenversicherung"]),
     (["Tab"], ["Nur für die Kosten des Arbeitgebers", "Umlage U1 (Krankheit)"], [],
      [("Nur für die Kosten des Arbeitgebers", "Die Umlage U1 für die Lohnfortzahlung")]),

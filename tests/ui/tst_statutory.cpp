@@ -537,6 +537,11 @@ private Q_SLOTS:
         QVERIFY(d.Refusal(rate) == nullptr);
         QCOMPARE(d.AdditionalRate->accessibleDescription(), explanation);
         QCOMPARE(d.AdditionalRate->palette().color(QPalette::Base), ground);
+        // Closed and opened again, the dialog says nothing of what no
+        // longer stands.
+        d.hide();
+        QVERIFY(announcer->Message().isEmpty());
+        QVERIFY(announcer->isHidden());
     }
 
     // Church tax without a Land: what remains waits for the Land, marked
