@@ -163,10 +163,9 @@ STATUTORY = [
     (["type:2.5", "Tab"], ["Nicht in der gesetzlichen Rentenversicherung"]),
     (["shift+Tab"], ["Zusatzbeitrag der Krankenkasse", "kein Prozentsatz", "etwa 2,9"]),
     # "Einsetzen" refuses it in a message; back on the rate, the reason is
-    # heard with the rate as often as the focus is reported, and no more.
+    # heard once more, with the rate, and no more.
     (["ctrl+Return"], ["kein Prozentsatz"]),
-    (["Return"], ["Zusatzbeitrag der Krankenkasse", "kein Prozentsatz"], [],
-     [("Zusatzbeitrag der Krankenkasse", "kein Prozentsatz")]),
+    (["Return"], ["Zusatzbeitrag der Krankenkasse", "kein Prozentsatz"], [], ["kein Prozentsatz"]),
     (["ctrl+a", "type:2,9", "Tab"], ["Nicht in der gesetzlichen Rentenversicherung"]),
     (["Tab"], ["Nicht in der Arbeitslosenversicherung"]),
     (["Tab"], ["Nur für die Kosten des Arbeitgebers", "Umlage U1 (Krankheit)"], [],
