@@ -1110,7 +1110,7 @@ void StatutoryDialog::PlaceOverMain() {
 
 bool StatutoryDialog::event(QEvent* event) {
     // Once the window manager has framed it, where its own frame puts it.
-    if (!placedWithFrame_ && isVisible() && frameGeometry().size() != size()) {
+    if (isVisible() && !placedWithFrame_ && frameGeometry().size() != size()) {
         placedWithFrame_ = true;
         PlaceOverMain();
     }

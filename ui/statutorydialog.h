@@ -41,6 +41,9 @@ namespace quotello::ui {
 
 class StatutoryDialog : public QDialog {
     Q_OBJECT
+    // First: event() reads it as the members are made, which send events.
+    bool placedWithFrame_ = false;  // placed again, this opening, once framed
+
 public:
     // `currentYear` is preset where Quotello has a plan for it; otherwise
     // the latest year it has one for, and a sentence says so.
@@ -258,9 +261,8 @@ private:
     QString other_;
     QString lastGross_;  // the gross worked with before, for the note
     bool rateChosen_ = false;
-    bool placedWithFrame_ = false;
-    bool saidByMessage_ =
-        false;  // the refusal the focus goes to was just said by a message  // placed again, this opening, once framed
+    // The refusal the focus goes to was just said by a message.
+    bool saidByMessage_ = false;
     QString presetRate_;  // the year's average, as preset
     Snapshot opened_{};   // as the dialog opened
     // The answer the figures show, and "Einsetzen" inserts; how many have
