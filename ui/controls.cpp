@@ -46,8 +46,6 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry,
     return label;
 }
 
-// Makes the text the primary selection, as a drag does, where the system
-// has one.
 void BringIntoSight(QScrollArea* area, const QWidget* control, int margin) {
     const QRect placed(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
     // From the centre, which QRect rounds up and left, to the far edge.
@@ -55,6 +53,8 @@ void BringIntoSight(QScrollArea* area, const QWidget* control, int margin) {
                         (placed.height() / 2) + 1 + margin);
 }
 
+// Makes the text the primary selection, as a drag does, where the system
+// has one.
 void OfferAsSelection(const QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);

@@ -77,22 +77,18 @@ void SalaryPanel::InsertStatutory() {
     // The answer for the gross, or for the one that leaves the net wanted.
     const auto answer = statutory_->Answer();
     if (const auto* refusal = std::get_if<StatutoryRefusal>(&answer)) {
-        if (refusal->setting || !statutory_->WantedNet().empty()) {
-            // The dialog stays open on the setting at fault, or on the net.
-            ShowWarning(statutory_, TextOf(refusal->message));
-            if (refusal->setting) {
-                statutory_->FocusOn(*refusal->setting);
-            } else {
-                statutory_->Net->setFocus(Qt::OtherFocusReason);
-            }
-            return;
-        }
-        // What is wrong with the gross salary is mended in the dialog's own
-        // gross field, which the message leaves the focus in; no field of
-        // the panel changes.
+        // The dialog stays open, after the message, on what is to be
+        // mended: the setting at fault, the net, or its own gross field; no
+        // field of the panel changes.
         ShowWarning(statutory_, TextOf(refusal->message));
-        statutory_->GrossInput->setFocus(Qt::OtherFocusReason);
-        statutory_->GrossInput->selectAll();
+        if (refusal->setting) {
+            statutory_->FocusOn(*refusal->setting);
+        } else if (!statutory_->WantedNet().empty()) {
+            statutory_->Net->setFocus(Qt::OtherFocusReason);
+        } else {
+            statutory_->GrossInput->setFocus(Qt::OtherFocusReason);
+            statutory_->GrossInput->selectAll();
+        }
         return;
     }
     const auto& pay = std::get<StatutoryPay>(answer);

@@ -470,8 +470,7 @@ void StatutoryDialog::Preset() {
     GrossNote->setWordWrap(true);
     GrossNote->hide();
     // The gross typed here is the one the figures, and "Einsetzen", are for.
-    connect(GrossInput, &QLineEdit::textEdited, this, [this](const QString& text) {
-        gross_ = text;
+    connect(GrossInput, &QLineEdit::textEdited, this, [this] {
         NoteGross();
         ShowFigures();
     });
@@ -604,7 +603,7 @@ QLayout* StatutoryDialog::BuildFigures() {
         figures[k]->setReadOnly(true);
         figures[k]->setAlignment(Qt::AlignRight);
         // Wide enough for a gross of millions, a deduction with its share.
-        const bool deduction = k >= figures.size() - Deductions.size();
+        const bool deduction = IsDeduction(k);
         const QString widest =
             deduction ? QStringLiteral("100000,00 Euro (100,00 %)") : QStringLiteral("1000000,00 Euro");
         figures[k]->setMinimumWidth(figures[k]->fontMetrics().horizontalAdvance(widest) + Twips(180));
@@ -630,12 +629,11 @@ void StatutoryDialog::PlaceFigures(int columns) {
     // A figure hidden (a payment's, while there is none) leaves no gap.
     figureColumns_ = columns;
     const std::vector<QLineEdit*> figures = Figures();
-    const std::size_t left = figures.size() - Deductions.size();
     while (figures_->count() > 0) delete figures_->takeAt(0);
     std::array<int, 2> rows{};
     for (std::size_t k = 0; k < figures.size(); ++k) {
         if (figures[k]->isHidden()) continue;
-        const std::size_t side = columns == 2 && k >= left ? 1 : 0;
+        const std::size_t side = columns == 2 && IsDeduction(k) ? 1 : 0;
         const int column = static_cast<int>(side) * 2;
         figures_->addWidget(figureCaptions_.at(figures[k]), rows.at(side), column);
         figures_->addWidget(figures[k], rows.at(side)++, column + 1);
@@ -819,19 +817,16 @@ void StatutoryDialog::SetPay(const QString& gross, const QString& other) {
     // A one-off payment and a severance belong to the answer for one
     // gross: opened for another, the dialog starts without them, so that
     // none is added unseen to a pay weeks later.
-    if (!gross_.isEmpty() && ReadGrossCents(Utf8Of(gross), format_) != ReadGrossCents(Utf8Of(gross_), format_)) {
+    const QString before = GrossInput->text();
+    if (!before.isEmpty() && ReadGrossCents(Utf8Of(gross), format_) != ReadGrossCents(Utf8Of(before), format_)) {
         OneOff->setValue(0);
         Severance->setValue(0);
     }
-    lastGross_ = gross_.isEmpty() ? gross : gross_;
-    gross_ = gross;
+    lastGross_ = before.isEmpty() ? gross : before;
     other_ = other;
-    {
-        const QSignalBlocker quiet(GrossInput);
-        GrossInput->setText(gross.trimmed());
-        // The program's text, which a click selects, as in the panel.
-        static_cast<InputField*>(GrossInput)->SetProgramText(true);
-    }
+    GrossInput->setText(gross);
+    // The program's text, which a click selects, as in the panel.
+    static_cast<InputField*>(GrossInput)->SetProgramText(true);
     NoteOther();
     NoteGross();
     ShowFigures();
@@ -841,7 +836,7 @@ void StatutoryDialog::NoteGross() {
     // A gross of a million a month, or a hundred times the one before, is
     // rather a slip of the keys than a pay: said before "Einsetzen".
     constexpr std::int64_t kMillionCents = 100'000'000;
-    const auto cents = ReadGrossCents(Utf8Of(gross_), format_);
+    const auto cents = ReadGrossCents(Utf8Of(GrossInput->text()), format_);
     const auto last = ReadGrossCents(Utf8Of(lastGross_), format_);
     const auto* now = std::get_if<std::int64_t>(&cents);
     const auto* before = std::get_if<std::int64_t>(&last);
@@ -863,12 +858,10 @@ void StatutoryDialog::NoteGross() {
 void StatutoryDialog::NoteOther() {
     // The net wanted is what the law leaves; "Sonstiges" comes off it in
     // the panel, after the dialog.
-    const auto cents = ReadGrossCents(Utf8Of(other_), format_);
-    const auto* other = std::get_if<std::int64_t>(&cents);
-    const QString note = other != nullptr && *other != 0
-                             ? QStringLiteral("„Sonstiges“ mit %1 Euro geht danach noch vom Netto ab.")
-                                   .arg(TextOf(CentsText(*other, format_)))
-                             : QString();
+    const std::int64_t other = OtherCents();
+    const QString note = other != 0 ? QStringLiteral("„Sonstiges“ mit %1 Euro geht danach noch vom Netto ab.")
+                                          .arg(TextOf(CentsText(other, format_)))
+                                    : QString();
     NetNote->setText(note);
     NetNote->setVisible(!note.isEmpty());
     const QString meant =
@@ -876,17 +869,20 @@ void StatutoryDialog::NoteOther() {
     Net->setAccessibleDescription(note.isEmpty() ? meant : meant + QLatin1Char(' ') + note);
 }
 
+std::int64_t StatutoryDialog::OtherCents() const {
+    const auto cents = ReadGrossCents(Utf8Of(other_), format_);
+    const auto* other = std::get_if<std::int64_t>(&cents);
+    return other != nullptr ? *other : 0;
+}
+
 QString StatutoryDialog::CommandLine() const {
     // The command that prints the same lines: the gross as the panel has
     // it, or the net wanted, and what the figures ask for beside them.
     const std::string net = WantedNet();
-    QString line = net.empty() ? QStringLiteral("quotello --gehalt ") + gross_.trimmed()
+    QString line = net.empty() ? QStringLiteral("quotello --gehalt ") + GrossInput->text().trimmed()
                                : QStringLiteral("quotello --netto ") + TextOf(net).trimmed();
     line += QLatin1Char(' ') + TextOf(StatutoryOptions(Texts(), format_));
-    const auto other = ReadGrossCents(Utf8Of(other_), format_);
-    if (const auto* cents = std::get_if<std::int64_t>(&other); cents != nullptr && *cents != 0) {
-        line += QStringLiteral(" --sonstiges ") + other_.trimmed();
-    }
+    if (OtherCents() != 0) line += QStringLiteral(" --sonstiges ") + other_.trimmed();
     if (asked_.employer) line += QStringLiteral(" --arbeitgeber");
     if (asked_.raise) line += QStringLiteral(" --mehr ") + TextOf(CentsText(*asked_.raise, format_));
     return line;
@@ -900,14 +896,14 @@ std::string StatutoryDialog::WantedNet() const {
 
 std::variant<StatutoryPay, StatutoryRefusal> StatutoryDialog::Calculate() const {
     const std::string net = WantedNet();
-    if (net.empty()) return StatutoryFor(Utf8Of(gross_), Texts(), currentYear_, format_);
+    if (net.empty()) return StatutoryFor(Utf8Of(GrossInput->text()), Texts(), currentYear_, format_);
     return GrossForNet(net, Texts(), currentYear_, format_);
 }
 
 void StatutoryDialog::ShowFigures() {
     // A change that leaves every setting as it was, as a year's preset rate
     // does that follows the year, changes nothing.
-    Inputs inputs{Texts(), gross_, other_, WantedNet()};
+    Inputs inputs{Texts(), GrossInput->text(), other_, WantedNet()};
     if (inputs == workedOutFor_) return;
     workedOutFor_ = std::move(inputs);
     answer_ = Calculate();
@@ -932,7 +928,7 @@ void StatutoryDialog::ShowFigures() {
         if (!AnswerShown(*rows[k], asked)) continue;
         const AnswerCells cells = rows[k]->cells(*rows[k], std::get<ShownAnswer>(shown), format_);
         // A deduction with its share of the gross, as the panel shows it.
-        const bool deduction = k >= figures.size() - Deductions.size();
+        const bool deduction = IsDeduction(k);
         figures[k]->setText(
             TextOf(cells.amount) + (cells.unit.empty() ? QString() : QStringLiteral(" ") + TextOf(cells.unit)) +
             (deduction && !cells.share.empty() ? QStringLiteral(" (%1 %)").arg(TextOf(cells.share)) : QString()));
@@ -960,7 +956,7 @@ void StatutoryDialog::ShowRefusal(const StatutoryRefusal& refusal) {
     if (refusal.setting == StatutoryProblem::ChurchWithoutLand && WantedNet().empty()) {
         StatutoryTexts texts = Texts();
         texts.church = false;
-        const auto without = StatutoryFor(Utf8Of(gross_), texts, currentYear_, format_);
+        const auto without = StatutoryFor(Utf8Of(GrossInput->text()), texts, currentYear_, format_);
         if (const auto* pay = std::get_if<StatutoryPay>(&without)) {
             Gross->setText(TextOf(CentsText(pay->answer.gross, format_)) + QStringLiteral(" Euro"));
             EmployerTotal->setText(TextOf(CentsText(pay->answer.EmployerTotal(), format_)) + QStringLiteral(" Euro"));
@@ -1008,12 +1004,12 @@ void StatutoryDialog::OfferWhyNot(const QWidget* pane) {
     // A setting that does not count keeps its Alt key: it says why, in a
     // box that takes what is typed next, so that nothing typed for the
     // setting goes to another.
+    for (QLabel* caption : pane->findChildren<QLabel*>()) {
+        if (caption->buddy() != nullptr) captions_[caption->buddy()] = caption;
+    }
     const std::span<const StatutorySetting> table = StatutorySettingsTable();
     for (std::size_t row = 0; row < table.size(); ++row) {
         QWidget* control = controls_[row];
-        for (QLabel* caption : pane->findChildren<QLabel*>()) {
-            if (caption->buddy() == control) captions_[control] = caption;
-        }
         const QKeySequence key = QKeySequence::mnemonic(TextOf(table[row].label));
         if (key.isEmpty()) continue;
         auto* why = new QAction(this);
@@ -1052,6 +1048,10 @@ void StatutoryDialog::SettingChanged() {
     ShowFigures();
 }
 
+bool StatutoryDialog::IsDeduction(std::size_t figure) const {
+    return figure >= Figures().size() - Deductions.size();
+}
+
 std::vector<QLineEdit*> StatutoryDialog::Figures() const {
     std::vector<QLineEdit*> figures{Gross, Remaining, EmployerTotal, OneOffKept, SeveranceKept, Raise};
     figures.insert(figures.end(), Deductions.begin(), Deductions.end());
@@ -1068,7 +1068,7 @@ void StatutoryDialog::FocusOn(StatutoryProblem problem) {
 }
 
 StatutoryDialog::Snapshot StatutoryDialog::Taken() const {
-    Snapshot snapshot{{}, Net->text(), rateChosen_, gross_};
+    Snapshot snapshot{{}, Net->text(), rateChosen_, GrossInput->text()};
     for (const StatutorySetting& setting : StatutorySettingsTable()) {
         snapshot.settings.push_back(KindOf(setting.control).take(*this, Control(setting)));
     }
@@ -1082,8 +1082,7 @@ void StatutoryDialog::Restore(const Snapshot& snapshot) {
     }
     Net->setText(snapshot.net);
     rateChosen_ = snapshot.rateChosen;
-    gross_ = snapshot.gross;
-    GrossInput->setText(gross_.trimmed());
+    GrossInput->setText(snapshot.gross);
     NoteGross();
     ShowFigures();
 }

@@ -225,11 +225,16 @@ private:
     [[nodiscard]] std::variant<StatutoryPay, StatutoryRefusal> Calculate() const;
     // The figures, in the order of the answer's dialog figures.
     [[nodiscard]] std::vector<QLineEdit*> Figures() const;
+    // Whether the figure at that place of Figures() is one of the deductions.
+    [[nodiscard]] bool IsDeduction(std::size_t figure) const;
     // Says, once, beside the child allowances, that they do not make
     // children under 25, where there are allowances and no such children.
     void NoteChildren();
     // Names a gross no one would be paid, or one far from the last.
     void NoteGross();
+    // "Sonstiges" as the panel has it, in cents; 0 where it is none or does
+    // not read.
+    [[nodiscard]] std::int64_t OtherCents() const;
     // Says beside the net wanted that "Sonstiges" comes off it, where it does.
     void NoteOther();
     // Shows or hides a note; one that appears is said.
@@ -257,7 +262,6 @@ private:
     std::map<const QWidget*, QAction*> whyNot_;         // by control: its Alt key while it does not count
     QWidget* refused_ = nullptr;                        // the control marked
     QPalette unmarked_;                                 // its palette before
-    QString gross_;
     QString other_;
     QString lastGross_;  // the gross worked with before, for the note
     bool rateChosen_ = false;
