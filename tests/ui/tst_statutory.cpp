@@ -903,6 +903,29 @@ private Q_SLOTS:
         QCOMPARE(d.Raise->selectedText(), QString());
     }
 
+    // The dialog's gross is read as the panel's is: what people type
+    // becomes that amount, or a dash, never another number.
+    void theDialogsGrossReadsAsThePanelsDoes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("gross");  // the figure "Bruttogehalt"
+        QTest::newRow("comma") << QStringLiteral("4000,50") << QStringLiteral("4000,50 Euro");
+        QTest::newRow("groups") << QStringLiteral("4.000,50") << QStringLiteral("4000,50 Euro");
+        QTest::newRow("unit") << QStringLiteral("4000 €") << QStringLiteral("4000,00 Euro");
+        QTest::newRow("English point") << QStringLiteral("4000.50") << QStringLiteral("\u2013");
+        QTest::newRow("letters") << QStringLiteral("4000x") << QStringLiteral("\u2013");
+        QTest::newRow("negative") << QStringLiteral("-4000") << QStringLiteral("\u2013");
+    }
+    void theDialogsGrossReadsAsThePanelsDoes() {
+        QFETCH(QString, typed);
+        QFETCH(QString, gross);
+        StatutoryDialog d(nullptr, test::German(), 2026);
+        d.SetPay(QStringLiteral("3000"), QStringLiteral("0"));
+        QVERIFY(test::ShowActive(d));
+        test::Paste(d.GrossInput, typed);  // as typed, "€" too
+        QCOMPARE(d.GrossInput->text(), typed);
+        QCOMPARE(d.Gross->text(), gross);
+    }
+
     // The dialog has a gross field of its own: the panel's gross as it
     // opens, which the figures and "Einsetzen" follow as it is changed. A
     // gross no one is paid is named below it before "Einsetzen": a hundred
